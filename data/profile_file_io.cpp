@@ -6,6 +6,7 @@
 #include "data/file_command_steps.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
+#include "data/record_sink.h"
 #include "data/safe_file_name.h"
 #include "data/state_common.h"
 #include "platform/file_system.h"
@@ -264,13 +265,15 @@ void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
     database.DatabaseName = databaseNameOfFile(fileName);
     view.showDatabaseName(database, mapFrame);
   }
+  toolkitErrors().fileErrorValue = 0;  // the reason a failed write leaves is this write's
   const bool written = writeDatabaseFile(file, database, mapFrame, controls, fileName);
+  const std::string whyNotWritten = written ? std::string() : lastWriteFailure();
   // Flushed to disk and renamed while the handle is open: the work file is never opened by name.
   const bool committed = written && commitFileReplacement(replacement, file);
   CloseBinaryFile(file);
   if (!written) {
     abandonFileReplacement(replacement);
-    giveUp("it could not be written whole");
+    giveUp("it could not be written whole: " + whyNotWritten);
     return;
   }
   report.written = committed || replacement.replacedNotDurable;

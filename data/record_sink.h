@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,7 @@ class RecordSink {
     count = std::max<std::int64_t>(count, 0);
     if (count > INT32_MAX / 4) {  // no body of this size fits a file of 32-bit positions
       shortfall_ = INT32_MAX;
+      noteTooLargeForTheFile();
       return;
     }
     const auto length = static_cast<std::int32_t>(4 * count);
@@ -68,6 +70,8 @@ class RecordSink {
   static constexpr std::int32_t kFirstVersion = 1;
 
  private:
+  static void noteTooLargeForTheFile();  // the failure's reason (EFBIG), as a failed transfer notes its own
+
   std::int32_t handle_;
   int shortfall_ = 0;
 };
@@ -79,8 +83,15 @@ std::span<const T> fromElement(std::span<const T> values, std::int64_t offset) {
   return values.subspan(static_cast<std::size_t>(offset));
 }
 
+// The system's words for why the last transfer failed ("No space left on device" when the disk is
+// full), as the failed transfer left them for the reporter; "the write stopped short" when it
+// left none. Read right after the failure.
+std::string lastWriteFailure();
+
 // "WRITE ERROR IN FILE " + the trimmed file name + " AT BYTE " + the current position (I8) +
-// ": " + the failed transfer's shortfall (I8).
+// ": " + the failed transfer's shortfall (I8), then CR LF, why (lastWriteFailure) and ".", and CR
+// LF and what that leaves: the file was not written, and one of its name already there is kept as
+// it was (every writer writes through a work file that replaces the old file only when complete).
 void reportFileWriteError(std::int32_t handle, std::string_view fileName, int shortfall);
 
 }  // namespace orva

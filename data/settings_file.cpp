@@ -7,6 +7,7 @@
 #include "toolkit/core/binary_file.h"
 #include "toolkit/core/error_catalogue.h"
 #include "toolkit/core/error_state.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/core/file_replacement.h"
 #include "util/debug_log.h"
 
@@ -66,29 +67,43 @@ std::string workFileToRead(const std::string& path) {
   return workFileName(replacedFile(path, target) == 0 ? target : path);
 }
 
+// The refusal of a settings path that names no file; empty when it names a file or nothing.
+std::string refusalOf(const std::string& path) {
+  const std::string_view kind = notAFileKind(path);
+  if (kind.empty()) return {};
+  return "CANNOT OPEN FILE: " + path + notAFileReason(kind) +
+         "\r\nThe program starts with its built-in settings; they are not saved when it ends.";
+}
+
 }  // namespace
 
-std::vector<std::string> readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile) {
+SettingsReading readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile) {
+  SettingsReading reading;
   std::string path;
   locateSettingsFile(places, false, path);
+  // A refused name is not written over at the exit either.
+  records.state.SettingsWritable = false;
+  reading.refusal = refusalOf(path);
+  if (!reading.refusal.empty()) return reading;
   std::ifstream file(path, std::ios::binary);
   records.state.SettingsWritable = file.is_open();
   if (!file.is_open()) {
     // A work file left behind by a failed rename is read, but never written over.
     path = workFileToRead(path);
+    reading.refusal = refusalOf(path);
+    if (!reading.refusal.empty()) return reading;
     file.open(path, std::ios::binary);
     if (!file.is_open()) {
       // No file at all (a first start): the defaults stand and the exit writes the file.
       records.state.SettingsWritable = true;
-      return {};
+      return reading;
     }
   }
-  std::vector<std::string> notes;
   for (const SettingsLinePassedOver& line : readSettingsLines(file, records, lastFile)) {
-    notes.push_back("Settings file " + path + ", line " + std::to_string(line.number) +
-                    " passed over, its value does not convert: " + line.text);
+    reading.notes.push_back("Settings file " + path + ", line " + std::to_string(line.number) +
+                            " passed over, its value does not convert: " + line.text);
   }
-  return notes;
+  return reading;
 }
 
 void writeSettingsAt(const SettingsPlaces& places, const SettingsCommon& settings, const StateCommon& state,
@@ -99,7 +114,7 @@ void writeSettingsAt(const SettingsPlaces& places, const SettingsCommon& setting
   writeThroughWorkFile(path, settingsFileText(settings, state, lastFile, workingDirectoryName()));
 }
 
-std::vector<std::string> ReadSettings(Name24& lastFile) {
+SettingsReading ReadSettings(Name24& lastFile) {
   return readSettingsAt(currentSettingsPlaces(), SettingsRecords{settingsCommon(), stateCommon()}, lastFile);
 }
 

@@ -35,14 +35,27 @@
 
 namespace orva {
 
+// What a reading of the settings file leaves the caller to tell.
+struct SettingsReading {
+  // The debug log's lines about the lines passed over ("Settings file " + path + ", line " + number
+  // + " passed over, its value does not convert: " + the line), which the shell writes once the log
+  // is open (its place and mode are settings).
+  std::vector<std::string> notes;
+  // Why nothing was read from a settings file that is there, for the user: empty when nothing was
+  // refused. A name that names no file (a named pipe, whose open would wait for a writer for ever,
+  // a device such as /dev/zero, which never ends, a socket, a folder) is refused before it is
+  // opened, as every reader refuses one: "CANNOT OPEN FILE: " + path, CR LF, "IT IS A NAMED PIPE,
+  // NOT A FILE" (or what it names), CR LF and "The program starts with its built-in settings;
+  // they are not saved when it ends." SettingsWritable is then false: nothing is written over it.
+  std::string refusal;
+};
+
 // Reads the settings file of the running program into the process-wide records, and the value of
 // "Last File=" into lastFile (blanked once a file opened; left as passed when none opens). Sets
 // SettingsWritable: true when the settings file opened or when no file opened, false when only a
-// work file left behind by a failed rename opened (it is read but not written over). Gives the
-// debug log's lines about the lines passed over ("Settings file " + path + ", line " + number +
-// " passed over, its value does not convert: " + the line), which the shell writes once the log
-// is open (its place and mode are settings).
-std::vector<std::string> ReadSettings(Name24& lastFile);
+// work file left behind by a failed rename opened (it is read but not written over) or the file
+// was refused.
+SettingsReading ReadSettings(Name24& lastFile);
 
 // When SettingsWritable is true, writes every key of the process-wide records and lastFile to the
 // settings file of the running program, making the per-user settings folder when missing. A
@@ -51,7 +64,7 @@ std::vector<std::string> ReadSettings(Name24& lastFile);
 void WriteSettings(const Name24& lastFile);
 
 // The same two on given records and places.
-std::vector<std::string> readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile);
+SettingsReading readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile);
 void writeSettingsAt(const SettingsPlaces& places, const SettingsCommon& settings, const StateCommon& state,
                      const Name24& lastFile);
 

@@ -119,6 +119,16 @@ int flushFileToDisk(int handle) {
   return result == 0 ? 0 : errno;
 }
 
+int reserveFileSpace(int handle, std::int64_t offset, std::int64_t bytes) {
+  return ::fallocate(handle, FALLOC_FL_KEEP_SIZE, offset, bytes) == 0 ? 0 : errno;
+}
+
+int releaseFileSpace(int handle, std::int64_t offset, std::int64_t bytes) {
+  return ::fallocate(handle, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, offset, bytes) == 0 ? 0 : errno;
+}
+
+int setFileLength(int handle, std::int64_t length) { return ::ftruncate(handle, length) == 0 ? 0 : errno; }
+
 int seekFile(int handle, std::int32_t offset, SeekOrigin origin, std::int32_t& position) {
   std::int64_t here = 0;
   if (const int error = seekFile(handle, std::int64_t{0}, SeekOrigin::Current, here); error != 0) return error;

@@ -45,6 +45,17 @@ int writeFile(int handle, std::span<const std::byte> data, std::int32_t& count);
 // Flushes the file's written bytes to disk (fsync; interrupted calls are retried).
 int flushFileToDisk(int handle);
 
+// Makes room on disk for bytes bytes from offset on without changing the file's length, so that a
+// later write there cannot fail for want of room; EOPNOTSUPP (or ENOSYS) where the file system
+// keeps no such room, ENOSPC when the disk has none left.
+int reserveFileSpace(int handle, std::int64_t offset, std::int64_t bytes);
+
+// Gives back the room reserved from offset on, beyond the file's end, where the file system can.
+int releaseFileSpace(int handle, std::int64_t offset, std::int64_t bytes);
+
+// Cuts the file to length bytes (or lengthens it with zeros).
+int setFileLength(int handle, std::int64_t length);
+
 // Moves the file position by offset from origin; position receives the new absolute position.
 // A position that would be negative gives EINVAL; one beyond 2^31 - 1 gives EOVERFLOW (the
 // toolkit addresses files with 32-bit positions) and the position is left where it was.

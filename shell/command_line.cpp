@@ -74,8 +74,10 @@ void Shell::ProcessCommandLine() {
   InteractiveStart = false;
   UnattendedRun = false;
   const bool unattended = asksForUnattendedRun({argument, commandArgument(2)});
+  if (unattended) unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords(ChosenMenuMode));
+  // Told in a box to a person, or in the run log, where it leaves the run's status alone.
+  if (!settingsRefusal_.empty()) LibMessage(settingsRefusal_);
   if (unattended) {
-    unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords(ChosenMenuMode));
     if (firstArgumentKind(argument) == FirstArgument::Other) argument = databaseNameWithExtension(argument);
     if (argument.empty()) {
       endUnattendedStart(commandArgument(1) + " names no database (.OVP) or USF file (.USF)");
@@ -180,6 +182,10 @@ void Shell::importCommandLineUsfFile(const std::string& argument, std::string& n
     notStarted = file.filename().string() + " was read, but its database " + databaseFileName +
                  " was not written: " + save.failure;
     return;
+  }
+  if (unattendedLog_ != nullptr) {
+    unattendedLog_->noteWrittenBeforeTheLog("the soundings of " + file.filename().string() +
+                                            " were imported and written as " + databaseFileName);
   }
   if (unattendedLog_ != nullptr && !save.backup.empty()) {
     unattendedLog_->line(databaseFileName + " was there: kept as " + save.backup + ", the soundings of " +

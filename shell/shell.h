@@ -85,13 +85,14 @@ inline constexpr int kExitNormal = 0;                 // done
 inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate database", the database of an
                                                       // unattended run could not be read, or a session
                                                       // without a display
-inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: nothing written
+inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: no command run (a USF
+                                                      // file's database written all the same)
 inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values (or values the Starting
                                                       // Smooth Model dialog refuses): nothing written
 inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
 inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
 inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written
-inline constexpr int kExitUnknownOption = 7;          // an unknown command-line option, or two menu modes
+inline constexpr int kExitUnknownOption = 7;          // an unknown or misplaced command-line option, or two modes
 
 struct SmoothValues;
 struct NewSoundingMember;
@@ -686,6 +687,9 @@ class Shell {
   int exitStatus_ = kExitNormal;
   // The run log of an unattended run, from the reading of the command line's file to the end.
   std::unique_ptr<UnattendedLog> unattendedLog_;
+  // Why the settings file was refused (SettingsReading), told once the command line has shown
+  // whether a person or the run log is there to be told; empty when it was not.
+  std::string settingsRefusal_;
 };
 
 }  // namespace orva

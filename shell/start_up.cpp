@@ -195,7 +195,8 @@ bool Shell::StartUp() {
   WindowOpen(kProvisionalRootFlags, settings.WindowX, settings.WindowY, settings.WindowW, settings.WindowH);
   WDialogLoad(kSplashDialog);
   WDialogShow(-1, -1, 0, kDialogModeless);
-  const std::vector<std::string> settingsNotes = ReadSettings(LastFileName);
+  const SettingsReading settingsRead = ReadSettings(LastFileName);
+  settingsRefusal_ = settingsRead.refusal;
   WDialogSelect(kSplashDialog);
   WDialogUnload();
   WindowShutdown();
@@ -211,7 +212,7 @@ bool Shell::StartUp() {
     std::fprintf(stderr, "orva: the debug log %s cannot be written in the folder \"%s\"; it is off for this run\n",
                  std::string(kDebugLogFileName).c_str(), logFolder.c_str());
   }
-  for (const std::string& note : settingsNotes) writeDebugLogLine(note);  // the log was not open while they arose
+  for (const std::string& note : settingsRead.notes) writeDebugLogLine(note);  // the log was not open while they arose
 
   if (!allocateDatabaseStorage()) return false;
   AutoScaleMap(Database, MapFrame);

@@ -3,10 +3,13 @@
 #include "shell/unattended_log.h"
 
 #include "base/fixed_format.h"
+#include "toolkit/core/error_catalogue.h"
 #include "toolkit/core/file_kind.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace orva {
 
@@ -49,11 +52,12 @@ UnattendedLog::~UnattendedLog() {
 }
 
 bool UnattendedLog::open(const std::string& fileName) {
+  path_ = fileName;
   refusedKind_ = notAFileKind(fileName);
   if (!refusedKind_.empty()) return false;
-  file_.open(fileName, std::ios::binary | std::ios::trunc);
-  if (!file_.is_open()) return false;
-  fileName_ = fileName;
+  openError_ = file_.open(fileName);
+  if (openError_ != 0) return false;
+  fileName_ = std::filesystem::path(fileName).filename().string();
   std::string words = "Command line:";
   for (const std::string& word : commandLine_) words += " " + word;
   line(words);
@@ -62,13 +66,30 @@ bool UnattendedLog::open(const std::string& fileName) {
   return true;
 }
 
+std::string UnattendedLog::whyNotOpened() const {
+  if (!refusedKind_.empty()) return notAFileLine(refusedKind_);
+  std::string why = errorText(openError_, kCatalogueSystem);
+  std::error_code error;
+  if (std::filesystem::is_symlink(path_, error)) {
+    why = "it is a link to " + std::filesystem::read_symlink(path_, error).string() + ": " + why;
+  }
+  return why;
+}
+
 void UnattendedLog::line(std::string_view text) {
-  if (!file_.is_open()) {
+  if (!file_.isOpen()) {
     waiting_.emplace_back(text);
     return;
   }
-  file_ << text << "\r\n";
-  file_.flush();
+  file_.write(text);
+}
+
+void UnattendedLog::closingLine(std::string_view text) {
+  if (!file_.isOpen()) {
+    waiting_.emplace_back(text);
+    return;
+  }
+  file_.writeClosing(text);
 }
 
 void UnattendedLog::tell(std::string_view text) const {
@@ -87,10 +108,17 @@ double UnattendedLog::elapsedSeconds() const {
 }
 
 void UnattendedLog::finish(int status, std::string_view summary) {
-  line("Elapsed " + runLogNumber(elapsedSeconds(), 1) + " s, status " +
-       std::to_string(status));
-  std::fprintf(stderr, "orva: %.*s; %d message%s; status %d; log %s\n", static_cast<int>(summary.size()),
-               summary.data(), messages_, messages_ == 1 ? "" : "s", status, fileName_.c_str());
+  const int notWritten = file_.linesNotWritten();
+  std::string lost;
+  if (notWritten > 0) {
+    lost = std::to_string(notWritten) + (notWritten == 1 ? " line of this log was" : " lines of this log were") +
+           " not written: " + errorText(file_.lastFailure(), kCatalogueSystem);
+    closingLine(lost);
+  }
+  closingLine("Elapsed " + runLogNumber(elapsedSeconds(), 1) + " s, status " + std::to_string(status));
+  const std::string lostNote = lost.empty() ? std::string() : " (" + lost + ")";
+  std::fprintf(stderr, "orva: %.*s; %d message%s; status %d; log %s%s\n", static_cast<int>(summary.size()),
+               summary.data(), messages_, messages_ == 1 ? "" : "s", status, fileName_.c_str(), lostNote.c_str());
   std::fflush(stderr);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The run log of an unattended run ("<database>.LOG" beside the database, replaced, lines ended
-// CR LF and flushed at once). It holds the command line, every message box met from the reading of
+// The run log of an unattended run (beside the database, named after the database file's whole
+// stem: "Line1.v2.OVP" gives Line1.v2.LOG; replaced, lines ended CR LF and flushed at once). It holds the command line, every message box met from the reading of
 // the command line's file on (each answered with its unattended answer, which a question's line
 // names), every dialog cancelled and every question answered without being shown,
 // each command's steps and results, and the run's elapsed time; standard error gets one line that
@@ -8,11 +8,11 @@
 // line is read, which names the log) wait in memory; a run that never opens its log (the file could
 // not be read) hands them to standard error.
 
+#include "toolkit/core/line_log_file.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/unattended_dialogs.h"
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +28,27 @@ class UnattendedLog {
   UnattendedLog& operator=(const UnattendedLog&) = delete;
 
   // Opens (replaces) the log file and writes the command line and what waited; false when it cannot
-  // be made. A name that names no file (a named pipe, whose open would wait for ever, a device, a
-  // folder) is refused before it is opened; refusedKind() then says what it names.
+  // be made (whyNotOpened says why). A name that names no file (a named pipe, whose open would wait
+  // for ever, a device, a folder) is refused before it is opened. The file keeps room for its
+  // closing lines (toolkit/core/line_log_file.h): a log that opens ends with the run's status, even on a
+  // disk that fills up while the run writes.
   bool open(const std::string& fileName);
+  // The log's name without its folder.
   const std::string& fileName() const { return fileName_; }
-  std::string_view refusedKind() const { return refusedKind_; }
+  // Why the log could not be opened: what the name names ("IT IS A FOLDER, NOT A FILE"), or the
+  // system's words, after the file a link leads to ("it is a link to /gone/DB.LOG: No such file or
+  // directory").
+  std::string whyNotOpened() const;
+
+  // What the run wrote before its log was named (a USF file's database), for a run whose log then
+  // cannot be opened to say; empty while nothing.
+  void noteWrittenBeforeTheLog(std::string what) { writtenBeforeTheLog_ = std::move(what); }
+  const std::string& writtenBeforeTheLog() const { return writtenBeforeTheLog_; }
 
   // One line of the log (or of what waits for it).
   void line(std::string_view text);
+  // A line that closes the log (what became of the database), written into the room kept for it.
+  void closingLine(std::string_view text);
   // One line on standard error ("orva: " + text), for what a script must see at once.
   void tell(std::string_view text) const;
 
@@ -48,7 +61,9 @@ class UnattendedLog {
   // Seconds since the run began.
   double elapsedSeconds() const;
 
-  // The last line ("Elapsed <s> s, status <n>") and the summary on standard error.
+  // The last lines: how many lines were not written and why, when some were not ("<n> lines of
+  // this log were not written: No space left on device"), then "Elapsed <s> s, status <n>"; and the
+  // summary on standard error.
   void finish(int status, std::string_view summary);
   // A run whose log was never opened: what waited, then why, on standard error.
   void abandon(std::string_view why);
@@ -59,8 +74,11 @@ class UnattendedLog {
   std::vector<std::string> commandLine_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::string fileName_;
-  std::string_view refusedKind_;  // what the name given to open named when it named no file
-  std::ofstream file_;
+  std::string path_;               // the name given to open
+  std::string_view refusedKind_;   // what that name named when it named no file
+  int openError_ = 0;              // the system's error number of an open that failed
+  std::string writtenBeforeTheLog_;
+  LineLogFile file_;
   std::vector<std::string> waiting_;
   int messages_ = 0;
   bool commandsStarted_ = false;

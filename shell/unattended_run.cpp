@@ -5,13 +5,14 @@
 // (the run also uses Qt's offscreen platform, see program_run.cpp).
 //
 // The run log, the database and the smooth models' file lie beside the database file the command
-// line named, whatever folder the settings file made current. The log holds each command with what
-// it did (shell/unattended_log.h). SMOOTH runs as Batch > Start Batch Process runs its smooth step,
-// on the same pool of workers (shell/batch_run.h), so both leave the same database bit for bit.
+// line named, whatever folder the settings file made current; the log and the models' file are
+// named after the database file's whole stem, as the database file is named. The log holds each
+// command with what it did (shell/unattended_log.h). SMOOTH runs as Batch > Start Batch Process runs
+// its smooth step, on the same pool of workers (shell/batch_run.h), so both leave the same database
+// bit for bit.
 
 #include "data/batch_flags.h"
 #include "data/profile_file.h"
-#include "data/safe_file_name.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"
@@ -23,7 +24,6 @@
 #include "shell/shell.h"
 #include "shell/worker_steps.h"
 #include "base/all_cores.h"
-#include "toolkit/core/file_kind.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/session/window_open.h"
 #include "util/debug_log.h"
@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace orva {
 namespace {
@@ -47,6 +46,17 @@ std::string commandWord(int n) {
 }
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
+
+// A file the run writes beside its database: in the database file's folder, named after that
+// file's whole stem ("Line1.v2.OVP" gives Line1.v2.LOG), so that no two databases share one; empty
+// when the database has no file.
+std::string besideDatabaseFile(const SoundingDatabase& database, std::string_view extension) {
+  const std::filesystem::path file(databaseFileOf(database));
+  if (!file.has_stem()) return {};
+  return (file.parent_path() / (file.stem().string() + std::string(extension))).string();
+}
+
+std::string bareName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // The soundings flagged for some step of a batch run.
 int flaggedSoundings(const SoundingDatabase& database) {
@@ -98,10 +108,12 @@ std::string smoothSoundingLine(const SoundingDatabase& database, int k, const Ba
 
 void Shell::RunUnattended() {
   UnattendedLog& log = *unattendedLog_;
-  const std::string logName = fileNamedAfterDatabase(Database.DatabaseName, ".LOG");
-  if (!log.open(logName.empty() ? "ORVA.LOG" : logName)) {
-    const std::string why = log.refusedKind().empty() ? std::string() : ": " + notAFileLine(log.refusedKind());
-    log.abandon("the run log " + logName + " cannot be written" + why + "; nothing was done");
+  const std::string named = besideDatabaseFile(Database, ".LOG");
+  const std::string logFile = named.empty() ? "ORVA.LOG" : named;
+  if (!log.open(logFile)) {
+    const std::string& written = log.writtenBeforeTheLog();
+    log.abandon("the run log " + bareName(logFile) + " cannot be written: " + log.whyNotOpened() + "; " +
+                (written.empty() ? "nothing was done" : written + ", but no command was run"));
     unattendedLog_.reset();
     endProgram(kExitRunLogNotOpened);
     return;
@@ -156,9 +168,9 @@ void Shell::RunUnattended() {
     bool cancel = true;
     SaveDatabase(View, Database, MapFrame, InversionParameters, OtherDatabaseFile::kKeepAsBackup, written, cancel);
     if (cancel) status = kExitDatabaseNotWritten;
-    log.line(databaseSaveLine(written));
+    log.closingLine(databaseSaveLine(written));
   } else {
-    log.line("The database was not written");
+    log.closingLine("The database was not written");
   }
   if (status == kExitNormal && log.metByCommands()) status = kExitUnattendedUnanswered;
   log.finish(status, std::string(trimmedText(Database.DatabaseName.view())) + (summary.empty() ? "" : ": " + summary));
@@ -168,17 +180,15 @@ void Shell::RunUnattended() {
   endProgram(status);
 }
 
-// EXPORTSMOOTH: every smooth model of the database to <database>.XYZ beside it, with the open
-// profile's distances (none in an unattended run, which opens no profile), in the layout the
-// settings choose; no dialog.
+// EXPORTSMOOTH: every smooth model of the database to the XYZ model file beside it, named after the
+// database file ("Line1.v2.OVP" gives Line1.v2.XYZ), with the open profile's distances (none in an
+// unattended run, which opens no profile), in the layout the settings choose; no dialog.
 void Shell::exportSmoothModelsUnattended() {
-  const std::string file = fileNamedAfterDatabase(Database.DatabaseName, ".XYZ");
-  std::error_code error;
-  const auto before = std::filesystem::last_write_time(file, error);
-  WriteXYZModels(Database.DatabaseName.view(), xyzExportList(Database.Twins, Database.NumSoundings),
-                 xyzProfileDistances(openProfile()), false, true);
-  const auto after = std::filesystem::last_write_time(file, error);
-  unattendedLog_->line("EXPORTSMOOTH: " + (!error && after != before ? file + " written" : "nothing written"));
+  const std::string file = besideDatabaseFile(Database, ".XYZ");
+  const bool written = !file.empty() && WriteXYZModels(Database.DatabaseName.view(),
+                                                        xyzExportList(Database.Twins, Database.NumSoundings),
+                                                        xyzProfileDistances(openProfile()), false, file);
+  unattendedLog_->line("EXPORTSMOOTH: " + (written ? bareName(file) + " written" : std::string("nothing written")));
 }
 
 // SMOOTH: the values become the database's smooth-model settings, then every sounding's smooth model

@@ -41,11 +41,11 @@ void Shell::exportXyzModelFile(bool smooth) {
       const int count = copyCount(*profile);
       WriteXYZModels(profile->ProfileName.view(),
                      xyzExportList(smooth ? profile->TwinCopies.records() : profile->SoundingCopies.records(), count),
-                     xyzProfileDistances(profile).first(static_cast<std::size_t>(count)), true, false);
+                     xyzProfileDistances(profile).first(static_cast<std::size_t>(count)), true);
     } else {
       WriteXYZModels(Database.DatabaseName.view(),
                      xyzExportList(smooth ? Database.Twins : Database.Soundings, Database.NumSoundings),
-                     xyzProfileDistances(profile), false, false);
+                     xyzProfileDistances(profile), false);
     }
   }
   EndHandler();

@@ -339,22 +339,24 @@ std::string sweepLine(float amps, const SoundingData& s, int k, int code1, int c
   return line + formatInteger(code1, 5) + formatInteger(code2, 5);
 }
 
-void writeTemFile(const SoundingRecord& sounding, std::string path) {
+// Whether the file was written.
+bool writeTemFile(const SoundingRecord& sounding, std::string path) {
   std::error_code error;
   if (std::filesystem::exists(path, error)) {
     bool overwrite = false;
     LibAsk("File " + temBareName(path) + " exists. Overwrite?", overwrite);
-    if (!overwrite && !temPathOrChosen({}, kTemFileFilter, kTemFileTitle, false, path)) return;
+    if (!overwrite && !temPathOrChosen({}, kTemFileFilter, kTemFileTitle, false, path)) return false;
   }
   int failedLine = 0;
   const std::vector<std::string> lines = temFileLines(sounding, temFileCodes());
   switch (writeTemTextFile(path, lines, failedLine)) {
-    case TemTextWrite::Written: return;
+    case TemTextWrite::Written: return true;
     case TemTextWrite::CannotOpen:
       LibMessage("CANNOT OPEN FILE: " + temBareName(path) + notAFileReasonAt(path));
-      return;
-    case TemTextWrite::WriteFailed: LibMessage("WRITE ERROR AT LINE;" + formatInteger(failedLine, 5)); return;
+      return false;
+    case TemTextWrite::WriteFailed: LibMessage("WRITE ERROR AT LINE;" + formatInteger(failedLine, 5)); return false;
   }
+  return false;
 }
 
 }  // namespace
@@ -410,7 +412,7 @@ void AscioTEM(SoundingRecord& sounding, std::string_view path, bool write, bool&
   std::string name;
   if (!temPathOrChosen(path, kTemFileFilter, kTemFileTitle, !write, name)) return;
   if (write) {
-    writeTemFile(sounding, name);
+    status = !writeTemFile(sounding, name);
   } else {
     readTemFile(sounding, name, status);
   }

@@ -50,9 +50,9 @@ struct TemFileCodes {
 TemFileCodes& temFileCodes();
 
 // Reads (write false) or writes (write true) the file at path; a blank path asks for it in the
-// file dialog. status is true on
-// return unless a read reached the data lines and was accepted. Writing over an existing file asks
-// "File <name> exists. Overwrite?"; No offers the save dialog. The writer changes nothing in the
+// file dialog. status is true on return unless a read reached the data lines and was accepted, or
+// the file was written. Writing over an existing file asks "File <name> exists. Overwrite?"; No
+// offers the save dialog. The writer changes nothing in the
 // sounding (the sweep codes are brought into 37..58 in the written copy only).
 void AscioTEM(SoundingRecord& sounding, std::string_view path, bool write, bool& status);
 

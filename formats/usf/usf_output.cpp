@@ -4,8 +4,6 @@
 #include "data/file_command_steps.h"
 #include "data/record_sink.h"
 #include "formats/usf/usf_keywords.h"
-#include "formats/usf/usf_values.h"
-#include "toolkit/core/file_kind.h"
 #include "util/record_file.h"
 
 #include <string>
@@ -34,10 +32,8 @@ bool UsfOpen(UsfOutput& channel, std::string_view fileName) {
   if (channel.isOpen()) UsfClose(channel);
   channel.fileName_ = FileNameField(fileName);
   channel.shortfall_ = 0;
-  channel.handle_ = createReplacingFile(channel.fileName_.trimmed(), channel.replacement_);
-  if (channel.isOpen()) return true;
-  UsfLineError(0, "CANNOT OPEN FILE :" + channel.fileName_.str() + notAFileReason(channel.replacement_.notAFile));
-  return false;
+  channel.handle_ = createCommandFile(channel.fileName_, channel.replacement_);
+  return channel.isOpen();
 }
 
 void UsfWriteHeader(int count, UsfOutput& channel) {

@@ -47,8 +47,10 @@ class UsfOutput {
 };
 
 // Opens the named file for writing, an existing file to be replaced (one the user may not write is
-// kept). A file that cannot be made draws "CANNOT OPEN FILE :" + the name (trimmed) through
-// UsfLineError with line 0 and gives false, the channel closed.
+// kept). A file that cannot be made gives false, the channel closed, after the message every writer
+// shows (createCommandFile, data/file_command_steps.h): "CANNOT OPEN FILE: " + the name (trimmed)
+// and, for a name that names no file, what it names ("IT IS A NAMED PIPE, NOT A FILE"); no line
+// number, as no line of the file was written.
 bool UsfOpen(UsfOutput& channel, std::string_view fileName);
 
 // The file header: "//USF: Universal Sounding Format", "//SOUNDINGS: " + count (I12), "//END" and a

@@ -2,7 +2,6 @@
 
 #include "base/fixed_format.h"
 #include "data/data_type.h"
-#include "data/safe_file_name.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "formats/xyz/xyz_records.h"
@@ -278,24 +277,19 @@ XyzModelText xyzModelText(std::string_view name, std::span<const SoundingRecord*
   return text;
 }
 
-void WriteXYZModels(std::string_view name, std::span<const SoundingRecord* const> soundings,
-                    std::span<const float> distances, bool fromProfile, bool unattended) {
+bool WriteXYZModels(std::string_view name, std::span<const SoundingRecord* const> soundings,
+                    std::span<const float> distances, bool fromProfile, std::string_view fileName) {
   const XyzModelOptions options = xyzModelOptionsFromSettings();
   const XyzModelText text = xyzModelText(name, soundings, distances, fromProfile, options);
   if (text.lines.empty()) {
     LibMessage("No models to write!");
-    return;
+    return false;
   }
-  FileNameField fileName;
-  if (unattended) {
-    std::string stem;
-    if (!safeFileStem(name.substr(0, std::min<std::size_t>(name.size(), 20)), stem)) return;
-    fileName = FileNameField(stem + ".XYZ");
-  } else if (!chooseXyzOutputFile(kXyzModelFileFilter, kXyzModelFileTitle, fileName)) {
-    return;
-  }
-  if (!writeXyzTextFile(fileName, text.lines)) return;
+  FileNameField file(fileName);
+  if (file.isBlank() && !chooseXyzOutputFile(kXyzModelFileFilter, kXyzModelFileTitle, file)) return false;
+  if (!writeXyzTextFile(file, text.lines)) return false;
   if (text.depthsExceeded) LibMessage("Some depths exceeded max depth specified.");
+  return true;
 }
 
 }  // namespace orva

@@ -48,12 +48,13 @@ struct XyzModelText {
 XyzModelText xyzModelText(std::string_view name, std::span<const SoundingRecord* const> soundings,
                           std::span<const float> distances, bool fromProfile, const XyzModelOptions& options);
 
-// Writes the models to a file: unattended, to the name's safe stem + ".XYZ" in the current folder;
-// otherwise to the file chosen in the "XYZ Model File" dialog (cancelled or blank: nothing). "No
-// models to write!" when no sounding carries a model. A failed write shows "WRITE ERROR ON OUTPUT
-// FILE LINE:" with the line number and keeps the old file. "Some depths exceeded max depth
-// specified." after a "/XYZ" file whose rows the depth limit cut short.
-void WriteXYZModels(std::string_view name, std::span<const SoundingRecord* const> soundings,
-                    std::span<const float> distances, bool fromProfile, bool unattended);
+// Writes the models to a file: to fileName when it is given (an unattended run names the file
+// beside its database); otherwise to the file chosen in the "XYZ Model File" dialog (cancelled or
+// blank: nothing). "No models to write!" when no sounding carries a model. A failed write shows
+// "WRITE ERROR ON OUTPUT FILE LINE:" with the line number and keeps the old file. "Some depths
+// exceeded max depth specified." after a "/XYZ" file whose rows the depth limit cut short.
+// Whether the file was written.
+bool WriteXYZModels(std::string_view name, std::span<const SoundingRecord* const> soundings,
+                    std::span<const float> distances, bool fromProfile, std::string_view fileName = {});
 
 }  // namespace orva

@@ -57,6 +57,15 @@ MenuModeChoice menuModeOfCommandLine(const std::vector<std::string>& words) {
     }
     chosen = mode;
   }
+  // A word that looks like an option after the file name is refused before anything is opened:
+  // taken as a command of an unattended run, it would run one and write the database.
+  for (std::size_t later = next + 1; later < words.size(); ++later) {
+    const std::string& word = words[later];
+    if (!isOption(word)) continue;
+    choice.error = std::string(modeOfOption(word) ? "option " : "unknown option ") + word + " after the file name " +
+                   words[next] + "; " + std::string(kKnownOptions);
+    return choice;
+  }
   choice.mode = chosen.value_or(MenuMode::Land);
   choice.words.insert(choice.words.end(), words.begin() + static_cast<std::ptrdiff_t>(next), words.end());
   return choice;

@@ -21,8 +21,9 @@ std::string_view menuModeOption(MenuMode mode);
 
 // The command line read for its options: the mode, and the words the rest of the program reads
 // (the program's path, then every word after the options). Options are the leading words after
-// the path that begin with "-"; at most one, a mode's. error: what is wrong with them (an unknown
-// option, or two modes), empty when nothing is.
+// the path that begin with "-"; at most one, a mode's. A word that begins with "-" after the file
+// name (the first word that is no option) is refused, a mode's option or not. error: what is wrong
+// with them (an unknown option, two modes, an option after the file name), empty when nothing is.
 struct MenuModeChoice {
   MenuMode mode = MenuMode::Land;
   std::vector<std::string> words;

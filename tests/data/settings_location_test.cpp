@@ -234,7 +234,7 @@ TEST_F(SettingsFileFixture, AValueWrittenAsAsterisksLosesOnlyItsOwnLineWithANote
   fs::copy_file("fixtures/settings_value_too_wide.ini", inUserFolder());
   StateCommon state;
   Name24 lastFile;
-  const std::vector<std::string> notes = readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
+  const std::vector<std::string> notes = readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile).notes;
   EXPECT_EQ(settings_.DataColumn, SettingsCommon{}.DataColumn);
   EXPECT_EQ(lastFile, Name24("AREA1"));
   EXPECT_EQ(settings_.TxLength, 25.0f);
@@ -250,7 +250,7 @@ TEST_F(SettingsFileFixture, AValueTooWideForItsLayoutIsWrittenSoThatTheNextStart
   SettingsCommon next;
   StateCommon state;
   Name24 lastFile;
-  EXPECT_TRUE(readSettingsAt(places_, SettingsRecords{next, state}, lastFile).empty());
+  EXPECT_TRUE(readSettingsAt(places_, SettingsRecords{next, state}, lastFile).notes.empty());
   EXPECT_EQ(next.DataColumn, 123456);
   EXPECT_EQ(next.TxLength, 25.0f);
   EXPECT_EQ(lastFile, lastFile_);

@@ -137,11 +137,14 @@ TEST_F(UsfExport, ACancelledDialogWritesNothing) {
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
-TEST_F(UsfExport, AFileThatCannotBeMadeIsReportedAtLineZeroAndNothingIsWritten) {
+// As every writer says it, not as an error at a line of the file: none was written.
+TEST_F(UsfExport, AFileThatCannotBeMadeIsReportedAsEveryWriterReportsItAndNothingIsWritten) {
   const std::string name = file("no such folder/X.USF").string();
   dialogs_.chooseFiles({name});
   ExportUSF(soundingsOf({kWennerArray}), 1);
-  EXPECT_EQ(usfErrors(boxes_), std::vector<std::string>{"Error at line      0\r\nCANNOT OPEN FILE :" + name});
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text, "CANNOT OPEN FILE: " + name);
+  EXPECT_TRUE(usfErrors(boxes_).empty()) << "no \"USF File Error\" box";
   EXPECT_TRUE(folderNames().empty());
 }
 

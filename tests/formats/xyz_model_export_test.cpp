@@ -222,7 +222,7 @@ class XyzModelFile : public XyzModelExport {
 
 TEST_F(XyzModelFile, TheChosenFileTakesTheLinesWithCrLf) {
   dialogs_.chooseFiles({file("MODELS.XYZ").string()});
-  WriteXYZModels("LINE7", list_, {}, false, false);
+  WriteXYZModels("LINE7", list_, {}, false);
   ASSERT_EQ(dialogs_.shown().size(), 1u);
   EXPECT_EQ(dialogs_.shown()[0].title, "XYZ Model File");
   EXPECT_EQ(dialogs_.shown()[0].flags, 47);
@@ -232,16 +232,16 @@ TEST_F(XyzModelFile, TheChosenFileTakesTheLinesWithCrLf) {
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
-TEST_F(XyzModelFile, UnattendedItWritesTheNamesFileInTheCurrentFolderWithoutADialog) {
-  fs::current_path(folder_.path());
-  WriteXYZModels("SURVEY1                 ", list_, {}, false, true);
+TEST_F(XyzModelFile, AFileNamedByTheCallerIsWrittenWithoutADialog) {
+  EXPECT_TRUE(WriteXYZModels("SURVEY1                 ", list_, {}, false, file("Line1.v2.XYZ").string()));
   EXPECT_TRUE(dialogs_.shown().empty());
-  EXPECT_TRUE(fileContent(file("SURVEY1.XYZ")).starts_with("      Easting"));
+  EXPECT_TRUE(fileContent(file("Line1.v2.XYZ")).starts_with("      Easting"));
+  EXPECT_FALSE(fs::exists(file("SURVEY1.XYZ"))) << "the file is not named after the database name";
 }
 
 TEST_F(XyzModelFile, MessagesForNoModelsDepthsExceededAndAFailedWrite) {
   a_.ResponseValid = b_.ResponseValid = kFalse;
-  WriteXYZModels("L", list_, {}, false, false);
+  WriteXYZModels("L", list_, {}, false);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text, "No models to write!");
   EXPECT_TRUE(dialogs_.shown().empty()) << "no file asked for";
@@ -250,7 +250,7 @@ TEST_F(XyzModelFile, MessagesForNoModelsDepthsExceededAndAFailedWrite) {
   settingsCommon().IXYZFormat = 2;
   stateCommon().XyzMaxDepth = 12.0f;
   dialogs_.chooseFiles({file("CUT.XYZ").string()});
-  WriteXYZModels("L", list_, {}, false, false);
+  WriteXYZModels("L", list_, {}, false);
   ASSERT_EQ(boxes_.shown().size(), 2u);
   EXPECT_EQ(boxes_.shown()[1].text, "Some depths exceeded max depth specified.");
   EXPECT_TRUE(fileContent(file("CUT.XYZ")).starts_with("/XYZ\r\nLine     100\r\n"));
@@ -260,7 +260,7 @@ TEST_F(XyzModelFile, MessagesForNoModelsDepthsExceededAndAFailedWrite) {
   dialogs_.chooseFiles({file("FULL.XYZ").string()});
   {
     const testing_support::ScopedWriteLimit diskFull(10);
-    WriteXYZModels("L", list_, {}, false, false);
+    WriteXYZModels("L", list_, {}, false);
   }
   EXPECT_EQ(fileContent(file("FULL.XYZ")), old) << "the old file stays";
   ASSERT_GE(boxes_.shown().size(), 3u);
@@ -268,7 +268,7 @@ TEST_F(XyzModelFile, MessagesForNoModelsDepthsExceededAndAFailedWrite) {
 
   dialogs_.cancelFileDialog();
   const std::size_t before = boxes_.shown().size();
-  WriteXYZModels("L", list_, {}, false, false);
+  WriteXYZModels("L", list_, {}, false);
   EXPECT_EQ(boxes_.shown().size(), before) << "a cancelled dialog writes and says nothing";
 }
 

@@ -101,11 +101,14 @@ TEST(MenuModeOption, TheLeadingOptionChoosesTheModeAndTheRestIsTheCommandLineAsB
       {{"orva", "--borehole", "HOLE.OVP"}, MenuMode::SurfaceToBorehole, {"orva", "HOLE.OVP"}, ""},
       {{"orva", "--tem"}, MenuMode::Tem, {"orva"}, ""},
       {{"orva", "--reduced", "--reduced", "A.OVP"}, MenuMode::Reduced, {"orva", "A.OVP"}, ""},
-      // The unattended command line is read as it always was: nothing after the file is an option.
-      {{"orva", "SURVEY.OVP", "SMOOTH,4,10,100,1000", "--marine"},
-       MenuMode::Land,
-       {"orva", "SURVEY.OVP", "SMOOTH,4,10,100,1000", "--marine"},
-       ""},
+      // An option after the file name is refused, a mode's or not: it is no command of a run.
+      {{"orva", "SURVEY.OVP", "SMOOTH,4,10,100,1000", "--marine"}, MenuMode::Land, {"orva"},
+       "option --marine after the file name SURVEY.OVP; the options are --marine, --borehole, --tem and --reduced "
+       "(the land methods without one), before the file name"},
+      {{"orva", "--tem", "SURVEY.OVP", "-x"}, MenuMode::Land, {"orva"},
+       "unknown option -x after the file name SURVEY.OVP; the options are --marine, --borehole, --tem and --reduced "
+       "(the land methods without one), before the file name"},
+      {{"orva", "SURVEY.OVP", "-"}, MenuMode::Land, {"orva", "SURVEY.OVP", "-"}, ""},
       {{"orva", "--tem", "SURVEY.OVP", "EXPORTSMOOTH", "EXIT"}, MenuMode::Tem, {"orva", "SURVEY.OVP", "EXPORTSMOOTH", "EXIT"}, ""},
       {{"orva", "--sea", "A.OVP"}, MenuMode::Land, {"orva"},
        "unknown option --sea; the options are --marine, --borehole, --tem and --reduced (the land methods without one), "
@@ -125,24 +128,45 @@ TEST(MenuModeOption, TheLeadingOptionChoosesTheModeAndTheRestIsTheCommandLineAsB
   }
 }
 
-TEST(MenuModeOption, TheProgramRefusesAnUnknownOptionBeforeItStarts) {
+// Refused options end the program before it opens or writes anything, with a display or without:
+// an unknown option, two modes, and an option after the file name (once taken for a command of an
+// unattended run, which rewrote the database and ended with status 5).
+TEST(MenuModeOption, TheProgramRefusesAnUnknownOrMisplacedOptionBeforeItStarts) {
   testing_support::TemporaryFolder folder;
   const fs::path work = folder.path() / "work";
+  const fs::path home = folder.path() / "home";
   fs::create_directories(work);
+  fs::create_directories(home);
+  fs::copy_file(testing_support::exampleDatabaseFile(), work / "DB.OVP");
+  const std::string database = testing_support::fileContent(work / "DB.OVP");
+  const auto written = fs::last_write_time(work / "DB.OVP");
   struct Row {
     std::vector<std::string> arguments;
     std::string_view said;
   };
-  const Row rows[] = {{{"--sea", "SURVEY.OVP"}, "orva: unknown option --sea; the options are --marine"},
-                      {{"--tem", "--marine"}, "orva: one menu mode at a time: --tem and --marine were both given"}};
+  const std::string_view options =
+      "; the options are --marine, --borehole, --tem and --reduced (the land methods without one), before the file name";
+  const Row rows[] = {{{"--sea", "DB.OVP"}, "orva: unknown option --sea; the options are --marine"},
+                      {{"--tem", "--marine"}, "orva: one menu mode at a time: --tem and --marine were both given"},
+                      {{"DB.OVP", "--marine"}, "orva: option --marine after the file name DB.OVP"},
+                      {{"DB.OVP", "EXIT", "--tem"}, "orva: option --tem after the file name DB.OVP"},
+                      {{"--reduced", "DB.OVP", "SMOOTH,4,10,100,1000", "--sea"},
+                       "orva: unknown option --sea after the file name DB.OVP"}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.arguments.front());
-    const fs::path errors = folder.path() / "errors.txt";
-    const testing_support::ProgramEnding ending =
-        testing_support::runProgramFile(row.arguments, {work, folder.path() / "home", errors, "offscreen"});
-    EXPECT_EQ(ending.status, kExitUnknownOption);
-    EXPECT_TRUE(testing_support::fileContent(errors).starts_with(row.said)) << testing_support::fileContent(errors);
-    EXPECT_TRUE(fs::is_empty(work)) << "nothing written";
+    for (const char* platform : {"offscreen", static_cast<const char*>(nullptr)}) {
+      SCOPED_TRACE(::testing::PrintToString(row.arguments) + (platform == nullptr ? " without a display" : ""));
+      const fs::path errors = folder.path() / "errors.txt";
+      const testing_support::ProgramEnding ending =
+          testing_support::runProgramFile(row.arguments, {work, home, errors, platform});
+      EXPECT_EQ(ending.status, kExitUnknownOption);
+      const std::string said = testing_support::fileContent(errors);
+      EXPECT_TRUE(said.starts_with(row.said)) << said;
+      if (row.said.find("option --") != std::string_view::npos) EXPECT_TRUE(said.ends_with(std::string(options) + "\n")) << said;
+      EXPECT_EQ(testing_support::fileContent(work / "DB.OVP"), database);
+      EXPECT_EQ(fs::last_write_time(work / "DB.OVP"), written) << "the database not rewritten";
+      EXPECT_EQ(std::distance(fs::directory_iterator(work), {}), 1) << "no run log, nothing else written";
+      EXPECT_TRUE(fs::is_empty(home)) << "no settings, no debug log";
+    }
   }
 }
 

@@ -175,13 +175,13 @@ TEST(NotAFileWriteRoutes, EachFileAnUnattendedRunWritesRefusesAPipeADeviceAndAFo
     std::vector<std::string> arguments;
     int status;
     std::string_view said;                  // what standard error or the log says before the reason
-    bool inLog;
+    bool inLog;                             // said in the log, naming the file with its folder
   };
   const Row rows[] = {
       {"the database of a USF import", "LINE1.OVP", {"LINE1.USF", "EXIT"}, 1, "CANNOT OPEN FILE: LINE1.OVP", false},
       {"the run log", "DB.LOG", {"DB.OVP", "EXIT"}, 2, "the run log DB.LOG cannot be written: IT IS", false},
       {"EXPORTSMOOTH's models", "DB.XYZ", {"DB.OVP", "SMOOTH,4,10,100,1000", "EXPORTSMOOTH", "EXIT"}, 5,
-       "CANNOT OPEN FILE: DB.XYZ", true},
+       "CANNOT OPEN FILE: ", true},
   };
   for (const Row& row : rows) {
     for (const NotAFileKind& kind : kNotAFileKinds) {
@@ -201,7 +201,7 @@ TEST(NotAFileWriteRoutes, EachFileAnUnattendedRunWritesRefusesAPipeADeviceAndAFo
       const std::string said =
           testing_support::fileContent(row.inLog ? work / "DB.LOG" : folder.path() / "errors.txt");
       const std::string reason = "IT IS " + std::string(kind.what) + ", NOT A FILE";
-      EXPECT_THAT(said, ::testing::HasSubstr(std::string(row.said)));
+      EXPECT_THAT(said, ::testing::HasSubstr(std::string(row.said) + (row.inLog ? (work / row.name).string() : "")));
       EXPECT_THAT(said, ::testing::HasSubstr(reason));
       EXPECT_TRUE(testing_support::stillNotAFile(kind, work / row.name));
       std::set<std::string> expected = {"LINE1.USF", "DB.OVP", std::string(row.name)};

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string_view>
@@ -27,6 +28,7 @@
 
 #include "data/document_view.h"
 #include "data/profile_file.h"
+#include "data/settings_location.h"
 #include "data/state_common.h"
 #include "formats/usf/usf_export.h"
 #include "inversion/calc_forward.h"
@@ -44,6 +46,7 @@
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_table.h"
@@ -425,7 +428,8 @@ TEST_F(ProgramExitTest, AnUnattendedRunWritesIntoTheDatabaseFileItLoadedAndEndsW
   std::filesystem::copy_file(work() / "EXAMPLES.OVP", work() / "data" / "A.OVP.BAK");
   const Ending spelled = runProgramFile({"data/A.OVP.BAK", "EXIT"}, nullptr, nullptr);
   EXPECT_EQ(spelled.status, 0) << errors();
-  EXPECT_THAT(fileContent(work() / "data" / "A.LOG"), ::testing::HasSubstr("Database written: A.OVP.BAK"));
+  EXPECT_THAT(fileContent(work() / "data" / "A.OVP.LOG"), ::testing::HasSubstr("Database written: A.OVP.BAK"))
+      << "the log named after the database file's whole stem";
   SoundingDatabase database;
   ASSERT_TRUE(readBack(work() / "data" / "A.OVP.BAK", database)) << "written into the file it was loaded from";
   EXPECT_EQ(database.NumSoundings, 7);
@@ -533,6 +537,74 @@ TEST_F(ProgramExitTest, FileExitEndsWithStatusZeroAndWritesTheSettings) {
   EXPECT_EQ(ending.status, 0);
   EXPECT_NE(settingsText().find("[Windows]"), std::string::npos);
   EXPECT_EQ(workFolderNames(), std::set<std::string>{"EXAMPLES.OVP"});
+}
+
+// A settings file that is a named pipe (whose open waited for a writer for ever) or a link to
+// /dev/zero (a line that never ends) hung every start. It is refused before it is opened, as every
+// reader refuses such a name: the program starts with its built-in settings and says so (a box in a
+// session, a line of an unattended run's log, which leaves the run's status alone), and nothing is
+// written over the name at the exit.
+TEST_F(ProgramExitTest, ASettingsFileThatIsAPipeOrADeviceIsRefusedAndTheProgramStartsOnItsOwnSettings) {
+  // Each program's settings file is named after its file: the session runs in this test's program.
+  const std::filesystem::path settingsFolder = home() / ".config/Tavrolen";
+  const std::filesystem::path inSession =
+      settingsFolder / settingsFileName(std::filesystem::read_symlink("/proc/self/exe").string());
+  const std::filesystem::path inRun = settingsFolder / settingsFileName(ORVA_PROGRAM_FILE);
+  std::filesystem::create_directories(settingsFolder);
+  const std::filesystem::path boxes = folder.path() / "boxes.txt";
+  struct Kind {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    std::function<bool(const std::filesystem::path&)> stillThere;
+  };
+  const Kind kinds[] = {
+      {"A NAMED PIPE", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       [](const std::filesystem::path& file) { return std::filesystem::is_fifo(file); }},
+      {"A DEVICE", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+       [](const std::filesystem::path& file) {
+         return std::filesystem::is_symlink(file) && std::filesystem::read_symlink(file) == "/dev/zero";
+       }},
+  };
+  const auto refusal = [](const std::filesystem::path& file, const char* what, std::string_view lineEnd) {
+    return "CANNOT OPEN FILE: " + file.string() + std::string(lineEnd) + "IT IS " + what + ", NOT A FILE" +
+           std::string(lineEnd) + "The program starts with its built-in settings; they are not saved when it ends.";
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    kind.make(inSession);
+    kind.make(inRun);
+    // A session: the box answered, then File > Exit.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      enterChildEnvironment("offscreen", nullptr);
+      MessageBoxScript shown;
+      DialogScript dialogs;
+      dialogs.next().press(kExitNo);
+      actWhenStarted([] { post(EvMenu, kRootWindow, kExitCommandId); });
+      const int status = runProgram({(work() / "orva").string(), "EXAMPLES.OVP"});
+      std::ofstream told(boxes, std::ios::binary);
+      for (const MessageBoxRequest& box : shown.shown()) told << box.text << "\n";
+      told.close();
+      testing_support::exitChildProcess(status);
+    }
+    const Ending session = waitForChild(child);
+    EXPECT_FALSE(session.timedOut) << "the start waited on the settings file";
+    EXPECT_EQ(session.status, 0);
+    EXPECT_EQ(fileContent(boxes), refusal(inSession, kind.what, "\r\n") + "\n");
+    EXPECT_TRUE(kind.stillThere(inSession)) << "nothing written over it";
+
+    // An unattended run of the program's own file.
+    const Ending unattended = runProgramFile({"EXAMPLES.OVP", "EXIT"}, nullptr, nullptr);
+    EXPECT_FALSE(unattended.timedOut);
+    EXPECT_EQ(unattended.status, 0) << errors();
+    EXPECT_THAT(logLines(fileContent(work() / "EXAMPLES.LOG")),
+                ::testing::Contains("[Tavrolen Library Message] " + refusal(inRun, kind.what, " ")));
+    EXPECT_TRUE(kind.stillThere(inRun));
+    std::filesystem::remove(inSession);
+    std::filesystem::remove(inRun);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(settingsFolder)) << "no settings or work file written";
 }
 
 TEST_F(ProgramExitTest, TheCloseBoxWithTheSoundingWindowOpenEndsWithStatusZero) {

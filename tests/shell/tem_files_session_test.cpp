@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -426,6 +428,35 @@ TEST_F(TemFilesSession, OnlyTemSoundingsAreWrittenAndTheOthersAreCounted) {
   }
   ASSERT_EQ(session.boxTexts().size(), 2u);
   EXPECT_EQ(session.boxTexts()[1].substr(0, 28), "Soundings not written: 3 of ");
+}
+
+// Three of the four TEM soundings' files refused: a folder, a named pipe and a link to a device where
+// MET1.TEM, MET5.TEM and MET10.TEM belong (each "Overwrite?" answered Yes). Only MET20 is written,
+// and the count tells the 3 land TEM soundings not written apart from the 3 of other types: 6 of 7.
+TEST_F(TemFilesSession, TargetsRefusedAreCountedApartFromSoundingsOfOtherTypes) {
+  const fs::path folder = session.folder();
+  fs::create_directory(folder / "MET1.TEM");
+  ASSERT_EQ(::mkfifo((folder / "MET5.TEM").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", folder / "MET10.TEM");
+  for (int answer = 0; answer < 5; ++answer) session.boxes.answer(kSessionAnswerYes);  // each Yes, each refusal's OK
+  session.command(kSessionExportTemFiles, kRootWindow);
+  std::vector<std::string> refusals;
+  for (const std::string& text : session.boxTexts()) {
+    if (text.starts_with("CANNOT OPEN FILE: ")) refusals.push_back(text);
+  }
+  std::sort(refusals.begin(), refusals.end());
+  EXPECT_EQ(refusals, (std::vector<std::string>{"CANNOT OPEN FILE: MET1.TEM\r\nIT IS A FOLDER, NOT A FILE",
+                                                "CANNOT OPEN FILE: MET10.TEM\r\nIT IS A DEVICE, NOT A FILE",
+                                                "CANNOT OPEN FILE: MET5.TEM\r\nIT IS A NAMED PIPE, NOT A FILE"}));
+  ASSERT_FALSE(session.boxTexts().empty());
+  EXPECT_EQ(session.boxTexts().back(),
+            "Soundings not written: 6 of 7. 3 are land TEM soundings whose files could not be written or were not "
+            "chosen (the messages before say why). 3 are of other types: a .TEM file holds the times and voltages of "
+            "a land TEM sounding.");
+  EXPECT_TRUE(fs::is_regular_file(folder / "MET20.TEM"));
+  EXPECT_TRUE(fs::is_directory(folder / "MET1.TEM") && fs::is_empty(folder / "MET1.TEM"));
+  EXPECT_TRUE(fs::is_fifo(folder / "MET5.TEM"));
+  EXPECT_EQ(fs::read_symlink(folder / "MET10.TEM"), "/dev/null");
 }
 
 TEST_F(TemFilesSession, PrintFileCommandWritesTheColumnTextBesideIt) {

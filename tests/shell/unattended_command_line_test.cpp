@@ -10,7 +10,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <filesystem>
 #include <set>
@@ -28,6 +31,7 @@
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
 #include "tests/support/scoped_file_size_limit.h"
+#include "tests/support/second_file_system.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -237,8 +241,9 @@ TEST_F(UnattendedCommandLine, ASurveyNamedBeyondAsciiKeepsItsNameAndItsEditedDat
 // A database is saved into the file it was opened from, whatever its name holds beyond the
 // database name (cut at the first "." and to 24 bytes): a second dot, a backup opened by mistake,
 // a name longer than 24 bytes. A USF file's database is named after the USF file's whole name, so
-// two files whose names differ only past 24 bytes make two databases. Each file holds its own
-// work, and nothing is written but the files named and the run log (named after the database).
+// two files whose names differ only past 24 bytes make two databases. The run log and EXPORTSMOOTH's
+// models are named after the database file's whole stem too, so two versions of a line never share
+// them. Each file holds its own work, and nothing is written but the files named.
 TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFileMakesItsOwn) {
   // Two databases of 2 and 3 soundings, made by the program from the USF fixtures.
   for (const char* fixture : {"hand_made", "writer_made"}) {
@@ -253,7 +258,7 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
     std::string cutName;             // the database's name, which names another database here
   };
   const Row rows[] = {
-      {{"Line1.v2.OVP"}, "hand_made.OVP", "Line1"},
+      {{"Line1.v2.OVP", "Line1.v3.OVP"}, "hand_made.OVP", "Line1"},
       {{"Survey_2026_North_Line_01.OVP"}, "writer_made.OVP", "Survey_2026_North_Line_0"},
       {{"LINEDB.OVP.bak"}, "hand_made.OVP", "LINEDB"},
       {{"SURVEY_NORTH_LINE_000001_A.USF", "SURVEY_NORTH_LINE_000001_B.USF"}, nullptr, "SURVEY_NORTH_LINE_000001"},
@@ -261,9 +266,8 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
   for (const Row& row : rows) {
     SCOPED_TRACE(row.files.front());
     const std::string cutFile = row.cutName + ".OVP";
-    const std::string runLog = row.cutName + ".LOG";
     fs::copy_file(folder.path() / "hand_made.OVP", work() / cutFile);
-    std::set<std::string> names = {cutFile, runLog};
+    std::set<std::string> names = {cutFile};
     std::vector<std::pair<fs::path, int>> written;  // each database file and its sounding count
     for (std::size_t n = 0; n < row.files.size(); ++n) {
       const std::string& file = row.files[n];
@@ -272,19 +276,22 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
       if (usf) copyFixture(n == 0 ? "hand_made.USF" : "writer_made.USF", file);
       if (!usf) fs::copy_file(folder.path() / row.seed, work() / file);
       const std::string database = usf ? fs::path(file).stem().string() + ".OVP" : file;
-      names.insert({file, database});
-      const std::vector<std::string> arguments = {file, "SMOOTH,4,10,100,1000", "EXIT"};
+      const std::string stem = fs::path(database).stem().string();
+      names.insert({file, database, stem + ".LOG", stem + ".XYZ"});
+      const std::vector<std::string> arguments = {file, "SMOOTH,4,10,100,1000", "EXPORTSMOOTH", "EXIT"};
       ASSERT_EQ(run(arguments).status, 0) << errors();
-      expectRunLog(log(runLog), arguments, 0, {"Database written: " + database});
-      written.emplace_back(work() / database, usf ? 2 + static_cast<int>(n) : 0);
+      expectRunLog(log(stem + ".LOG"), arguments, 0,
+                   {"Database written: " + database, "EXPORTSMOOTH: " + stem + ".XYZ written"});
+      const int soundings = usf || row.seed == std::string("hand_made.OVP") ? 2 + static_cast<int>(usf ? n : 0) : 3;
+      // The models' file: its title and LINE lines, then a line per sounding.
+      EXPECT_EQ(testing_support::logLines(log(stem + ".XYZ")).size(), static_cast<std::size_t>(2 + soundings)) << stem;
+      written.emplace_back(work() / database, soundings);
     }
     EXPECT_EQ(workFolderNames(), names);
     for (const auto& [file, soundings] : written) {
       SoundingDatabase database;
       ASSERT_TRUE(testing_support::loadDatabaseFile(database, file)) << file;
-      if (soundings > 0) {
-        EXPECT_EQ(database.NumSoundings, soundings) << file;
-      }
+      EXPECT_EQ(database.NumSoundings, soundings) << file;
       for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 4) << file << " " << k;
     }
     EXPECT_EQ(fileContent(work() / cutFile), fileContent(folder.path() / "hand_made.OVP"))
@@ -307,7 +314,7 @@ TEST_F(UnattendedCommandLine, AUsfImportWhoseDatabaseCannotBeWrittenSaysWhyAndLo
     std::string why;
   };
   const Row rows[] = {
-      {"a full disk", 2000, 0, false, "it could not be written whole"},
+      {"a full disk", 2000, 0, false, "it could not be written whole: File too large"},
       {"999 backups", 0, 999, false, "no backup name is free: LINE1.OVP.bak to LINE1.OVP.bak999 are all taken"},
       {"a read-only folder", 0, 0, true, "it cannot be kept as LINE1.OVP.bak: Permission denied"},
   };
@@ -345,6 +352,121 @@ TEST_F(UnattendedCommandLine, AUsfImportWhoseDatabaseCannotBeWrittenSaysWhyAndLo
     EXPECT_EQ(fileContent(work() / "LINE1.OVP"), before);
     EXPECT_EQ(workFolderNames(), names) << "no backup, no work file left";
     for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+  }
+}
+
+// A run log that cannot be written ends the run before its commands, and says why and what was done
+// all the same: a USF file's import has written its database before the log is named, which is
+// said, not "nothing was done"; a dangling link where the log belongs names where it leads.
+TEST_F(UnattendedCommandLine, ARunLogThatCannotBeWrittenSaysWhyAndWhatWasDone) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string log;
+    std::function<void(const fs::path&)> makeLog;
+    std::string said;  // after "orva: the run log <log> cannot be written: "
+    std::set<std::string> left;
+  };
+  const fs::path nowhere = folder.path() / "gone" / "DB.LOG";
+  const Row rows[] = {
+      {"a folder where a USF file's log belongs", {"LINE1.USF", "SMOOTH,4,10,100,1000", "EXIT"}, "LINE1.LOG",
+       [](const fs::path& log) { fs::create_directory(log); },
+       "IT IS A FOLDER, NOT A FILE; the soundings of LINE1.USF were imported and written as LINE1.OVP, but no "
+       "command was run",
+       {"LINE1.USF", "LINE1.OVP", "LINE1.LOG"}},
+      {"a dangling link where a database's log belongs", {"DB.OVP", "EXIT"}, "DB.LOG",
+       [&nowhere](const fs::path& log) { fs::create_symlink(nowhere, log); },
+       "it is a link to " + nowhere.string() + ": No such file or directory; nothing was done",
+       {"DB.OVP", "DB.LOG"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    copyFixture("hand_made.USF", "LINE1.USF");
+    fs::copy_file(testing_support::exampleDatabaseFile(), work() / "DB.OVP");
+    const std::string database = fileContent(work() / "DB.OVP");
+    row.makeLog(work() / row.log);
+    const ProgramEnding ending = run(row.arguments);
+    EXPECT_FALSE(ending.timedOut);
+    EXPECT_EQ(ending.status, 2);
+    EXPECT_THAT(errors(), HasSubstr("orva: the run log " + row.log + " cannot be written: " + row.said + "\n"));
+    std::set<std::string> left = row.left;
+    left.insert(row.arguments.front() == "DB.OVP" ? "LINE1.USF" : "DB.OVP");
+    EXPECT_EQ(workFolderNames(), left);
+    EXPECT_EQ(fileContent(work() / "DB.OVP"), database);
+    if (left.contains("LINE1.OVP")) {
+      SoundingDatabase imported;
+      ASSERT_TRUE(testing_support::loadDatabaseFile(imported, work() / "LINE1.OVP"));
+      EXPECT_EQ(imported.NumSoundings, 2);
+      for (int k = 1; k <= imported.NumSoundings; ++k) EXPECT_EQ(imported.Twins(k).NumLayers, 0) << "SMOOTH not run";
+    }
+    for (const auto& entry : fs::directory_iterator(work())) fs::remove_all(entry.path());
+  }
+}
+
+// A disk that fills up while the run writes (a small file system of its own, mounted on the work
+// folder): the database cannot be written, and the box says so with the system's words for a full
+// disk, what was not written and what was kept; the run log keeps room for its last lines, so it
+// still ends with the database's fate and the run's status, every line whole. First the database
+// fills the disk (the log's lines all written), then the log's own lines do (those that found no
+// room counted in the log and on standard error).
+TEST_F(UnattendedCommandLine, ADiskThatFillsUpEndsTheRunLogWithTheRunsStatusAndSaysTheDiskIsFull) {
+  if (!testing_support::canMountSecondFileSystem()) GTEST_SKIP() << testing_support::kNoSecondFileSystem;
+  struct Row {
+    const char* name;
+    std::uintmax_t free;  // bytes left free once the database is there
+    int unknownWords;     // FOO words, each a log line of 280 bytes
+    bool boxLogged;       // the write error's box found room in the log
+  };
+  const Row rows[] = {{"the database fills the disk", 32768, 0, true}, {"the log fills the disk", 8192, 60, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> arguments = {"EXAMPLES.OVP"};
+    for (int n = 1; n <= row.unknownWords; ++n) arguments.push_back("FOO" + std::to_string(n));
+    arguments.push_back("EXIT");
+    const auto seen = testing_support::seenWithSecondFileSystem(work(), [&] {
+      fs::copy_file(testing_support::exampleDatabaseFile(), work() / "EXAMPLES.OVP");
+      const std::string database = fileContent(work() / "EXAMPLES.OVP");
+      {
+        std::ofstream filler(work() / "FILLER", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+      }
+      fs::resize_file(work() / "FILLER", fs::file_size(work() / "FILLER") - row.free);
+      const ProgramEnding ending = run(arguments);
+      const std::string log = fileContent(work() / "EXAMPLES.LOG");
+      const std::vector<std::string> lines = testing_support::logLines(log);
+      std::string seenText = "status " + std::to_string(ending.status) + "\n";
+      seenText += fileContent(work() / "EXAMPLES.OVP") == database ? "EXAMPLES.OVP as it was\n" : "EXAMPLES.OVP changed\n";
+      for (const std::string& name : workFolderNames()) seenText += name + " ";
+      seenText += "\n";
+      if (lines.empty()) return seenText + "a line of the log is broken:\n" + log;
+      // The box's line after its position and shortfall (I8 each), and the log's lines from the
+      // database's on (the elapsed time left out).
+      const std::string boxStart = "[Tavrolen Library Message] WRITE ERROR IN FILE EXAMPLES.OVP AT BYTE ";
+      const auto box = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.starts_with(boxStart); });
+      seenText += box == lines.end() ? "no box\n" : "box:" + box->substr(boxStart.size() + 18) + "\n";
+      const auto fate = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& line) { return line.starts_with("The database "); });
+      for (auto line = fate; line != lines.end(); ++line) {
+        seenText += (line->starts_with("Elapsed ") ? line->substr(line->find(" s, ")) : *line) + "\n";
+      }
+      return seenText + errors().substr(errors().rfind("status "));
+    });
+    ASSERT_TRUE(seen) << seen.error();
+    EXPECT_THAT(*seen, ::testing::StartsWith("status 6\nEXAMPLES.OVP as it was\nEXAMPLES.LOG EXAMPLES.OVP FILLER \n"));
+    const std::string box = "box: No space left on device. EXAMPLES.OVP was not written; a file of that name already "
+                            "there is kept as it was.\n";
+    const std::string notWritten = "The database could not be written: it could not be written whole: No space left "
+                                   "on device\n";
+    const std::string lost = "lines of this log were not written: No space left on device";
+    if (row.boxLogged) {
+      EXPECT_THAT(*seen, HasSubstr(box + notWritten + " s, status 6\nstatus 6; log EXAMPLES.LOG\n"));
+    } else {
+      EXPECT_THAT(*seen, HasSubstr("no box\n" + notWritten));
+      EXPECT_THAT(*seen, HasSubstr(lost + "\n s, status 6\nstatus 6; log EXAMPLES.LOG ("));
+      EXPECT_THAT(*seen, ::testing::EndsWith(lost + ")\n")) << "standard error counts them too";
+    }
   }
 }
 

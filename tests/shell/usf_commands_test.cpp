@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -111,6 +113,27 @@ TEST(UsfCommands, TheExampleSoundingsGoOutAndComeBackThroughTheMenus) {
     CalcForward(fitted, testing_support::CollectingContext());
     EXPECT_NEAR(back.Misfit, fitted.Misfit, std::abs(fitted.Misfit) * 5e-4f);
   }
+}
+
+// File > Export > USF onto a named pipe: refused at once in the words every writer uses, not as a
+// "USF File Error" at line 0 (no line was written), and the pipe is left as it was.
+TEST(UsfCommands, AnExportOntoANamedPipeIsRefusedAsEveryWriterRefusesIt) {
+  const fs::path examples = fs::absolute("../examples/EXAMPLES.OVP");
+  testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
+  fs::copy_file(examples, session.folder() / "EXAMPLES.OVP");
+  ASSERT_TRUE(session.start());
+  const fs::path pipe = session.folder() / "LINE.USF";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  StandardDialogScript files;
+  files.chooseFiles({pipe.string()});
+  session.command(kExportUsf, kRootWindow);
+  ASSERT_EQ(session.boxes.shown().size(), 1u);
+  EXPECT_EQ(session.boxes.shown()[0].title, "Tavrolen Library Message");
+  EXPECT_EQ(session.boxes.shown()[0].text, "CANNOT OPEN FILE: " + pipe.string() + "\r\nIT IS A NAMED PIPE, NOT A FILE");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(session.folder())) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"EXAMPLES.OVP", "LINE.USF", "state"})) << "nothing else written";
 }
 
 // The words of the file's ARRAY lines and its sounding names, in order.
