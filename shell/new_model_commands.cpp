@@ -13,6 +13,7 @@
 #include "plots/profile/profile_window.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
+#include "shell/core/model_conversions.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
 
@@ -48,6 +49,22 @@ void giveModelResults(SoundingRecord& record, const ModelResults& kept) {
   record.EquivalencePresent = kept.equivalence;
 }
 
+// The template's properties per layer as the command asks: the model typed last is laid out with
+// them (an isotropic model's resistivities repeated as the vertical ones, or the first property
+// kept), so the model dialog opens with it whichever command comes next; a model that cannot be laid
+// out so leaves the template without layers.
+void giveTemplateProperties(SoundingRecord& model, int propertiesPerLayer) {
+  if (model.NumLayers >= 1 && model.PropsPerLayer != propertiesPerLayer) {
+    ModelRecord typed;
+    ModelRecord laidOut;
+    const bool laid = GetModel(model, typed) == 0 &&
+                      (propertiesPerLayer == 2 ? anisotropicLayout(typed, laidOut) : isotropicLayout(typed, laidOut)) &&
+                      PutModel(model, laidOut) == 0;
+    if (!laid) model.NumLayers = 0;
+  }
+  model.PropsPerLayer = propertiesPerLayer;
+}
+
 }  // namespace
 
 void Shell::NewModelCommand() {
@@ -66,8 +83,8 @@ void Shell::NewModelCommand() {
 void Shell::newModelForMany(int propertiesPerLayer, bool profile) {
   ProfileRecord* open = profile ? openProfile() : nullptr;
   if (profile && open == nullptr) return;
+  giveTemplateProperties(NewSounding, propertiesPerLayer);
   const int layers = NewSounding.NumLayers;
-  NewSounding.PropsPerLayer = propertiesPerLayer;
   editModelOf(NewSounding, NewTwin, NewDataFrames, NewModelFrames, false);
   if (Cancelled) {
     NewSounding.NumLayers = layers;

@@ -139,7 +139,6 @@ void Shell::completeProfile(ProfileGesture gesture) {
                     settings.ProfLineW, settings.ProfLineH, settings.ProfLineState, profile.ProfileName,
                     MenuSet == RootMenuSet::Marine, ProfileIsEMConductivity, ProfileIsTEM);
   SetMapMenuEnable(0);
-  WindowChoose(kRootWindow);
   RedrawMapWindow(Database, MapFrame);
   FillProfileSelector(Database, ProfileSelectorId);
   FillSoundingSelector(Database, SoundingSelectorId);

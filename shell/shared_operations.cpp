@@ -105,8 +105,8 @@ void Shell::ShowOpenProfile(bool makeCurrent) {
                     MenuSet == RootMenuSet::Marine, ProfileIsEMConductivity, ProfileIsTEM);
   SetProfileMenuChecks(*profile);
   DrawProfileWindow(*profile, ProfilePosition);
-  if (makeCurrent) WindowChoose(common.ProfileWindow);
   SetMapMenuEnable(0);
+  if (makeCurrent) WindowChoose(common.ProfileWindow);
 }
 
 void Shell::showProfilePosition(ProfileRecord& profile) {

@@ -120,12 +120,14 @@ bool storeEmCond(DataEntryFrame& frame, SoundingData& data) {
   return true;
 }
 
-// Dialog 171 beside the entry dialog.
+// Dialog 171 beside the entry dialog: owned by it (the entry dialog whose button asked for it is
+// the active one), so it stays above the entry dialog while the user types there; the entry dialog
+// keeps working beside it (a modeless show beside a semi-modeless one).
 class InstrumentTable {
  public:
   void show() {
     if (shown_) hide();
-    WDialogLoad(kInstrumentTableDialog);
+    WDialogLoad(kInstrumentTableDialog, kInstrumentTableDialog, kDialogOwnerNow);
     WDialogSelect(kInstrumentTableDialog);
     WDialogShow(instrumentTablePlace().x, instrumentTablePlace().y, 0, kDialogModeless);
     WDialogSelect(kEmCondDialog);

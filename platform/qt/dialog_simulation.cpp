@@ -90,6 +90,8 @@ void simulateFieldKeys(NativeDialog& dialog, int index, std::string_view text) {
   typeInto(target, text);
 }
 
+ScreenPoint fieldOnScreen(NativeDialog& dialog, int index) { return widgetOnScreen(fieldWidget(dialog, index)); }
+
 void simulateFieldClick(NativeDialog& dialog, int index) {
   activate(dialog);
   QWidget* widget = fieldWidget(dialog, index);

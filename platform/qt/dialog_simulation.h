@@ -25,6 +25,8 @@ void simulateFieldTyping(NativeDialog& dialog, int index, std::string_view text)
 // The text typed into the field as it stands, where its caret is (the field takes the focus first
 // when it has not).
 void simulateFieldKeys(NativeDialog& dialog, int index, std::string_view text);
+// The middle of the field on the screen, where a person clicks it.
+ScreenPoint fieldOnScreen(NativeDialog& dialog, int index);
 // A click with the left button in the middle of the field, which takes the focus as a click gives it.
 void simulateFieldClick(NativeDialog& dialog, int index);
 // One click on the up (or down) arrow of a spin field.

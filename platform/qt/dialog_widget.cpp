@@ -85,7 +85,7 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void copyIcon(const NativeDialog& from) override {
     setWindowIcon(static_cast<const DialogWidget&>(from).windowIcon());
   }
-  void move(int x, int y) override { QWidget::move(x, y); }
+  void move(int x, int y) override;
   int x() const override { return pos().x(); }
   int y() const override { return pos().y(); }
   int frameWidth() const override { return realised().frameGeometry().width(); }
@@ -406,6 +406,16 @@ void DialogWidget::placeIn(NativeDialog* dialog) {
   // Inside a dialog a page is a plain child, also when it was made a window of its own (a dialog
   // loaded while no window is open has no client area to make its pages in).
   setParent(parent, dialog != nullptr ? Qt::WindowFlags(Qt::Widget) : homeFlags_);
+}
+
+// The point is the frame's corner, where x() and y() read it back. Qt takes the point given to a
+// window that exists but has not been framed yet (a dialog made anew, which is measured before it is
+// placed) as its client area's corner: under a window manager the dialog would stand higher by its
+// title bar than where it was left, at every show. Before the window is shown the point is handed to
+// it as its frame's, which the window manager keeps when it frames the window.
+void DialogWidget::move(int x, int y) {
+  QWidget::move(x, y);
+  if (isWindow() && !isVisible() && windowHandle() != nullptr) windowHandle()->setFramePosition(QPoint(x, y));
 }
 
 void DialogWidget::show(bool activate) {

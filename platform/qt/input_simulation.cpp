@@ -62,6 +62,18 @@ QAction* menuAction(NativeWindow& window, int command) {
   return nullptr;
 }
 
+// The actions from a menu-bar title down to the one with the command (depth first), into path;
+// false when the actions hold none.
+bool pathTo(const QList<QAction*>& actions, int command, std::vector<QAction*>& path) {
+  for (QAction* action : actions) {
+    path.push_back(action);
+    if (commandOf(action) == command && action->menu() == nullptr) return true;
+    if (action->menu() != nullptr && pathTo(action->menu()->actions(), command, path)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
 QAction* toolbarAction(NativeWindow& window, int command, QToolBar** owner) {
   for (QToolBar* toolbar : frame(window).findChildren<QToolBar*>()) {
     for (QAction* action : toolbar->actions()) {
@@ -250,6 +262,25 @@ bool closeShownPopupAfter(const std::function<void()>& step) {
   step();
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   return true;
+}
+
+ScreenPoint widgetOnScreen(void* widget) {
+  const auto* shown = static_cast<const QWidget*>(widget);
+  const QPoint centre = shown->mapToGlobal(shown->rect().center());
+  return {centre.x(), centre.y()};
+}
+
+std::optional<MenuStep> menuStepOnScreen(NativeWindow& window, int command) {
+  if (frame(window).menuWidget() == nullptr) return std::nullopt;
+  const QMenuBar* bar = frame(window).menuBar();
+  std::vector<QAction*> path;
+  if (!pathTo(bar->actions(), command, path)) return std::nullopt;
+  std::size_t level = 0;
+  while (level + 1 < path.size() && path[level]->menu()->isVisible()) ++level;
+  const QWidget* holder = level == 0 ? static_cast<const QWidget*>(bar) : path[level - 1]->menu();
+  const QRect place = level == 0 ? bar->actionGeometry(path[0]) : path[level - 1]->menu()->actionGeometry(path[level]);
+  const QPoint centre = holder->mapToGlobal(place.center());
+  return MenuStep{{centre.x(), centre.y()}, static_cast<int>(level)};
 }
 
 std::vector<int> popupItemIds(NativeWindow& window, int popup) {

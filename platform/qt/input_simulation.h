@@ -5,6 +5,7 @@
 #include "platform/qt/native_window.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,23 @@ void simulateMenuClose(NativeWindow& window);
 // photograph, say), then closes the menu with nothing chosen; false, without running the step, when
 // none is shown.
 bool closeShownPopupAfter(const std::function<void()>& step);
+
+// A point of the screen in pixels (Qt's, which are the screen's at a device pixel ratio of 1).
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
+// The middle of a widget (by its opaque handle) on the screen, where a person clicks it.
+ScreenPoint widgetOnScreen(void* widget);
+// The next place a person points at to reach the menu-bar item with the command id: the item itself
+// once its popup is on the screen, else the entry that opens the first popup on the way that is not
+// (a title in the menu bar, or a popup's entry); `level` counts the menus on the way to that place,
+// the menu bar 0. nullopt when the window's menu bar has no such item.
+struct MenuStep {
+  ScreenPoint at;
+  int level = 0;
+};
+std::optional<MenuStep> menuStepOnScreen(NativeWindow& window, int command);
 
 // The ids of the items of the menu-bar popup with the id, in order (0 for a separator).
 std::vector<int> popupItemIds(NativeWindow& window, int popup);

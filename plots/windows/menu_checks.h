@@ -31,7 +31,8 @@ void SetSoundingMenuChecks(SoundingRecord& sounding, SmoothTwin& twin);
 void SetMapMenuChecks();
 // The root window's data commands (open, load, import, station locations, batch) enabled or greyed
 // (enable 0); Sort Soundings always enabled; in the reduced mode the toolbar's buttons that create,
-// open or import data always greyed.
+// open or import data always greyed. The root window becomes current first, so a profile window
+// opened just before keeps its own menu as it is.
 void SetMapMenuEnable(int enable);
 
 // The profile window's menu for the profile: grids (LGRIDJPD off clears LGRIDNPD), Depth in Feet by

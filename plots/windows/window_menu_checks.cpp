@@ -89,6 +89,7 @@ void SetMapMenuChecks() {
 }
 
 void SetMapMenuEnable(int enable) {
+  WindowChoose(kRootWindow);
   for (const int command : kMapDataCommands) setMenuEnabled(command, enable != 0);
   setMenuEnabled(kSortSoundingsItem, true);
   if (stateCommon().ReducedMode) greyDataEntryButtons();

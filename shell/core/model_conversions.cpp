@@ -9,28 +9,46 @@
 
 namespace orva {
 
-bool anisotropicLayout(const ModelRecord& isotropic, ModelRecord& result) {
-  const int n = isotropic.NumLayers;
-  const int parameters = 2 * n - 1;
-  if (n < 1 || isotropic.PropsPerLayer != 1 || isotropic.NumParams != parameters ||
-      isotropic.PAR.size() < parameters) {
+namespace {
+
+// A complete model of `from` properties per layer laid out with `to`: its first properties (a
+// second property repeats them) and its boundaries; every soft limit 0, none in force, nothing fixed,
+// the depth flag kept. False, with the result untouched, for a model that is not complete with
+// `from` properties or when the arrays cannot be had.
+bool relaidModel(const ModelRecord& model, int from, int to, ModelRecord& result) {
+  const int n = model.NumLayers;
+  if (n < 1 || model.PropsPerLayer != from || model.NumParams != (from + 1) * n - 1 ||
+      model.PAR.size() < model.NumParams) {
     return false;
   }
+  const int parameters = (to + 1) * n - 1;
   ModelRecord layout;
-  if (!allocateParameterArrays(layout, 3 * n - 1)) return false;
+  if (!allocateParameterArrays(layout, parameters)) return false;
   layout.NumLayers = n;
-  layout.PropsPerLayer = 2;
-  layout.NumParams = 3 * n - 1;
-  layout.UseDepths = isotropic.UseDepths;
-  layout.ModelInt1 = n;
-  layout.ModelInt2 = 0;
+  layout.PropsPerLayer = to;
+  layout.NumParams = parameters;
+  layout.UseDepths = model.UseDepths;
   for (int i = 1; i <= n; ++i) {
-    layout.PAR(i) = isotropic.PAR(i);
-    layout.PAR(n + i) = isotropic.PAR(i);
+    for (int property = 0; property < to; ++property) layout.PAR(property * n + i) = model.PAR(i);
   }
-  for (int j = 1; j < n; ++j) layout.PAR(2 * n + j) = isotropic.PAR(n + j);
+  for (int j = 1; j < n; ++j) layout.PAR(to * n + j) = model.PAR(from * n + j);
   result = std::move(layout);
   return true;
+}
+
+}  // namespace
+
+bool anisotropicLayout(const ModelRecord& isotropic, ModelRecord& result) {
+  ModelRecord layout;
+  if (!relaidModel(isotropic, 1, 2, layout)) return false;
+  layout.ModelInt1 = layout.NumLayers;
+  layout.ModelInt2 = 0;
+  result = std::move(layout);
+  return true;
+}
+
+bool isotropicLayout(const ModelRecord& twoProperties, ModelRecord& result) {
+  return relaidModel(twoProperties, 2, 1, result);
 }
 
 bool convertibleToSegmentedSource(const SoundingData& data) {

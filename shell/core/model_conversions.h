@@ -1,7 +1,7 @@
 #pragma once
-// The two conversions of Edit's Convert commands as pure routines: an isotropic layered model laid
-// out as an anisotropic one, and a loop TEM sounding's transmitter loop given as the four corners of
-// a segmented source.
+// The conversions of Edit's Convert commands as pure routines: an isotropic layered model laid out as
+// an anisotropic one (and back, for File > New > Model), and a loop TEM sounding's transmitter loop
+// given as the four corners of a segmented source.
 
 #include "data/model_record.h"
 #include "data/sounding_record.h"
@@ -19,6 +19,13 @@ namespace orva {
 // isotropic (no layers, a second property, arrays shorter than its parameter count) or when the
 // arrays cannot be had.
 bool anisotropicLayout(const ModelRecord& isotropic, ModelRecord& result);
+
+// The isotropic layout of a model of n layers with two properties each: 2n - 1 parameters, its n
+// first properties (the horizontal resistivities, or the resistivities beside an IP property) and
+// its boundaries; soft limits, fixed flags and the depth flag as anisotropicLayout leaves them. False,
+// with the result untouched, for a model that is not complete with two properties per layer or
+// when the arrays cannot be had.
+bool isotropicLayout(const ModelRecord& twoProperties, ModelRecord& result);
 
 // A loop TEM sounding the segmented-source conversion takes: a central, coincident or fixed loop
 // whose two sides are longer than 0.

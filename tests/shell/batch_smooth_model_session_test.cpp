@@ -115,6 +115,7 @@ class BatchSmoothModel : public ::testing::Test {
     session().dialogs.whileShown(kSmoothStartDialog)
         .type(kSmoothLayerCount, std::to_string(kSmoothLayers))
         .press(kDialogButtonOk);
+    session().closeProfileWindow();
     ASSERT_TRUE(session().choose(kStartBatchProcess, kRootWindow));
     for (int k = 1; k <= shell().Database.NumSoundings; ++k) {
       ASSERT_EQ(shell().Database.Twins(k).NumLayers, kSmoothLayers) << k;

@@ -98,6 +98,7 @@ class ExportCommandsSession : public ::testing::Test {
     StandardDialogScript files;
     files.chooseFiles(paths);
     const int first = shell().Database.NumSoundings + 1;
+    session_->closeProfileWindow();
     EXPECT_TRUE(session_->choose(kLoadOvrFilesCommand, kRootWindow));
     EXPECT_EQ(shell().Database.NumSoundings, first - 1 + static_cast<int>(names.size()));
     fs::current_path(out_);

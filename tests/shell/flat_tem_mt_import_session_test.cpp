@@ -276,6 +276,7 @@ TEST_F(FlatTemMtImportSession, AnImportedTemSoundingSavesAndOpensUnchanged) {
   store.next().press(testing_support::kYes);  // store the open sounding first
   ASSERT_TRUE(session.choose(kFileSaveAs, kRootWindow));
   files.chooseFiles({saved.string()});
+  session.closeProfileWindow();
   ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
   ASSERT_EQ(shell.Database.NumSoundings, k);
   const SoundingRecord& reopened = shell.Database.Soundings(k);

@@ -36,6 +36,8 @@ int openTheLatin1Database(const std::filesystem::path& folder) {
   testing_support::ExamplesOnXServer program(folder);
   if (!program.start()) return 1;
   Shell& shell = program.shell();
+  // File > Open is greyed while the database's profile is open: its window goes first.
+  testing_support::sendMessage(shell, EvClose, stateCommon().ProfileWindow);
   testing_support::letTheServerPaint();
   platform::SeenDialog seen;
   bool photographed = false;

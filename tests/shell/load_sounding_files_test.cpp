@@ -82,6 +82,7 @@ TEST_F(LoadSoundingFiles, TheExampleSoundingsComeBackAsNewSoundingsAndAFileThatI
   std::vector<std::string> chosen = written;
   chosen.insert(chosen.begin() + 2, (session.folder() / "EXAMPLES.OVP").string());  // a database, no sounding
   files.chooseFiles(chosen);
+  session.closeProfileWindow();
   const int profileWindow = stateCommon().ProfileWindow;
   ASSERT_TRUE(session.choose(kLoadOvrFiles, kRootWindow));
 
@@ -104,6 +105,7 @@ TEST_F(LoadSoundingFiles, TheExampleSoundingsComeBackAsNewSoundingsAndAFileThatI
 
 TEST_F(LoadSoundingFiles, TheSameFileTwiceGivesTwoSoundingsAndAFileThatCannotBeOpenedEndsTheLoading) {
   files.chooseFiles({written[3], written[3]});
+  session.closeProfileWindow();
   ASSERT_TRUE(session.choose(kLoadOvrFiles, kRootWindow));
   ASSERT_EQ(shell().Database.NumSoundings, kExampleSoundingCount + 2);
   EXPECT_EQ(shell().Database.SoundingNames(kExampleSoundingCount + 1), shell().Database.SoundingNames(4));

@@ -1,7 +1,8 @@
 // The sounding and profile commands of the map and profile popups on the example database, each
 // reached by a right click with real pointer events on a station, a profile line or a profile
 // sounding, its questions answered by script. The database opens with the Metzabok profile
-// (soundings 4 to 7) in the profile window.
+// (soundings 4 to 7) in the profile window; while a profile is open the root menu's commands that
+// open or import data are greyed.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -192,6 +194,28 @@ TEST_F(MapProfilePopups, RandomDeletesLeaveNoProfileReferringToADeletedSounding)
       EXPECT_EQ(positionCount(metzabok()), copyCount(metzabok())) << "the open profile's copies follow";
     }
   }
+}
+
+TEST_F(MapProfilePopups, TheRootMenusDataCommandsAreGreyedWhileAProfileIsOpenWhicheverWayItOpened) {
+  start(0);
+  // Open, Load OVR files, Station Locations, Start Batch Process, Sort Soundings.
+  const auto root = [] {
+    std::vector<bool> enabled;
+    for (const int command : {40028, 40055, 40106, 40133, 40261}) {
+      enabled.push_back(windowSlot(kRootWindow).menu->state(command)->enabled);
+    }
+    return enabled;
+  };
+  const std::vector<bool> whileOpen = {false, false, false, false, true};
+  EXPECT_EQ(root(), whileOpen) << "opened as the database was loaded";
+  session().closeBox(stateCommon().ProfileWindow);
+  ASSERT_EQ(stateCommon().OpenProfile, 0);
+  EXPECT_EQ(root(), (std::vector<bool>{true, true, true, true, true}));
+  choose(kRootWindow, profileLine(1), kProfileLinePopup, 40139);
+  ASSERT_EQ(stateCommon().OpenProfile, 1);
+  EXPECT_EQ(root(), whileOpen) << "picked on the map";
+  EXPECT_EQ(windowTable().current, stateCommon().ProfileWindow) << "the picked profile's window is current";
+  EXPECT_TRUE(windowSlot(stateCommon().ProfileWindow).menu->state(40020)->enabled) << "its own menu as it was";
 }
 
 TEST_F(MapProfilePopups, RemovingMet10FromMetzabokKeepsItInTheDatabase) {

@@ -279,7 +279,9 @@ TEST(MenuModes, EachModeShowsItsOwnMenusAndEveryItemReachesItsCommand) {
     ASSERT_TRUE(session->choose(kAboutCommand, kRootWindow));
     ASSERT_EQ(about.shown().size(), 1u);
     EXPECT_EQ(about.shown()[0].dialog, c.aboutDialog);
-    // The root window is current for the toolbar's buttons.
+    // The root window is current for the toolbar's buttons; the import button is greyed while a
+    // profile is open.
+    session->closeProfileWindow();
     WindowChoose(kRootWindow);
     EXPECT_EQ(floatingMenuOfButton(*session, testing_support::kNewSoundingButton), c.newSoundingPopup);
     EXPECT_EQ(floatingMenuOfButton(*session, kAsciiDataFile), c.importPopup);

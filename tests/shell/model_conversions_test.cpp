@@ -1,5 +1,5 @@
 // The pure routines of the Edit menu's conversions and run-on words: an isotropic model laid out as
-// an anisotropic one, the four corners of a loop as a segmented source (the receiver where the
+// an anisotropic one and back, the four corners of a loop as a segmented source (the receiver where the
 // station is, at every azimuth), which soundings the source conversion takes, and the run-on words.
 
 #include <gtest/gtest.h>
@@ -71,6 +71,23 @@ TEST(AnisotropicLayout, RefusesWhatIsNoCompleteIsotropicModelAndLeavesTheResultA
     EXPECT_EQ(result.NumParams, 1);
     EXPECT_EQ(result.PAR(1), 7.0f);
   }
+}
+
+TEST(IsotropicLayout, KeepsTheFirstPropertyOfEachLayerAndTheBoundariesAndRefusesAnIsotropicModel) {
+  ModelRecord anisotropic;
+  ASSERT_TRUE(anisotropicLayout(isotropicModel({10.0f, 100.0f, 1000.0f, 5.0f, 20.0f}, 3), anisotropic));
+  anisotropic.PAR(4) = 30.0f;  // a vertical resistivity of its own
+  ModelRecord result;
+  ASSERT_TRUE(isotropicLayout(anisotropic, result));
+  EXPECT_EQ(result.NumLayers, 3);
+  EXPECT_EQ(result.PropsPerLayer, 1);
+  EXPECT_EQ(result.NumParams, 5);
+  const std::vector<float> expected = {10.0f, 100.0f, 1000.0f, 5.0f, 20.0f};
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(result.PAR(i), expected[static_cast<std::size_t>(i - 1)]) << i;
+  ModelRecord kept = isotropicModel({7.0f}, 1);
+  EXPECT_FALSE(isotropicLayout(isotropicModel({10.0f, 20.0f, 5.0f}, 2), kept));
+  EXPECT_EQ(kept.NumParams, 1);
+  EXPECT_EQ(kept.PAR(1), 7.0f);
 }
 
 SoundingRecord loopSounding(std::string_view type, float azimuth, float lx, float ly, float rx, float ry) {

@@ -201,6 +201,8 @@ void runInMenus(const NotAFileRoute& route, std::string& report) {
   const std::unique_ptr<ScriptedSession> session =
       testing_support::startExampleSession(route.openSounding, route.menus);
   const int window = route.openSounding > 0 ? stateCommon().SoundingWindow : kRootWindow;
+  // The root window's commands that open or import data are greyed while a profile is open.
+  if (session != nullptr && window == kRootWindow) session->closeProfileWindow();
   for (const NotAFileKind& kind : kNotAFileKinds) {
     const std::string shown =
         session == nullptr ? "the program ended at start-up" : chooseRoute(*session, route, kind, window);

@@ -117,6 +117,11 @@ class ScriptedSession {
     shell_->HandleWaitingMessages();
     return true;
   }
+  // The profile window closed by its close box, as a person closes it before choosing the root
+  // window's commands that open or import data, which are greyed while a profile is open.
+  void closeProfileWindow() {
+    if (stateCommon().ProfileWindow > 0) closeBox(stateCommon().ProfileWindow);
+  }
   bool click(int command, int window) {
     if (!windowIsOpen(window) || !platform::simulateToolbarClick(*windowSlot(window).native, command)) return false;
     shell_->HandleWaitingMessages();

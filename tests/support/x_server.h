@@ -155,14 +155,16 @@ inline bool windowManagerInstalled() {
   return platform::findProgram("openbox", program) == 0;
 }
 
-// Starts an X server (XServer), runs this program again there with only the test `testName`,
-// `variable` set to the screenshots' folder and the settings of childEnvironment ("NAME=value",
-// e.g. QT_SCALE_FACTOR=2 for a device pixel ratio of 2), waits for it and stops the server.
+// Starts an X server (XServer; with windowManager, openbox frames its windows), runs this program
+// again there with only the test `testName`, `variable` set to the screenshots' folder and the
+// settings of childEnvironment ("NAME=value", e.g. QT_SCALE_FACTOR=2 for a device pixel ratio of
+// 2), waits for it and stops the server.
 inline ChildOnXServer runChildOnXServer(const std::string& testName, const char* variable,
                                         const std::filesystem::path& folder,
-                                        const std::vector<std::string>& childEnvironment = {}) {
+                                        const std::vector<std::string>& childEnvironment = {},
+                                        bool windowManager = false) {
   ChildOnXServer run;
-  const XServer server(childEnvironment);
+  const XServer server(childEnvironment, windowManager);
   run.serverStarted = server.started();
   run.display = server.display();
   if (run.serverStarted) {

@@ -1,6 +1,6 @@
 // Modal window control: the message box's buttons, icons, defaults and answers; the other dialogs
 // and windows disabled while a box or modal dialog runs and enabled after (only the semi-modeless
-// dialog while one is up); nested modal dialogs over a drawn window.
+// dialog while one is up, with a dialog shown beside it); nested modal dialogs over a drawn window.
 
 #include "platform/qt/gui_application.h"
 #include "tests/toolkit/dialog_fixture.h"
@@ -131,6 +131,40 @@ TEST_F(ModalControl, ABoxOverASemiModelessDialogEnablesOnlyThatDialogAfterwards)
   EXPECT_FALSE(windowSlot(0).native->isEnabled());
   WDialogHide();
   EXPECT_TRUE(dialog(kFieldsDialog).isEnabled());
+  EXPECT_TRUE(windowSlot(0).native->isEnabled());
+}
+
+TEST_F(ModalControl, AModelessDialogShownBesideASemiModelessOneWorksWithItUntilBothAreHidden) {
+  WDialogLoad(kFieldsDialog);
+  WDialogShow(-1, -1, 0, kDialogSemiModeless);
+  WDialogLoad(kExportDialog);
+  WDialogShow(-1, -1, 0, kDialogModeless);
+  const auto pair = [] { return std::vector<bool>{dialog(kFieldsDialog).isEnabled(), dialog(kExportDialog).isEnabled()}; };
+  EXPECT_EQ(pair(), (std::vector<bool>{true, true})) << "a table shown beside an entry dialog leaves it working";
+  EXPECT_FALSE(windowSlot(0).native->isEnabled());
+  // A box from either holds the other while it is up and gives both back, and nothing else.
+  for (const int owner : {kFieldsDialog, kExportDialog}) {
+    dialogTable().activeModeless = owner;
+    std::vector<bool> whileShown;
+    BoxWatcher watcher([&whileShown, &pair] { whileShown = pair(); });
+    WMessageBox(0, 0, 1, "Text", "Title");
+    EXPECT_EQ(whileShown, (std::vector<bool>{owner == kFieldsDialog, owner == kExportDialog})) << owner;
+    EXPECT_EQ(pair(), (std::vector<bool>{true, true})) << owner;
+    EXPECT_FALSE(windowSlot(0).native->isEnabled()) << owner;
+  }
+  // A semi-modeless dialog over the pair holds both, and gives both back when it goes.
+  WDialogLoad(kEveryControlDialog);
+  WDialogShow(-1, -1, 0, kDialogSemiModeless);
+  EXPECT_EQ(pair(), (std::vector<bool>{false, false}));
+  dialogTable().activeModeless = kEveryControlDialog;  // its loop runs while it is up
+  WDialogHide();
+  EXPECT_EQ(pair(), (std::vector<bool>{true, true}));
+  WDialogSelect(kExportDialog);
+  WDialogHide();
+  EXPECT_TRUE(dialog(kFieldsDialog).isEnabled());
+  EXPECT_FALSE(windowSlot(0).native->isEnabled()) << "the entry dialog still runs";
+  WDialogSelect(kFieldsDialog);
+  WDialogHide();
   EXPECT_TRUE(windowSlot(0).native->isEnabled());
 }
 

@@ -25,7 +25,6 @@ namespace orva {
 namespace {
 
 constexpr int kErrorCannotSelect = 1008;
-constexpr int kOwnerWindow = -1;
 
 // Text limits of the plain edit fields and of the integer fields.
 constexpr int kMultiLineLimit = 65535;
@@ -195,7 +194,7 @@ void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
   options.tag = dialogId;
   const ToolkitState& state = toolkitState();
   options.numericDecimal = state.localeDecimalInFields != 0 ? state.decimalCharacter : '.';
-  const OwnerRef owner = window == kOwnerWindow ? YYOwnerWindow() : OwnerRef{0, window};
+  const OwnerRef owner = window == kDialogOwnerNow ? YYOwnerWindow() : OwnerRef{0, window};
   if (const LoadedDialog* ownerDialog = loadedDialog(owner.dialog)) {
     options.owner = ownerDialog->native.get();
     dialog->ownerDialog = owner.dialog;
@@ -226,7 +225,7 @@ void WDialogLoad(int resourceId, int dialogId, int window) {
     WErrorReport(kErrorDialogNotPresent, "WDialogLoad");
     return;
   }
-  if (window != kOwnerWindow && (window < kRootWindow || window > kLastWindow || (window != kRootWindow && !windowIsOpen(window)))) {
+  if (window != kDialogOwnerNow && (window < kRootWindow || window > kLastWindow || (window != kRootWindow && !windowIsOpen(window)))) {
     WErrorReport(kErrorInvalidWindow, "WDialogLoad");
     return;
   }

@@ -28,6 +28,8 @@ struct DialogRecord {
   int displayMode = 0;    // of the last show: 1 modal, 2 modeless, 3 semi-modeless
   OwnerRef reactivate;    // gets the focus back when this dialog is hidden
   OwnerRef reenable;      // re-enabled when this dialog, shown semi-modeless, is hidden
+  int shownBeside = 0;    // the semi-modeless dialog this one, asked for modeless, stands beside
+                          // (both work while shown); 0 none
   int previousGridCell = kFirstGridCell;  // the cell a grid reported last
   int eventField = 0;     // the field of the latest mouse, expose or resize event (0 the dialog)
   int graphics = 0;       // set when the dialog is a drawing target: it posts mouse, expose, resize

@@ -66,9 +66,10 @@ void giveFocus(LoadedDialog& dialog, int focusField) {
   dialog.record.previousField = dialog.record.currentField = field;
 }
 
-// While a semi-modeless dialog is up, every other dialog and every toolkit window is disabled.
-void disableForSemiModeless() {
-  YYModalDisable(OwnerRef{}, false);
+// While a semi-modeless dialog is up, every other dialog (but the one it stands beside, if any) and
+// every toolkit window is disabled.
+void disableForSemiModeless(int beside) {
+  YYModalDisable(OwnerRef{beside, -1}, false);
   for (int n = kRootWindow; n <= kLastWindow; ++n) {
     if (platform::NativeWindow* window = openNativeWindow(n)) window->setEnabled(false);
   }
@@ -195,9 +196,14 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
   }
   int result = 0;
   if (mode != kDialogModal && mode != kDialogSemiModeless) mode = kDialogModeless;
+  // A modeless dialog asked for while a semi-modeless one runs is shown semi-modeless beside it: the
+  // loop of the running one handles both, so both keep working (an instrument table beside an
+  // entry dialog), and the rest stays disabled until both are hidden.
+  record.shownBeside = 0;
   if (mode == kDialogModeless && table.semiModelessCount > 0) {
     mode = kDialogSemiModeless;
     result = kModeChanged;
+    if (!child) record.shownBeside = table.semiModeless;
   }
   if (child && mode != kDialogModeless) {
     mode = kDialogModeless;
@@ -235,7 +241,7 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
   if (mode == kDialogSemiModeless) {
     ++table.semiModelessCount;
     table.semiModeless = record.dialogId;
-    disableForSemiModeless();
+    disableForSemiModeless(record.shownBeside);
   }
   showModeless(*dialog, placeX, placeY, focusField);
   if (mode == kDialogSemiModeless && activeDialogScript() == nullptr && nobodyWatches()) {

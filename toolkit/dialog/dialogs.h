@@ -21,9 +21,13 @@ inline constexpr int kDialogModal = 1;
 inline constexpr int kDialogModeless = 2;
 inline constexpr int kDialogSemiModeless = 3;
 
+// WDialogLoad's window that owns new dialogs now: the active modeless dialog while it is shown
+// (a dialog loaded so stays above it), else the default owner.
+inline constexpr int kDialogOwnerNow = -1;
+
 // Loads the dialog of template resourceId as dialogId (absent or 0: the template's own id) for toolkit
-// window 0..50 (a child dialog lives in its client area, a top-level one is owned by it), or -1
-// for the window that owns new dialogs now; it becomes the current dialog. A dialog already loaded
+// window 0..50 (a child dialog lives in its client area, a top-level one is owned by it), or
+// kDialogOwnerNow; it becomes the current dialog. A dialog already loaded
 // only becomes current. 1007 without such a template (nothing is made), 1087 when 100 dialogs are
 // loaded, 1003 for another window number, 1088 when the window cannot be made.
 void WDialogLoad(int resourceId, int dialogId = -1, int window = 0);

@@ -44,6 +44,14 @@ void giveFocusBack(const FocusedField& focused) {
   dialog->native->focusField(focused.index);
 }
 
+// The dialog is the owner, the dialog the owner was shown beside, or one shown beside the owner.
+bool worksWithOwner(const LoadedDialog& dialog, int owner) {
+  if (owner == 0) return false;
+  if (dialog.record.dialogId == owner || dialog.record.shownBeside == owner) return true;
+  const LoadedDialog* ownerDialog = loadedDialog(owner);
+  return ownerDialog != nullptr && ownerDialog->record.shownBeside == dialog.record.dialogId;
+}
+
 }  // namespace
 
 void YYModalDisable(const OwnerRef& owner, bool topLevel) {
@@ -63,7 +71,7 @@ void YYModalDisable(const OwnerRef& owner, bool topLevel) {
 void YYModalEnable(const OwnerRef& owner, bool topLevel) {
   const bool semiModeless = dialogTable().semiModelessCount > 0;
   for (const auto& dialog : dialogTable().slots) {
-    if (isModalCandidate(*dialog) && (!semiModeless || dialog->record.dialogId == owner.dialog)) {
+    if (isModalCandidate(*dialog) && (!semiModeless || worksWithOwner(*dialog, owner.dialog))) {
       dialog->native->setEnabled(true);
     }
   }

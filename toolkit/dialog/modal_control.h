@@ -13,7 +13,8 @@ namespace orva {
 // owner and the dialog combined with the owner window (any owner: none); with topLevel also every
 // visible toolkit window other than the owner.
 void YYModalDisable(const OwnerRef& owner, bool topLevel);
-// Enables them again; while a semi-modeless show is in force only the owner is enabled.
+// Enables them again; while a semi-modeless show is in force only the owner is enabled, with the
+// dialog it was shown beside and those shown beside it (DialogRecord::shownBeside).
 void YYModalEnable(const OwnerRef& owner, bool topLevel);
 // The owner of a modal box or a new dialog: the active modeless dialog while it is shown (the
 // window it is combined with, for a combined one), else the default owner.
