@@ -39,6 +39,7 @@
 #include "tests/support/vector_readers.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/hardcopy/page_setup.h"
 #include "toolkit/hardcopy/printer_driver.h"
 #include "toolkit/resources/resource_bundle.h"
