@@ -1,6 +1,7 @@
 #include "util/text_words.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/ascii_chars.h"
 #include "base/counted_span.h"
@@ -82,6 +83,49 @@ void AppendWord(std::span<char> line, int max, int& pos, std::string_view src, i
   if (copied <= 0) return;
   std::copy_n(src.begin(), copied, line.begin() + (pos - 1));
   pos += copied + 1;
+}
+
+int strayWordBreakColumn(std::string_view text, bool highBytesAreLetters) {
+  static constexpr ByteRoles kTexts = wordByteRoles(false);
+  static constexpr ByteRoles kLetters = wordByteRoles(true);
+  const ByteRoles& roles = highBytesAreLetters ? kLetters : kTexts;
+  const auto role = [&roles](char c) { return roles[static_cast<unsigned char>(c)]; };
+  bool inWord = false;   // the byte before the run was part of a word
+  std::size_t run = 0;   // where the run of stray bytes after a word's character began
+  bool inRun = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    switch (role(text[at])) {
+      case ByteRole::kText:
+        if (inRun) return static_cast<int>(run) + 1;
+        inWord = true;
+        break;
+      case ByteRole::kSeparator:
+        inWord = false;
+        inRun = false;
+        break;
+      case ByteRole::kStray:
+        if (inWord && !inRun) {
+          run = at;
+          inRun = true;
+        }
+        break;
+    }
+  }
+  return 0;
+}
+
+std::string strayByteName(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code == 0) return "NUL byte";
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(code));
+  return (code < 32 || code == 127 ? "control character " : "character ") + std::string(hex);
+}
+
+std::string strayWordBreakText(std::string_view text, int column) {
+  std::string name = strayByteName(text[static_cast<std::size_t>(column - 1)]);
+  name.front() = toAsciiUpper(name.front());
+  return name + " in column " + std::to_string(column) + " splits a word of the line";
 }
 
 void MarkAbbreviations(std::span<Text10> names, int n) {

@@ -253,5 +253,37 @@ TEST(MarkAbbreviations, WorksOnlyOnTheFirstNKeywords) {
   EXPECT_EQ(names[0].trimmed(), "calculate") << "the count is clamped to the array";
 }
 
+TEST(StrayWordBreak, FindsTheFirstStrayByteBetweenTwoCharactersOfAWord) {
+  struct Row {
+    const char* name;
+    std::string text;
+    bool highBytesAreLetters;
+    int column;
+  };
+  const Row rows[] = {
+      {"SOH inside a number", "1 1.500 125.76\x01" "94 1 3.10", false, 15},
+      {"BEL, VT, FF, ^Z, ESC and DEL likewise", "12\x07\x0B\x0C\x1A\x1B\x7F" "3", false, 3},
+      {"NUL", std::string("331.13\0" "3", 8), false, 7},
+      {"a Latin-1 byte", "45\xB0" "30", false, 3},
+      {"the same byte is a letter of a UTF-8 text", "45\xB0" "30", true, 0},
+      {"stray bytes beside blanks, tabs, line ends and commas", "\x01" "1\x01 2\x1A\t3\x7F\r\n4\x1B,5\x01", false, 0},
+      {"a run that only follows a word", "12\x01\x02 34", false, 0},
+      {"the second word", "12 3\x01\x01" "4", false, 5},
+      {"latin letters 128..168 and 224..252 are text", "M\xFC\x80LLER 1", false, 0},
+      {"no stray byte", "1.0 2.0", false, 0},
+      {"an empty text", "", false, 0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(strayWordBreakColumn(row.text, row.highBytesAreLetters), row.column) << row.name;
+  }
+}
+
+TEST(StrayWordBreak, TheMessageNamesTheByteAndItsColumn) {
+  EXPECT_EQ(strayWordBreakText("125.76\x01" "94", 7), "Control character 0x01 in column 7 splits a word of the line");
+  EXPECT_EQ(strayWordBreakText(std::string("1\0" "2", 3), 2), "NUL byte in column 2 splits a word of the line");
+  EXPECT_EQ(strayWordBreakText("4\xDF" "5", 2), "Character 0xDF in column 2 splits a word of the line");
+  EXPECT_EQ(strayByteName('\x7F'), "control character 0x7F");
+}
+
 }  // namespace
 }  // namespace orva
