@@ -73,16 +73,28 @@ constexpr ByteRoles wordByteRoles(bool highBytesAreLetters) {
   return roles;
 }
 
-// The 1-based column of the first stray byte of text that stands between two characters of a word
-// (a run of stray bytes counts as one, from its first byte); 0 when none does.
-int strayWordBreakColumn(std::string_view text, bool highBytesAreLetters = false);
+// A stray byte found in a line: its column and itself.
+struct StrayByte {
+  int column = 0;  // from 1; 0: none
+  char byte = 0;
+  bool found() const { return column > 0; }
+};
+
+// The first stray byte of text that stands between two characters of a word (a run of stray bytes
+// counts as one, from its first byte); none found when no word is split.
+StrayByte strayWordBreak(std::string_view text, bool highBytesAreLetters = false);
+
+// Blanks every stray byte of text and every tab and line end, as BlankControlChars
+// (util/text_edit.h) blanks them, and tells the first stray byte that stood between two characters
+// of a word.
+StrayByte blankStrayBytes(std::span<char> text);
 
 // How the messages name a stray byte: "NUL byte", "control character 0x1B", "character 0xB0".
 std::string strayByteName(char c);
 
-// What a reader says of the stray byte of text at column (1-based), a sentence without its end:
-// "Control character 0x01 in column 18 splits a word of the line".
-std::string strayWordBreakText(std::string_view text, int column);
+// What a reader says of a stray byte found, a sentence without its end: "Control character 0x01
+// in column 18 splits a word of the line".
+std::string strayWordBreakText(const StrayByte& stray);
 
 // For the first n keywords of names, upper case on entry: in each keyword the letters after its
 // shortest distinguishing prefix become lower case, the form EqualNoCase expects (CALCULATE and

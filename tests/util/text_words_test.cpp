@@ -1,5 +1,7 @@
 #include "util/text_words.h"
 
+#include "util/text_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -274,14 +276,26 @@ TEST(StrayWordBreak, FindsTheFirstStrayByteBetweenTwoCharactersOfAWord) {
       {"an empty text", "", false, 0},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(strayWordBreakColumn(row.text, row.highBytesAreLetters), row.column) << row.name;
+    const StrayByte stray = strayWordBreak(row.text, row.highBytesAreLetters);
+    EXPECT_EQ(stray.column, row.column) << row.name;
+    if (stray.found()) EXPECT_EQ(stray.byte, row.text[static_cast<std::size_t>(row.column - 1)]) << row.name;
   }
 }
 
+TEST(StrayWordBreak, BlankingTellsTheFirstSplitAndBlanksAsBlankControlCharsDoes) {
+  std::string text = "a\tb\r\xC4 12\x01" "5 \xE9t\xDF" "e\x7F";
+  std::string expected = text;
+  BlankControlChars(expected, static_cast<int>(expected.size()));
+  const StrayByte stray = blankStrayBytes(text);
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(stray.column, 9);
+  EXPECT_EQ(stray.byte, '\x01');
+}
+
 TEST(StrayWordBreak, TheMessageNamesTheByteAndItsColumn) {
-  EXPECT_EQ(strayWordBreakText("125.76\x01" "94", 7), "Control character 0x01 in column 7 splits a word of the line");
-  EXPECT_EQ(strayWordBreakText(std::string("1\0" "2", 3), 2), "NUL byte in column 2 splits a word of the line");
-  EXPECT_EQ(strayWordBreakText("4\xDF" "5", 2), "Character 0xDF in column 2 splits a word of the line");
+  EXPECT_EQ(strayWordBreakText({7, '\x01'}), "Control character 0x01 in column 7 splits a word of the line");
+  EXPECT_EQ(strayWordBreakText({2, '\0'}), "NUL byte in column 2 splits a word of the line");
+  EXPECT_EQ(strayWordBreakText({2, '\xDF'}), "Character 0xDF in column 2 splits a word of the line");
   EXPECT_EQ(strayByteName('\x7F'), "control character 0x7F");
 }
 
