@@ -28,7 +28,7 @@ constexpr ByteRoles kFlatUtf8Roles = wordByteRoles(true);
 
 // The word without the double quotes around it, as spreadsheets write every field ("1.5"); a word
 // without them as it is.
-std::string_view unquoted(std::string_view word) {
+constexpr std::string_view unquoted(std::string_view word) {
   if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
   return word;
 }
@@ -130,28 +130,42 @@ class FlatLine {
   // word left. A word in double quotes runs to the closing quote whatever it holds (blanks, commas;
   // "" is a quote inside it) and on to the next separator; stray bytes between two characters of a
   // word are part of it (no number reads with them, and they move no column).
-  std::size_t nextWord(std::size_t& at) const {
+  // Always inlined into the row loop: a call costs as much as the scan of a short word.
+  [[gnu::always_inline]] std::size_t nextWord(std::size_t& cursor) const {
+    const char* const text = record_.data();
     const std::size_t length = record_.size();
-    while (at < length && role(record_[at]) != ByteRole::kText) ++at;
-    if (at >= length) return std::string::npos;
-    const std::size_t start = at;
-    if (record_[at] == '"') {
-      const std::size_t close = closingQuote(at);
-      if (close != std::string::npos) at = close + 1;
+    std::size_t at = cursor;  // a local: the cursor could alias the line's characters
+    while (at < length && role(text[at]) != ByteRole::kText) ++at;
+    if (at >= length) {
+      cursor = at;
+      return std::string::npos;
     }
-    while (at < length) {
-      const ByteRole r = role(record_[at]);
-      if (r == ByteRole::kText) {
-        ++at;
-        continue;
-      }
-      if (r == ByteRole::kSeparator) break;
+    const std::size_t start = at;
+    if (text[at] == '"') at = pastClosingQuote(at);
+    while (at < length && role(text[at]) == ByteRole::kText) ++at;
+    if (at < length && role(text[at]) == ByteRole::kStray) at = wordEndPastStrayBytes(at);
+    cursor = at;
+    return start;
+  }
+
+  // The end of a word whose characters run to the stray byte at: past each run of stray bytes that
+  // the word's characters go on after.
+  std::size_t wordEndPastStrayBytes(std::size_t at) const {
+    const std::size_t length = record_.size();
+    for (;;) {
       std::size_t after = at + 1;
       while (after < length && role(record_[after]) == ByteRole::kStray) ++after;
-      if (after == length || role(record_[after]) != ByteRole::kText) break;
+      if (after == length || role(record_[after]) != ByteRole::kText) return at;
       at = after;
+      while (at < length && role(record_[at]) == ByteRole::kText) ++at;
+      if (at == length || role(record_[at]) != ByteRole::kStray) return at;
     }
-    return start;
+  }
+
+  // Past the quote that closes the one at open; open itself when the line has none.
+  std::size_t pastClosingQuote(std::size_t open) const {
+    const std::size_t close = closingQuote(open);
+    return close == std::string::npos ? open : close + 1;
   }
 
   // The quote that closes the one at open; npos when the line has none.

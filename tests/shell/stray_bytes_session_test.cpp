@@ -81,6 +81,16 @@ void importMt(testing_support::ScriptedSession& session, int command, const fs::
   session.command(command, kRootWindow);
 }
 
+// "Control character 0x01 in column 14 splits a word of the line".
+std::string splitText(const InsertedByte& p) {
+  return "Control character 0x01 in column " + std::to_string(p.column) + " splits a word of the line";
+}
+
+// What the TBL and LSG/LSI imports say of the line.
+std::string tblOrLsgMessage(const InsertedByte& p, const fs::path&) {
+  return "LINE " + std::to_string(p.line) + ": " + splitText(p);
+}
+
 // pb23c as the EDI fixture holds it.
 std::string pb23c() { return testing_support::fileContent(fs::absolute("fixtures/samples/mt/pb23c.edi")); }
 
@@ -111,9 +121,8 @@ TEST(StrayBytesSession, EveryImportThatSplitsWordsRefusesAValueSplitByAControlCh
        [](const std::string& t) { return lineAfter(t, "60.2") + 14; },
        [](testing_support::ScriptedSession& s, const fs::path& f) { testing_support::importXyzDc(s, f); },
        [](const InsertedByte& p, const fs::path& f) {
-         return "READ ERROR OR BAD DATA IN FILE " + f.string() + " LINE:" + rightAligned(p.line, 5) +
-                "\r\nControl character 0x01 in column " + std::to_string(p.column) +
-                " splits a word of the line.\r\n1 station was read before it; the import adds none.";
+         return "READ ERROR OR BAD DATA IN FILE " + f.string() + " LINE:" + rightAligned(p.line, 5) + "\r\n" +
+                splitText(p) + ".\r\n1 station was read before it; the import adds none.";
        }},
       {"EDI", "STRAY.EDI", [&] { return ediText; }, [](const std::string& t) { return lineAfter(t, ">ZXYR"); },
        [](testing_support::ScriptedSession& s, const fs::path& f) {
@@ -124,24 +133,16 @@ TEST(StrayBytesSession, EveryImportThatSplitsWordsRefusesAValueSplitByAControlCh
          s.command(testing_support::kImportEdi, kRootWindow);
        },
        [](const InsertedByte& p, const fs::path&) {
-         return "READ ERROR AT LINE " + rightAligned(p.line, 5) + " IN >ZXYR OF STRAY.EDI;Control character 0x01 in column " +
-                std::to_string(p.column) +
-                " splits a word of the line";
+         return "READ ERROR AT LINE " + rightAligned(p.line, 5) + " IN >ZXYR OF STRAY.EDI;" + splitText(p);
        }},
       {"TBL", "STRAY.TBL", [&] { return testing_support::tblFileOf(curves, "pb23c"); },
        [](const std::string& t) { return lineAfter(t, "N="); },
        [](testing_support::ScriptedSession& s, const fs::path& f) { importMt(s, kImportTbl, f); },
-       [](const InsertedByte& p, const fs::path&) {
-         return "LINE " + std::to_string(p.line) + ": Control character 0x01 in column " + std::to_string(p.column) +
-                " splits a word of the line";
-       }},
+       tblOrLsgMessage},
       {"LSG", "STRAY.LSG", [&] { return testing_support::lsgFileOf(curves, "pb23c"); },
        [](const std::string& t) { return lineAfter(t, "FREQ"); },
        [](testing_support::ScriptedSession& s, const fs::path& f) { importMt(s, kImportLsgLsi, f); },
-       [](const InsertedByte& p, const fs::path&) {
-         return "LINE " + std::to_string(p.line) + ": Control character 0x01 in column " + std::to_string(p.column) +
-                " splits a word of the line";
-       }},
+       tblOrLsgMessage},
   };
   for (const Route& route : routes) {
     SCOPED_TRACE(route.name);
