@@ -1,7 +1,8 @@
 #pragma once
 // Words and keywords in fixed-width text. Words are separated by blanks only: commas, tabs and
-// other characters belong to the word. Counts are clamped to the fields they describe; a count of
-// 0 or less, or a cursor outside the range, makes a routine do nothing.
+// other characters belong to the word (a reader blanks what else separates its words first). Counts
+// are clamped to the fields they describe; a count of 0 or less, or a cursor outside the range,
+// makes a routine do nothing. The stray bytes below are the readers' rule of what they blank.
 
 #include <array>
 #include <cstdint>

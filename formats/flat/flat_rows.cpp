@@ -103,12 +103,13 @@ class FlatLine {
     std::size_t at = 0;
     for (std::size_t start = nextWord(at); start != std::string::npos; start = nextWord(at)) {
       std::string_view word = unquoted(std::string_view(record_).substr(start, at - start));
-      for (std::size_t cut = 0; cut != std::string_view::npos; word.remove_prefix(cut + 1)) {
-        cut = word.find(';');
+      for (;;) {
+        const std::size_t cut = word.find(';');
         const std::string_view part = word.substr(0, cut);
         float value = 0.0f;
         if (readFlatNumber(part, value) || isDecimalCommaNumber(part)) return true;
         if (cut == std::string_view::npos) break;
+        word.remove_prefix(cut + 1);
       }
     }
     return false;
@@ -126,8 +127,8 @@ class FlatLine {
  private:
   ByteRole role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
 
-  // The next word at or after at: its start, with at moved to its end; npos when the line has no
-  // word left. A word in double quotes runs to the closing quote whatever it holds (blanks, commas;
+  // The next word at or after the cursor: its start, with the cursor moved to its end; npos when
+  // the line has no word left. A word in double quotes runs to the closing quote whatever it holds (blanks, commas;
   // "" is a quote inside it) and on to the next separator; stray bytes between two characters of a
   // word are part of it (no number reads with them, and they move no column).
   // Always inlined into the row loop: a call costs as much as the scan of a short word.
