@@ -82,10 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (describeDroppedLines(count).find("line " + std::to_string(d.line)) == std::string::npos) std::abort();
     if (d.reason == FlatDropReason::StrayByte && (!isStrayByte(d.byte) || d.column < 1)) std::abort();
   }
-  const FlatDroppedLine& first = count.firstUnread;
-  if (count.rows > 0 && first.line != 0) std::abort();
-  if (first.line < 0 || first.line > count.lines) std::abort();
-  if (first.line > 0 && !describeDroppedLine(first).starts_with("line " + std::to_string(first.line))) std::abort();
+  const FlatDroppedLine& unread = count.firstUnread;
+  if (count.rows > 0 && unread.line != 0) std::abort();
+  if (unread.line < 0 || unread.line > count.lines) std::abort();
+  if (unread.line > 0 && !describeDroppedLine(unread).starts_with("line " + std::to_string(unread.line))) std::abort();
   std::istringstream second(text);
   int stored = 0;
   int lastLine = 0;
