@@ -114,7 +114,7 @@ TEST(NamesInFiles, UsfSoundingNamesKeepTheirLettersAndStationFilesFindThem) {
 
 TEST(NamesInFiles, AStrayByteInAUsfNumberRefusesItsLineNamingItsColumn) {
   struct Case {
-    const char* name;
+    std::string name;
     std::string from, to;  // the second sounding's text changed
     std::string message;   // after "Error at line "
   };
