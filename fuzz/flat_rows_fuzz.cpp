@@ -1,7 +1,8 @@
 // Fuzz target of the flat column-file engine: any bytes read as a column file under a layout taken
 // from the input's first bytes (up to five quantities, columns -1..8, a row range) must give the
 // same rows in both passes, in line order, with every value read a finite number, and a listing of
-// the dropped lines that names each one; never a crash, an overrun or a hang. Lines of any length
+// the dropped lines that names each one (a stray byte named is one); a file that gives no row names
+// a line it read as its first not read; never a crash, an overrun or a hang. Lines of any length
 // are never held whole (tools/fuzz caps the memory an input may take).
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes the seeds there (the real field files
@@ -10,6 +11,7 @@
 #include "base/no_value.h"
 #include "formats/flat/flat_rows.h"
 #include "fuzz/fuzz_input.h"
+#include "util/text_words.h"
 
 #include <cmath>
 #include <cstdint>
@@ -38,6 +40,12 @@ void writeSeeds(const std::string& folder) {
       std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << seed;
     }
   }
+}
+
+// A byte that the word rule takes for a stray byte in a line of either kind (util/text_words.h).
+bool isStrayByte(char c) {
+  static constexpr ByteRoles kTexts = wordByteRoles(false);
+  return kTexts[static_cast<unsigned char>(c)] == ByteRole::kStray;
 }
 
 // Byte 0: the first two columns (4 bits each, 0..8 used, 15 as -1); byte 1: the next two; byte 2:
@@ -72,7 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const FlatDroppedLine& d : count.dropped) {
     if (d.line < 1 || d.line > count.lines) std::abort();
     if (describeDroppedLines(count).find("line " + std::to_string(d.line)) == std::string::npos) std::abort();
+    if (d.reason == FlatDropReason::StrayByte && (!isStrayByte(d.byte) || d.column < 1)) std::abort();
   }
+  const FlatDroppedLine& unread = count.firstUnread;
+  if (count.rows > 0 && unread.line != 0) std::abort();
+  if (unread.line < 0 || unread.line > count.lines) std::abort();
+  if (unread.line > 0 && !describeDroppedLine(unread).starts_with("line " + std::to_string(unread.line))) std::abort();
   std::istringstream second(text);
   int stored = 0;
   int lastLine = 0;

@@ -1,7 +1,8 @@
 // Fuzz target of the XYZ data readers' record layer: any bytes, split into records at line feeds as
 // the readers split them, are cleaned, classified and read word by word as header lists, frequency
 // lists, line names and data rows. A cleaned record holds at most 1024 characters, none of them a
-// control character, comma, tab or lower-case letter; every value read is finite or the missing
+// control character, comma, tab or lower-case letter; a stray byte told is the record's own byte at
+// its column, never a separator or printable ASCII; every value read is finite or the missing
 // value; every row's scan ends; never a crash, an overrun or a hang.
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes the seeds there (the XYZ survey of the
@@ -33,8 +34,16 @@ void checkValue(float value) {
 }
 
 void checkRecord(std::string record) {
-  cleanXyzRecord(record);
+  const std::string read = record;
+  StrayByte stray;
+  cleanXyzRecord(record, stray);
   if (record.size() > kXyzRecordLength) std::abort();
+  if (stray.found()) {
+    const auto at = static_cast<std::size_t>(stray.column - 1);
+    if (at >= record.size() || read[at] != stray.byte) std::abort();
+    const auto code = static_cast<unsigned char>(stray.byte);
+    if ((code >= 32 && code < 127) || code == '\t' || code == '\r' || code == '\n') std::abort();
+  }
   for (const char c : record) {
     if (c == ',' || c == '\t' || (c >= 'a' && c <= 'z') || (static_cast<unsigned char>(c) < 32)) std::abort();
   }

@@ -1,6 +1,7 @@
 #include "util/text_words.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/ascii_chars.h"
 #include "base/counted_span.h"
@@ -82,6 +83,84 @@ void AppendWord(std::span<char> line, int max, int& pos, std::string_view src, i
   if (copied <= 0) return;
   std::copy_n(src.begin(), copied, line.begin() + (pos - 1));
   pos += copied + 1;
+}
+
+namespace {
+
+constexpr ByteRoles kTextRoles = wordByteRoles(false);
+constexpr ByteRoles kLetterRoles = wordByteRoles(true);
+
+// Finds the first run of stray bytes between two characters of a word, fed one byte at a time.
+class StrayWordBreakFinder {
+ public:
+  // The byte at (from 0) of its role; true once the break is found.
+  bool take(ByteRole role, std::size_t at, char c) {
+    switch (role) {
+      case ByteRole::kText:
+        if (inRun_) {
+          found_.column = static_cast<int>(run_) + 1;
+          return true;
+        }
+        inWord_ = true;
+        break;
+      case ByteRole::kSeparator:
+        inWord_ = false;
+        inRun_ = false;
+        break;
+      case ByteRole::kStray:
+        if (inWord_ && !inRun_) {
+          run_ = at;
+          found_.byte = c;
+          inRun_ = true;
+        }
+        break;
+    }
+    return false;
+  }
+  StrayByte found() const { return found_.column > 0 ? found_ : StrayByte{}; }
+
+ private:
+  StrayByte found_;
+  std::size_t run_ = 0;  // where the run of stray bytes after a word's character began
+  bool inWord_ = false;  // the byte before the run belongs to a word
+  bool inRun_ = false;
+};
+
+}  // namespace
+
+StrayByte strayWordBreak(std::string_view text, bool highBytesAreLetters) {
+  const ByteRoles& roles = highBytesAreLetters ? kLetterRoles : kTextRoles;
+  StrayWordBreakFinder finder;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (finder.take(roles[static_cast<unsigned char>(text[at])], at, text[at])) break;
+  }
+  return finder.found();
+}
+
+StrayByte blankStrayBytes(std::span<char> text) {
+  StrayWordBreakFinder finder;
+  bool found = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char& c = text[at];
+    const ByteRole role = kTextRoles[static_cast<unsigned char>(c)];
+    if (!found) found = finder.take(role, at, c);
+    if (role == ByteRole::kStray || c == '\t' || c == '\r' || c == '\n') c = kBlank;
+  }
+  return finder.found();
+}
+
+std::string strayByteName(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code == 0) return "NUL byte";
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(code));
+  return (code < 32 || code == 127 ? "control character " : "character ") + std::string(hex);
+}
+
+std::string strayWordBreakText(const StrayByte& stray) {
+  std::string name = strayByteName(stray.byte);
+  name.front() = toAsciiUpper(name.front());
+  return name + " in column " + std::to_string(stray.column) + " splits a word of the line";
 }
 
 void MarkAbbreviations(std::span<Text10> names, int n) {

@@ -1,9 +1,13 @@
 #pragma once
 // Words and keywords in fixed-width text. Words are separated by blanks only: commas, tabs and
-// other characters belong to the word. Counts are clamped to the fields they describe; a count of
-// 0 or less, or a cursor outside the range, makes a routine do nothing.
+// other characters belong to the word (a reader blanks what else separates its words first). Counts
+// are clamped to the fields they describe; a count of 0 or less, or a cursor outside the range,
+// makes a routine do nothing. The stray bytes below are the readers' rule of what they blank.
 
+#include <array>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/fixed_text.h"
@@ -41,6 +45,57 @@ int CountWords(std::string_view text, int n);
 // one, so that a blank line receives blank-separated words. Nothing happens when nothing would be
 // copied or pos < 1.
 void AppendWord(std::span<char> line, int max, int& pos, std::string_view src, int srcn);
+
+// Stray bytes: bytes that the readers of text files take for blanks although nobody writes them
+// between words: the control characters other than the tab and the line ends (NUL, SOH, BEL, VT,
+// FF, ^Z, ESC, ...), DEL, and in a text that is not UTF-8 the unprintable 169..223 and 253..255 (a
+// Latin-1 byte such as the degree sign). Beside a blank, a tab, a line end or a comma, or at either
+// end of a text, a stray byte is a blank like them; between two characters of a word it would cut
+// the word in two, so that 125.76<SOH>94 read as 125.76 and an unknown 94, and every later column
+// moved. The readers refuse a value word so cut, naming its line and its column.
+enum class ByteRole : std::uint8_t {
+  kText,       // part of a word
+  kSeparator,  // a blank, a tab, a carriage return, a line feed or a comma
+  kStray,      // a stray byte
+};
+using ByteRoles = std::array<ByteRole, 256>;
+
+// The role of every byte; highBytesAreLetters: the text is UTF-8, all of whose bytes from 128 up
+// belong to its letters.
+constexpr ByteRoles wordByteRoles(bool highBytesAreLetters) {
+  ByteRoles roles{};
+  for (int code = 0; code < 256; ++code) {
+    const bool separator = code == ' ' || code == '\t' || code == '\r' || code == '\n' || code == ',';
+    const bool unprintable = !highBytesAreLetters && ((code >= 169 && code <= 223) || code >= 253);
+    const bool stray = code < 32 || code == 127 || unprintable;
+    roles[static_cast<std::size_t>(code)] =
+        separator ? ByteRole::kSeparator : (stray ? ByteRole::kStray : ByteRole::kText);
+  }
+  return roles;
+}
+
+// A stray byte found in a line: its column and itself.
+struct StrayByte {
+  int column = 0;  // from 1; 0: none
+  char byte = 0;
+  bool found() const { return column > 0; }
+};
+
+// The first stray byte of text that stands between two characters of a word (a run of stray bytes
+// counts as one, from its first byte); none found when no word is split.
+StrayByte strayWordBreak(std::string_view text, bool highBytesAreLetters = false);
+
+// Blanks every stray byte of text and every tab and line end, as BlankControlChars
+// (util/text_edit.h) blanks them, and tells the first stray byte that stood between two characters
+// of a word.
+StrayByte blankStrayBytes(std::span<char> text);
+
+// How the messages name a stray byte: "NUL byte", "control character 0x1B", "character 0xB0".
+std::string strayByteName(char c);
+
+// What a reader says of a stray byte found, a sentence without its end: "Control character 0x01
+// in column 18 splits a word of the line".
+std::string strayWordBreakText(const StrayByte& stray);
 
 // For the first n keywords of names, upper case on entry: in each keyword the letters after its
 // shortest distinguishing prefix become lower case, the form EqualNoCase expects (CALCULATE and

@@ -90,27 +90,39 @@ bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines) {
   return false;
 }
 
-// "No data found in file: " with the file's name; when lines were dropped for too few words, a
-// second line names the columns past the end of them all.
-std::string noDataText(const FlatFile& file, const FlatLayout& layout, const FlatCount& count) {
-  std::string text = "No data found in file: " + file.bareName;
+// "Column 5 is past the end of its lines (at most 4 words)" when lines were dropped for too few
+// words and columns in use lie past the end of them all; empty otherwise.
+std::string columnsPastTheEnd(const FlatLayout& layout, const FlatCount& count) {
   const int words = count.shortLineWords;
-  if (words <= 0) return text;
+  if (words <= 0) return {};
   std::vector<int> beyond;
   for (const int column : layout.columns) {
     if (column > words) beyond.push_back(column);
   }
   if (layout.textColumn > words) beyond.push_back(layout.textColumn);
-  if (beyond.empty()) return text;
+  if (beyond.empty()) return {};
   std::sort(beyond.begin(), beyond.end());
   beyond.erase(std::unique(beyond.begin(), beyond.end()), beyond.end());
-  text += beyond.size() == 1 ? "\rColumn " : "\rColumns ";
+  std::string text = beyond.size() == 1 ? "Column " : "Columns ";
   for (std::size_t k = 0; k < beyond.size(); ++k) {
     if (k > 0) text += k + 1 == beyond.size() ? " and " : ", ";
     text += std::to_string(beyond[k]);
   }
-  text += (beyond.size() == 1 ? " is" : " are") + std::string(" past the end of its lines (at most ") +
-          std::to_string(words) + (words == 1 ? " word)" : " words)");
+  return text + (beyond.size() == 1 ? " is" : " are") + " past the end of its lines (at most " +
+         std::to_string(words) + (words == 1 ? " word)" : " words)");
+}
+
+// "No data found in file: " with the file's name (or the member's own text), then the first line
+// that could not be read and why, or the columns past the end of every line where that is why.
+std::string noDataText(const FlatFile& file, const FlatLayout& layout, const FlatCount& count,
+                       std::string_view noData) {
+  std::string text = noData.empty() ? "No data found in file: " + file.bareName : std::string(noData);
+  const std::string pastTheEnd = columnsPastTheEnd(layout, count);
+  const FlatDroppedLine& first = count.firstUnread;
+  if (first.line > 0 && !(first.reason == FlatDropReason::TooFewWords && !pastTheEnd.empty())) {
+    text += "\rFirst line not read: " + describeDroppedLine(first);
+  }
+  if (!pastTheEnd.empty()) text += "\r" + pastTheEnd;
   return text;
 }
 
@@ -126,7 +138,7 @@ int scanRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream&
   const FlatCount count = scanFlatRows(stream, layout, row);
   if (!passEndedWell(file, count.end, count.lines)) return -1;
   if (count.rows == 0) {
-    LibMessage(noData.empty() ? noDataText(file, layout, count) : std::string(noData));
+    LibMessage(noDataText(file, layout, count, noData));
     return -1;
   }
   if (count.droppedCount > 0) {

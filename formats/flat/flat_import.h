@@ -16,7 +16,9 @@
 // - lines dropped after the first row (a used word that is no number, a row cut short): listed in
 //   one OK/Cancel question, "Lines not read from <name>:" ... "Import the other rows?"; Cancel, or
 //   nobody there to answer, imports nothing;
-// - "No data found in file: " + name when no row was read;
+// - "No data found in file: " + name when no row was read, then "First line not read: " and the
+//   line with its reason (flat_rows.h: "line 2: the fields are separated by semicolons, not by
+//   blanks, tabs or commas") and the columns past the end of every line;
 // - "CANNOT ALLOCATE ARRAY IN " + the reader's name when the arrays cannot be had;
 // - a value the sounding cannot hold (the member's check): its message naming the line.
 // On success the sounding is named after the file (its bare name up to the first ".", 24
@@ -79,7 +81,8 @@ class FlatRows {
 };
 
 // Both passes of readFlatSounding (the question about dropped lines, read errors) with the rows
-// kept in rows; noData is told when no row is read (blank: "No data found in file: " + name).
+// kept in rows; noData is told when no row is read (blank: "No data found in file: " + name), the
+// first line not read after it.
 // False after a message or a Cancel.
 bool readFlatRows(const FlatFile& file, const FlatLayout& layout, std::string_view noData, FlatRows& rows);
 

@@ -6,6 +6,7 @@
 #include "base/no_value.h"
 #include "data/names_in_files.h"
 #include "util/text_line_reader.h"
+#include "util/text_words.h"
 
 #include <algorithm>
 #include <array>
@@ -16,28 +17,30 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-using FlatSeparators = std::array<bool, 256>;
-
-// The character rule of the rows: control characters, 127, 169..223 and 253..255 and commas are
-// separators; 128..168 and 224..252 stay text. A row in UTF-8 ("Łódź_2 1002 2002") keeps its
-// letters, whose bytes lie in 169..223: only its control characters, 127 and commas separate.
-// Looked up in a table by the character's code, as every character of a row is.
-constexpr FlatSeparators flatSeparatorTable(bool utf8) {
-  FlatSeparators table{};
-  for (int code = 0; code < 256; ++code) {
-    const bool unprintable = !utf8 && ((code >= 169 && code <= 223) || code >= 253);
-    table[static_cast<std::size_t>(code)] = code <= 32 || code == 127 || unprintable || code == ',';
-  }
-  return table;
-}
-constexpr FlatSeparators kFlatSeparators = flatSeparatorTable(false);
-constexpr FlatSeparators kFlatUtf8Separators = flatSeparatorTable(true);
+// The character rule of the rows (util/text_words.h): blanks, tabs, line ends and commas separate
+// words; control characters, 127, 169..223 and 253..255 are stray bytes, blanks beside a separator
+// and part of the word between two of its characters; 128..168 and 224..252 are text. A row in
+// UTF-8 ("Łódź_2 1002 2002") keeps its letters, whose bytes lie in 169..223: only its control
+// characters and 127 are stray. Looked up in a table by the character's code, as every character
+// of a row is.
+constexpr ByteRoles kFlatRoles = wordByteRoles(false);
+constexpr ByteRoles kFlatUtf8Roles = wordByteRoles(true);
 
 // The word without the double quotes around it, as spreadsheets write every field ("1.5"); a word
 // without them as it is.
-std::string_view unquoted(std::string_view word) {
+constexpr std::string_view unquoted(std::string_view word) {
   if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
   return word;
+}
+
+// A number written with a decimal comma (1,5 or -0,25E-3): one comma, no point, and a number when
+// the comma is read as a point.
+bool isDecimalCommaNumber(std::string_view word) {
+  if (std::count(word.begin(), word.end(), ',') != 1 || word.find('.') != std::string_view::npos) return false;
+  std::string pointed(word);
+  pointed[pointed.find(',')] = '.';
+  float value = 0.0f;
+  return readFlatNumber(pointed, value);
 }
 
 enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow };
@@ -67,7 +70,7 @@ class FlatLine {
     if (line_ == 1 && record_.starts_with(kByteOrderMark)) {
       record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
     }
-    separators_ = isUtf8Name(record_) ? &kFlatUtf8Separators : &kFlatSeparators;
+    roles_ = isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
     return true;
   }
 
@@ -80,22 +83,36 @@ class FlatLine {
     short_ = false;
     int word = 0;
     std::size_t at = 0;
-    const std::size_t length = record_.size();
     while (word < needed_) {
-      while (at < length && separates(record_[at])) ++at;
-      if (at >= length) {
-        if (!layout_.shortRows) return drop(word + 1, FlatDropReason::TooFewWords);
+      const std::size_t start = nextWord(at);
+      if (start == std::string::npos) {
+        if (!layout_.shortRows) return drop(wordsEnded(word + 1));
         short_ = true;
         return RowOutcome::Row;
       }
-      const std::size_t start = at;
-      while (at < length && !separates(record_[at])) ++at;
       ++word;
-      if (!takeWord(word, std::string_view(record_).substr(start, at - start))) {
-        return drop(word, FlatDropReason::NotANumber);
-      }
+      const std::string_view text = std::string_view(record_).substr(start, at - start);
+      if (!takeWord(word, text)) return drop(notANumber(word, start, text));
     }
     return RowOutcome::Row;
+  }
+
+  // Whether the line holds a number anywhere: in a word, in a part of one between semicolons, or
+  // written with a decimal comma. A line dropped that holds none is a heading, not data.
+  bool holdsANumber() const {
+    std::size_t at = 0;
+    for (std::size_t start = nextWord(at); start != std::string::npos; start = nextWord(at)) {
+      std::string_view word = unquoted(std::string_view(record_).substr(start, at - start));
+      for (;;) {
+        const std::size_t cut = word.find(';');
+        const std::string_view part = word.substr(0, cut);
+        float value = 0.0f;
+        if (readFlatNumber(part, value) || isDecimalCommaNumber(part)) return true;
+        if (cut == std::string_view::npos) break;
+        word.remove_prefix(cut + 1);
+      }
+    }
+    return false;
   }
 
   int line() const { return line_; }
@@ -108,10 +125,62 @@ class FlatLine {
   const FlatDroppedLine& dropped() const { return dropped_; }
 
  private:
+  ByteRole role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
+
+  // The next word at or after the cursor: its start, with the cursor moved to its end; npos when
+  // the line has no word left. A word in double quotes runs to the closing quote whatever it holds (blanks, commas;
+  // "" is a quote inside it) and on to the next separator; stray bytes between two characters of a
+  // word are part of it (no number reads with them, and they move no column).
+  // Always inlined into the row loop: a call costs as much as the scan of a short word.
+  [[gnu::always_inline]] std::size_t nextWord(std::size_t& cursor) const {
+    const char* const text = record_.data();
+    const std::size_t length = record_.size();
+    std::size_t at = cursor;  // a local: the cursor could alias the line's characters
+    while (at < length && role(text[at]) != ByteRole::kText) ++at;
+    if (at >= length) {
+      cursor = at;
+      return std::string::npos;
+    }
+    const std::size_t start = at;
+    if (text[at] == '"') at = pastClosingQuote(at);
+    while (at < length && role(text[at]) == ByteRole::kText) ++at;
+    if (at < length && role(text[at]) == ByteRole::kStray) at = wordEndPastStrayBytes(at);
+    cursor = at;
+    return start;
+  }
+
+  // The end of a word whose characters run to the stray byte at: past each run of stray bytes that
+  // the word's characters go on after.
+  std::size_t wordEndPastStrayBytes(std::size_t at) const {
+    const std::size_t length = record_.size();
+    for (;;) {
+      std::size_t after = at + 1;
+      while (after < length && role(record_[after]) == ByteRole::kStray) ++after;
+      if (after == length || role(record_[after]) != ByteRole::kText) return at;
+      at = after;
+      while (at < length && role(record_[at]) == ByteRole::kText) ++at;
+      if (at == length || role(record_[at]) != ByteRole::kStray) return at;
+    }
+  }
+
+  // Past the quote that closes the one at open; open itself when the line has none.
+  std::size_t pastClosingQuote(std::size_t open) const {
+    const std::size_t close = closingQuote(open);
+    return close == std::string::npos ? open : close + 1;
+  }
+
+  // The quote that closes the one at open; npos when the line has none.
+  std::size_t closingQuote(std::size_t open) const {
+    for (std::size_t at = record_.find('"', open + 1); at != std::string::npos; at = record_.find('"', at + 2)) {
+      if (at + 1 >= record_.size() || record_[at + 1] != '"') return at;
+    }
+    return std::string::npos;
+  }
+
   // The first quantity of this column takes the word.
   bool takeWord(int word, std::string_view text) {
     if (word == layout_.textColumn) {
-      text_ = text;
+      text_ = unquoted(text);
       return true;
     }
     const auto found = std::find(layout_.columns.begin(), layout_.columns.end(), word);
@@ -124,15 +193,31 @@ class FlatLine {
     return readFlatNumber(unquoted(text), value);
   }
 
-  RowOutcome drop(int word, FlatDropReason reason) {
-    dropped_ = {line_, word, reason};
+  // Why word (from start in the line) is no number.
+  FlatDroppedLine notANumber(int word, std::size_t start, std::string_view text) const {
+    const auto stray = std::find_if(text.begin(), text.end(), [this](char c) { return role(c) == ByteRole::kStray; });
+    if (stray != text.end()) {
+      const auto column = static_cast<int>(start + static_cast<std::size_t>(stray - text.begin())) + 1;
+      return {line_, word, FlatDropReason::StrayByte, column, *stray};
+    }
+    if (text.find(';') != std::string_view::npos) return {line_, word, FlatDropReason::Semicolons};
+    if (isDecimalCommaNumber(unquoted(text))) return {line_, word, FlatDropReason::DecimalComma};
+    return {line_, word, FlatDropReason::NotANumber};
+  }
+
+  // The words ended before word: fields separated by semicolons read as one word.
+  FlatDroppedLine wordsEnded(int word) const {
+    if (record_.find(';') != std::string::npos) return {line_, word, FlatDropReason::Semicolons};
+    return {line_, word, FlatDropReason::TooFewWords};
+  }
+
+  RowOutcome drop(const FlatDroppedLine& why) {
+    dropped_ = why;
     return RowOutcome::Dropped;
   }
 
-  bool separates(char c) const { return (*separators_)[static_cast<unsigned char>(c)]; }
-
   const FlatLayout& layout_;
-  const FlatSeparators* separators_ = &kFlatSeparators;  // the rule of the line read
+  const ByteRoles* roles_ = &kFlatRoles;  // the rule of the line read
   std::string record_;  // the line as read, whole
   std::vector<float> values_;
   std::string_view text_;  // into record_
@@ -144,11 +229,27 @@ class FlatLine {
   bool overLong_ = false;
 };
 
-// Runs one pass: row gets each row, dropped each line dropped after the first row; shortLineWords
-// the most words of a line dropped for too few (FlatCount::shortLineWords).
+// The line that a file giving no row is refused for (FlatCount::firstUnread).
+class FirstUnreadLine {
+ public:
+  void take(const FlatLine& line) {
+    if (holdsData_) return;
+    holdsData_ = line.holdsANumber();
+    if (holdsData_ || first_.line == 0) first_ = line.dropped();
+  }
+  const FlatDroppedLine& line() const { return first_; }
+
+ private:
+  FlatDroppedLine first_;
+  bool holdsData_ = false;  // first_ holds a number
+};
+
+// Runs one pass: row gets each row, dropped each line dropped after the first row, unread those
+// dropped before it; shortLineWords the most words of a line dropped for too few
+// (FlatCount::shortLineWords).
 template <class RowSink, class DropSink>
 FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped, int& lines,
-                        int& shortLineWords) {
+                        int& shortLineWords, FirstUnreadLine& unread) {
   TextLineReader reader(stream);
   FlatLine line(layout);
   bool anyRow = false;
@@ -159,6 +260,7 @@ FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink 
       shortLineWords = std::max(shortLineWords, line.dropped().word - 1);
     }
     if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
+    if (outcome == RowOutcome::Dropped && !anyRow) unread.take(line);
     if (outcome != RowOutcome::Row) continue;
     anyRow = anyRow || !line.shortRow();
     if (!row(line)) {
@@ -169,16 +271,6 @@ FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink 
   lines = line.line();
   if (line.overLong()) return FlatPassEnd::LineTooLong;
   return line.readError() ? FlatPassEnd::ReadError : FlatPassEnd::Complete;
-}
-
-std::string droppedLineText(const FlatDroppedLine& d) {
-  std::string text = "line " + std::to_string(d.line);
-  if (d.reason == FlatDropReason::NotANumber) {
-    text += ", word " + std::to_string(d.word) + ": not a number";
-  } else {
-    text += ": too few words (word " + std::to_string(d.word) + " missing)";
-  }
-  return text;
 }
 
 }  // namespace
@@ -199,6 +291,7 @@ FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int ma
   int k = 0;
   int lines = 0;
   int shortLineWords = 0;
+  FirstUnreadLine unread;
   return runFlatPass(
       stream, layout,
       [&](const FlatLine& line) {
@@ -206,11 +299,12 @@ FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int ma
         ++k;
         return row(k, line.line(), line.values());
       },
-      [](const FlatDroppedLine&) {}, lines, shortLineWords);
+      [](const FlatDroppedLine&) {}, lines, shortLineWords, unread);
 }
 
 FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row) {
   FlatCount count;
+  FirstUnreadLine unread;
   count.end = runFlatPass(
       stream, layout,
       [&](const FlatLine& line) {
@@ -221,13 +315,33 @@ FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanR
         ++count.droppedCount;
         if (count.dropped.size() < kFlatDroppedLinesKept) count.dropped.push_back(d);
       },
-      count.lines, count.shortLineWords);
+      count.lines, count.shortLineWords, unread);
+  if (count.rows == 0) count.firstUnread = unread.line();
   return count;
+}
+
+std::string describeDroppedLine(const FlatDroppedLine& d) {
+  const std::string line = "line " + std::to_string(d.line);
+  const std::string word = ", word " + std::to_string(d.word);
+  switch (d.reason) {
+    case FlatDropReason::NotANumber:
+      return line + word + ": not a number";
+    case FlatDropReason::TooFewWords:
+      return line + ": too few words (word " + std::to_string(d.word) + " missing)";
+    case FlatDropReason::Semicolons:
+      return line + ": the fields are separated by semicolons, not by blanks, tabs or commas";
+    case FlatDropReason::DecimalComma:
+      return line + word + ": a number written with a decimal comma, not a point";
+    case FlatDropReason::StrayByte:
+      return line + ", column " + std::to_string(d.column) + ": " + strayByteName(d.byte) + " inside word " +
+             std::to_string(d.word);
+  }
+  return line;
 }
 
 std::string describeDroppedLines(const FlatCount& count) {
   std::string text;
-  for (const FlatDroppedLine& d : count.dropped) text += droppedLineText(d) + "\r\n";
+  for (const FlatDroppedLine& d : count.dropped) text += describeDroppedLine(d) + "\r\n";
   const int others = count.droppedCount - static_cast<int>(count.dropped.size());
   if (others > 0) text += "and " + std::to_string(others) + " more lines\r\n";
   return text;

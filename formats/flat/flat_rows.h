@@ -8,15 +8,22 @@
 // - Every line counts in the line number n from 1, blank lines included; a blank line is skipped,
 //   so is a line before the first row in force; the first non-blank line past the last row in
 //   force ends the pass.
-// - A leading UTF-8 byte-order mark is removed. Characters below 32 (tabs included), 127, 169..223
-//   and 253..255 are blanks, and so are commas; the line is cut into words at blanks.
+// - A leading UTF-8 byte-order mark is removed. Blanks, tabs, line ends and commas separate words.
+//   The other characters below 32, 127, 169..223 and 253..255 (only those below 32 and 127 in a
+//   line of UTF-8) are stray bytes (util/text_words.h): blanks beside a separator, but part of the
+//   word between two of its characters, so that they never move a column; a value word holding one
+//   is no number, and its line is dropped naming the byte's column.
+// - A field in double quotes is one word whatever it holds, blanks and commas included ("Line 4,
+//   S01"; "" is a quote within it), so the columns are those the spreadsheet or script that wrote
+//   the file counts. A word is read without the quotes around it ("1.5" is 1.5).
 // - Word k is read as a number (the number rule below) only when k is the column of a quantity;
 //   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
-//   every column in use; the rest of the line is passed over. A word in double quotes ("1.5", as
-//   spreadsheets write every field) is read without them; a quoted word that is no number is none.
+//   every column in use; the rest of the line is passed over.
 // - A line whose used word is no number, or whose words end before the row is complete, is
 //   dropped. Lines dropped before the first row read (headings) are passed over silently; those
-//   after it are listed (line, word, reason) for the caller to put to the user.
+//   after it are listed (line, word, reason) for the caller to put to the user. A file that gives
+//   no row names the first line that could not be read and why (FlatCount::firstUnread): fields
+//   separated by semicolons, a decimal comma, a stray byte, a word that is no number or too few.
 // - Lines are read whole, however long (numpy's %.18e puts a twelfth column past character 300),
 //   up to kLongestWholeLine (util/text_line_reader.h): a longer line ends the pass
 //   (FlatPassEnd::LineTooLong), its number in the count's lines, without the memory of its length.
@@ -55,15 +62,20 @@ struct FlatLayout {
 };
 
 enum class FlatDropReason {
-  NotANumber,   // the word of a used column is no number
-  TooFewWords,  // the words end before the row is complete
+  NotANumber,    // the word of a used column is no number
+  TooFewWords,   // the words end before the row is complete
+  Semicolons,    // either, in a line whose fields are separated by semicolons (a spreadsheet's CSV)
+  DecimalComma,  // the word is a number written with a decimal comma ("1,5" in quotes)
+  StrayByte,     // the word holds a stray byte between its characters
 };
 
-// A line dropped after the first row read.
+// A line dropped.
 struct FlatDroppedLine {
   int line = 0;
   int word = 0;  // the word that was no number, or the first missing one
   FlatDropReason reason = FlatDropReason::NotANumber;
+  int column = 0;  // StrayByte: the stray byte's column (from 1) and the byte
+  char byte = 0;
 };
 
 enum class FlatPassEnd {
@@ -82,6 +94,9 @@ struct FlatCount {
   // The most words of a line dropped because its words ended before a column in use (0: none was):
   // with no row read, the columns above it lie past the end of the file's lines.
   int shortLineWords = 0;
+  // With no row read: the first line dropped that holds a number (a line of data that could not be
+  // read, not a heading), else the first line dropped; line 0 when none was.
+  FlatDroppedLine firstUnread;
 };
 
 // Pass 1: the rows the file gives, and the lines dropped after the first of them. The stream is
@@ -107,8 +122,14 @@ struct FlatScanRow {
 using FlatScanRoutine = FunctionRef<bool(const FlatScanRow& row)>;
 FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row);
 
-// The listing of dropped lines for the question put to the user: one line each ("line 12, word 3:
-// not a number", "line 30: too few words (word 4 missing)"), then the count of the others.
+// One dropped line as the user is told of it: "line 12, word 3: not a number", "line 30: too few
+// words (word 4 missing)", "line 2: the fields are separated by semicolons, not by blanks, tabs or
+// commas", "line 5, word 2: a number written with a decimal comma, not a point", "line 7, column
+// 18: control character 0x01 inside word 3".
+std::string describeDroppedLine(const FlatDroppedLine& d);
+
+// The listing of dropped lines for the question put to the user: one line each, then the count of
+// the others.
 std::string describeDroppedLines(const FlatCount& count);
 
 // The number rule on one word; false when it is no number.

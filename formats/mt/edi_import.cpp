@@ -101,7 +101,7 @@ class EdiReader {
   TextLineResult nextLine() {
     const TextLineResult result = lines_.readWhole(line_);
     ++lineNumber_;
-    BlankControlChars(line_, lineWidth());
+    stray_ = blankStrayBytes(line_);
     return result;
   }
   int lineWidth() const { return static_cast<int>(line_.size()); }
@@ -112,6 +112,10 @@ class EdiReader {
     return "LINE " + std::to_string(lineNumber_) + ofFile() + ": " + overLongLineReason();
   }
   std::string inBlock(EdiBlock block) const { return " IN " + std::string(kEdiKeywords[block]) + ofFile(); }
+  // "READ ERROR AT LINE    17 IN >ZYXR OF THE FILE;", the reason to follow.
+  std::string readErrorAt(EdiBlock block) const {
+    return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";";
+  }
 
   std::string endMessage() const {
     if (spectra_) {
@@ -204,6 +208,8 @@ class EdiReader {
         return "INSUFFICIENT DATA POINTS TO FILL ARRAY: " + std::string(kEdiKeywords[block]) + " ENDS AT LINE " +
                formatInteger(lineNumber_, 5) + ofFile();
       }
+      // Every word of the line is a value: one split in two would move every value after it.
+      if (stray_.found()) return readErrorAt(block) + strayWordBreakText(stray_);
       int position = 1;
       for (;;) {
         const std::string_view word = nextWholeWord(text, lineWidth(), position);
@@ -211,7 +217,7 @@ class EdiReader {
         double value = 0.0;
         const bool number = readReal(word, value);
         if (!number && !isNonFiniteWord(word)) {
-          return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" + messageWord(word);
+          return readErrorAt(block) + ":" + messageWord(word);
         }
         ++i;
         if (!number || !std::isfinite(static_cast<float>(value))) {
@@ -230,7 +236,7 @@ class EdiReader {
     const std::string_view word = nextWholeWord(line_, lineWidth(), position);
     int value = 0;
     if (!readInteger(word, value)) {
-      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" + messageWord(word);
+      return readErrorAt(block) + ":" + messageWord(word);
     }
     if (value < 1) return "NUMBER OF DATA POINTS MUST BE POSITIVE:;" + formatInteger(lineNumber_, 5) + inBlock(block);
     if (value > kMtImportCapacity) {
@@ -299,6 +305,7 @@ class EdiReader {
   int setNumber_;
   std::string file_;  // the file's name in the messages
   std::string line_;  // the line read last, whole
+  StrayByte stray_;   // the first stray byte that split a word of it
   int lineNumber_ = 0;
   int points_ = 0;
   int sharedCount_ = 0;

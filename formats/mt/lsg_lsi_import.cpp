@@ -67,7 +67,7 @@ class LsgLsiReader {
       const TextLineResult result = lines_.readWhole(line_);
       overLong_ = result == TextLineResult::kLongLine;
       if (result != TextLineResult::kLine) return false;
-      BlankControlChars(line_, lineWidth());
+      stray_ = blankStrayBytes(line_);
       if (trimmedText(line_).empty()) continue;
       UpperCase(line_, lineWidth());
       return true;
@@ -165,6 +165,8 @@ class LsgLsiReader {
     for (std::string_view& word : words) word = nextWord(position);
     float frequency = 0.0f;
     if (!readReal(words[0], frequency)) return {};
+    // A point's line with a word split in two would read its values a column off.
+    if (stray_.found()) return "LINE " + std::to_string(lineNumber_) + ": " + strayWordBreakText(stray_);
     LsgCurve& curve = curves_[static_cast<std::size_t>(*curve_)];
     if (static_cast<int>(curve.frequency.size()) == kMtImportCapacity) {
       return "MORE THAN " + std::to_string(kMtImportCapacity) + " FREQUENCIES IN A CURVE AT LINE " +
@@ -231,6 +233,7 @@ class LsgLsiReader {
 
   TextLineReader lines_;
   std::string line_;  // the line read last, whole
+  StrayByte stray_;   // the first stray byte that split a word of it
   int lineNumber_ = 0;
   bool overLong_ = false;  // the reading ended at a line too long to hold
   std::optional<int> curve_;  // the curve whose block is open

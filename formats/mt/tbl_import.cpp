@@ -61,7 +61,7 @@ class TblReader {
         return "READ ERROR OR EOF AT LINE " + formatInteger(lineNumber_, 4) + ", " + formatInteger(1, 8) + "\n\"" +
                paddedText(lastWord_, kTblMessageWordWidth) + "\"";
       }
-      BlankControlChars(line_, lineWidth());
+      const StrayByte stray = blankStrayBytes(line_);
       if (trimmedText(line_).empty()) continue;
       UpperCase(line_, lineWidth());
       int position = 1;
@@ -75,6 +75,8 @@ class TblReader {
       if (table_ == kNoTable) continue;
       std::array<float, kTblRowWords> row{};
       if (!readRow(first, position, row)) continue;
+      // A row of numbers with a word split in two would read its values a column off.
+      if (stray.found()) return "LINE " + std::to_string(lineNumber_) + ": " + strayWordBreakText(stray);
       int& rows = table_ == kDataTable ? dataRows_ : errorRows_;
       if (rows == kMtImportCapacity) {
         return "MORE THAN " + std::to_string(kMtImportCapacity) + " ROWS IN A TABLE AT LINE " +

@@ -65,7 +65,7 @@ void UsfReadBlock(SoundingData& sounding, UsfReadChannel& channel, int& lineCoun
 enum class UsfSweepSectionEnd {
   kEnd,       // its end line
   kDataLine,  // a data line, left in the line for the caller (the section had no end line)
-  kStop,      // the end of the file ("end of file while trying to read line") or a failed read
+  kStop,      // the end of the file ("end of file while trying to read line"), a failed read or a split value
 };
 
 // Reads the keyword lines of one sweep section into sweep's entries of the per-sweep arrays.

@@ -140,7 +140,8 @@ UsfBlockLine nextUsfBlockLine(UsfReadChannel& channel, UsfLine& line, int& lineC
   for (;;) {
     if (!readUsfBlockRecord(channel, line, lineCounter, endOfFileMessage)) return UsfBlockLine::kStop;
     if (endsUsfHeader(line)) return UsfBlockLine::kEnd;
-    if (!isSkippedUsfLine(line)) return UsfBlockLine::kLine;
+    if (isSkippedUsfLine(line)) continue;
+    return channel.refusesSplitValue(lineCounter) ? UsfBlockLine::kStop : UsfBlockLine::kLine;
   }
 }
 

@@ -82,10 +82,12 @@ void normaliseUsfBlockLine(UsfLine& line);
 enum class UsfBlockLine {
   kLine,  // a line to be read (neither blank nor a comment)
   kEnd,   // the line that ends the block
-  kStop,  // the end of the file (reported with endOfFileMessage) or a failed read
+  kStop,  // the end of the file (reported with endOfFileMessage), a failed read or a split value
 };
 
-// The next line of a block, blank lines and comments passed over, normalised.
+// The next line of a block, blank lines and comments passed over, normalised; a line whose words
+// a stray byte splits is refused (UsfReadChannel::refusesSplitValue): every word of a block's line
+// is a value.
 UsfBlockLine nextUsfBlockLine(UsfReadChannel& channel, UsfLine& line, int& lineCounter,
                               std::string_view endOfFileMessage);
 

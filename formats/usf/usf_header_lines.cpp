@@ -39,11 +39,22 @@ bool readUsfCornerCount(UsfLine& line, UsfReadChannel& channel, int& count, Reco
   return true;
 }
 
+bool usfKeywordTakesText(UsfKeyword keyword) {
+  return keyword == UsfKeyword::ARRAY || keyword == UsfKeyword::DUMMY || keyword == UsfKeyword::INSTRUMENT ||
+         keyword == UsfKeyword::LENGTH_UNITS || keyword == UsfKeyword::VOLTAGE_UNITS || keyword == UsfKeyword::MODE ||
+         keyword == UsfKeyword::SOUNDING_NAME;
+}
+
+bool usfSplitValueRefused(const UsfLine& line, UsfKeyword keyword, const UsfReadChannel& channel, int lineCounter,
+                          int offset) {
+  const std::size_t colon = line.view().find(':');
+  if (usfKeywordTakesText(keyword) || colon == std::string_view::npos) return false;
+  return channel.refusesSplitValue(lineCounter, offset + static_cast<int>(colon) + 2);
+}
+
 bool usfValueMissing(const UsfLine& line, UsfKeyword keyword, int lineCounter) {
   if (keyword == UsfKeyword::ARRAY) return false;
-  const bool text = keyword == UsfKeyword::DUMMY || keyword == UsfKeyword::INSTRUMENT ||
-                    keyword == UsfKeyword::LENGTH_UNITS || keyword == UsfKeyword::VOLTAGE_UNITS ||
-                    keyword == UsfKeyword::MODE || keyword == UsfKeyword::SOUNDING_NAME;
+  const bool text = usfKeywordTakesText(keyword);
   const std::size_t colon = line.view().find(':');
   // UsfReadText needs a column after the one that follows the colon.
   if (colon != std::string_view::npos && (!text || colon + 2 < line.view().size())) return false;

@@ -41,6 +41,17 @@ bool readUsfCornerCount(UsfLine& line, UsfReadChannel& channel, int& count, Reco
 // read without a parser, is never missing its value.
 bool usfValueMissing(const UsfLine& line, UsfKeyword keyword, int lineCounter);
 
+// Whether the keyword's value is a text (a name, a type, a unit, the dummy character), whose
+// Latin-1 letters are its own; every other keyword's value is numbers, and a stray byte splitting
+// one refuses its line (UsfReadChannel::refusesSplitValue).
+bool usfKeywordTakesText(UsfKeyword keyword);
+
+// A value of the keyword line split by a stray byte, after the line's first colon: reported and true
+// (the header then ends). A text value is never refused. offset: the columns of the file's line
+// before the line's first (the main header's "//").
+bool usfSplitValueRefused(const UsfLine& line, UsfKeyword keyword, const UsfReadChannel& channel, int lineCounter,
+                          int offset = 0);
+
 // "Schlumberger Array  ": 2; "EM Conductivity Data" and the three coil types: 3; any other: 1.
 int usfAbscissaColumns(std::string_view dataType);
 

@@ -157,10 +157,14 @@ void UsfReadHeader(int& count, UsfReadChannel& channel, int& lineCounter, bool& 
         status = true;
         return;
     }
-    UsfLine line(record.view().substr(2));  // the first two characters ("//") are dropped
+    UsfLine line(record.view().substr(kUsfMainHeaderLead));  // the first two characters ("//") are dropped
     usfBlankUnprintable(line);
     if (isSkippedUsfLine(line)) continue;
     if (const std::optional<UsfKeyword> keyword = usfMainHeaderKeywordOf(line)) {
+      if (usfSplitValueRefused(line, *keyword, channel, lineCounter, kUsfMainHeaderLead)) {
+        status = true;
+        return;
+      }
       if (!readUsfMainHeaderLine(*keyword, line, channel, count, lineCounter, status)) return;
     } else if (endsUsfMainHeader(line)) {
       return;

@@ -8,23 +8,14 @@
 namespace orva {
 namespace {
 
-// A NUL byte reads as a blank, so one between two characters of a word splits it: "331.13", NUL,
-// "3" would be two values and shift every column after them. A line holding one is refused, told
-// with the NUL's column; a NUL beside a blank is a blank.
-UsfLineRead refusingSplitWords(std::span<const char> record, int lineCounter) {
-  const auto isText = [](char c) { return static_cast<unsigned char>(c) > static_cast<unsigned char>(kBlank); };
-  for (std::size_t at = 0; at < record.size(); ++at) {
-    if (record[at] != '\0') continue;
-    std::size_t end = at;
-    while (end < record.size() && record[end] == '\0') ++end;
-    if (at > 0 && end < record.size() && isText(record[at - 1]) && isText(record[end])) {
-      UsfLineError(lineCounter, "NUL byte in column " + std::to_string(at + 1) +
-                                    " splits a word of the line: the file is not read from this line on");
-      return UsfLineRead::kFailed;
-    }
-    at = end;
-  }
-  return UsfLineRead::kLine;
+constexpr std::string_view kUsfNotReadOn = ": the file is not read from this line on";
+
+// The first stray byte of the line that splits a word, by the rule usfBlankUnprintable blanks by:
+// a line in UTF-8 keeps its letters.
+StrayByte strayWordBreakOf(std::string_view line) {
+  const StrayByte stray = strayWordBreak(line);
+  if (static_cast<unsigned char>(stray.byte) < 128 || !isUtf8Name(line)) return stray;
+  return strayWordBreak(line, true);
 }
 
 }  // namespace
@@ -47,8 +38,23 @@ UsfLineRead UsfReadChannel::readLine(std::span<char> record, int& lineCounter) {
   return UsfLineRead::kFailed;
 }
 
-UsfLineRead UsfReadChannel::wordsChecked(std::span<const char> record, int lineCounter) const {
-  return file.pastSignature ? refusingSplitWords(record, lineCounter) : UsfLineRead::kLine;
+// A NUL byte reads as a blank, so one between two characters of a word splits it: "331.13", NUL,
+// "3" would be two values and shift every column after them. A line holding one is refused, names
+// and all; a stray byte of another kind is remembered for the values (refusesSplitValue).
+UsfLineRead UsfReadChannel::wordsChecked(std::span<const char> record, int lineCounter) {
+  stray_ = {};
+  if (!file.pastSignature) return UsfLineRead::kLine;
+  const auto length = static_cast<std::size_t>(std::min<std::int64_t>(lines_.lineLength(), std::ssize(record)));
+  stray_ = strayWordBreakOf(std::string_view(record.data(), length));
+  if (!stray_.found() || stray_.byte != '\0') return UsfLineRead::kLine;
+  UsfLineError(lineCounter, strayWordBreakText(stray_) + std::string(kUsfNotReadOn));
+  return UsfLineRead::kFailed;
+}
+
+bool UsfReadChannel::refusesSplitValue(int lineCounter, int from) const {
+  if (!stray_.found() || stray_.column < from) return false;
+  UsfLineError(lineCounter, strayWordBreakText(stray_) + std::string(kUsfNotReadOn));
+  return true;
 }
 
 void usfBlankUnprintable(UsfLine& line) { BlankControlCharsOfName(line, textLength(line.view())); }

@@ -9,6 +9,7 @@
 #include "data/sounding_record.h"
 #include "formats/usf/usf_values.h"
 #include "util/text_line_reader.h"
+#include "util/text_words.h"
 
 #include <cstdint>
 #include <istream>
@@ -72,8 +73,8 @@ struct UsfFileState {
   // Nobody chose the MT curve (an unattended run): a block without the one taken keeps a curve of
   // its own rather than failing the import.
   bool mtCurveHeldTaken = false;
-  // The signature line was read: a NUL byte that splits a word refuses its line from here on (a
-  // file that is no USF file is told so first).
+  // The signature line was read: a stray byte that splits a word (a NUL in any line, another in a
+  // value) refuses its line from here on (a file that is no USF file is told so first).
   bool pastSignature = false;
 };
 
@@ -95,6 +96,14 @@ class UsfReadChannel {
   // caller then gives up.
   UsfLineRead readLine(std::span<char> record, int& lineCounter);
 
+  // A value of the last line read, at or after column from (1-based), split by a stray byte
+  // (util/text_words.h: a control character, DEL, or outside UTF-8 an unprintable Latin-1 byte,
+  // between two characters of a word; "125.76", SOH, "94" would read as 125.76 and a mask of 94):
+  // reported ("Control character 0x01 in column 18 splits a word of the line: the file is not read
+  // from this line on") and true, and the caller gives up. The readers ask it of values only: a
+  // name keeps its Latin-1 letters.
+  bool refusesSplitValue(int lineCounter, int from = 1) const;
+
   // The bytes after the lines read: no count of entries that each need a line of the file may
   // exceed it.
   std::int64_t bytesLeft() const { return lines_.bytesLeft(); }
@@ -102,13 +111,15 @@ class UsfReadChannel {
   UsfFileState file;
 
  private:
-  UsfLineRead wordsChecked(std::span<const char> record, int lineCounter) const;
+  UsfLineRead wordsChecked(std::span<const char> record, int lineCounter);
 
   TextLineReader lines_;
+  StrayByte stray_;  // the first stray byte of the last line read that splits a word
 };
 
 // The main header's lines are read without their first two characters: into a record this wide.
-inline constexpr int kUsfMainHeaderRecordWidth = kUsfLineWidth + 2;
+inline constexpr int kUsfMainHeaderLead = 2;
+inline constexpr int kUsfMainHeaderRecordWidth = kUsfLineWidth + kUsfMainHeaderLead;
 
 // Unprintable characters become blanks (codes below 32, 127, 169 to 223 and 253 to 255); a line
 // that is UTF-8 beyond ASCII keeps its letters ("/SOUNDING_NAME: 'Süd 1'"), only its control

@@ -306,6 +306,7 @@ UsfSweepSectionEnd UsfReadSweepSection(SoundingData& s, UsfReadChannel& channel,
     UsfReplaceChar(line, '\b', kBlank);
     if (endsUsfHeader(line)) return UsfSweepSectionEnd::kEnd;
     if (isSkippedUsfLine(line)) continue;
+    if (channel.refusesSplitValue(lineCounter)) return UsfSweepSectionEnd::kStop;  // every word a value
     const std::string_view text = line.view();
     if (text[text.find_first_not_of(kBlank)] != '/') {
       UsfLineError(lineCounter, "Sweep section without END: it ends at this data line");

@@ -283,6 +283,7 @@ class UsfSoundingHeaderReader {
       collectUnknownKeyword(line);
       return true;
     }
+    if (usfSplitValueRefused(line, *keyword, channel_, lineCounter_)) return false;
     const char dummy = channel_.file.dummy;
     const auto real = [&](float& value) { UsfReadReal(line, value, status_, lineCounter_, dummy); };
     const auto integer = [&](int& value) { UsfReadInt(line, value, status_, lineCounter_); };

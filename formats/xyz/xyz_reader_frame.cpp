@@ -12,6 +12,7 @@
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
 #include "util/text_line_reader.h"
+#include "util/text_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +122,7 @@ bool XyzReaderFrame::endLine(bool atEnd) {
   return going;
 }
 
-bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
+bool XyzReaderFrame::dataRow(std::string& record, bool splitWord, XyzStep& step) {
   separateXyzMinusSigns(record);
   if (record.find_first_not_of(' ') == std::string::npos) return true;
   const SettingsCommon& settings = settingsCommon();
@@ -135,6 +136,10 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
       section_ = Section::Before;
     }
     return true;
+  }
+  if (splitWord) {  // a stray byte split a word of the data row: its values would move
+    step = XyzStep::BadData;
+    return false;
   }
   XyzStationPosition position;
   const int lastPosition = std::max(settings.DataColumn - 1, 1);
@@ -208,7 +213,8 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
     record.assign(text.substr(from, std::min(to - from, kXyzRecordLength + 1)));
     from = to + 1;
     progress(++number);
-    if (cleanXyzRecord(record)) {
+    StrayByte stray;
+    if (cleanXyzRecord(record, stray)) {
       why = "The record is longer than 1024 characters.";
       step = XyzStep::BadData;
       break;
@@ -253,8 +259,9 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
       break;  // a LINE record while no line is open ends the import as the file's end does
     } else if (lineRecord) {
       step = lineRecordAfterEmptyLine(record, takeLine());
-    } else if (!dataRow(record, step) && step == XyzStep::Go) {
-      break;  // the profile limit or a failed hand-over
+    } else if (!dataRow(record, stray.found(), step)) {
+      if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
+      if (stray.found()) why = strayWordBreakText(stray) + ".";
     }
   }
   if (step == XyzStep::BadData) badData(number, why);

@@ -78,8 +78,8 @@ class XyzReaderFrame {
   XyzReaderFrame& operator=(const XyzReaderFrame&) = delete;
 
   // Reads the file's text (the whole file) named fileName. An import adds all its lines or none:
-  // when it ends early (a bad value, a record over 1024 characters, a refusal, the profile limit, no
-  // memory) the database is put back as it was. cancel comes back set when the import was refused or
+  // when it ends early (a bad value, a data row whose word a stray byte splits, a record over 1024
+  // characters, a refusal, the profile limit, no memory) the database is put back as it was. cancel comes back set when the import was refused or
   // a bad record or the profile limit ended it, clear when the file was read.
   void read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel);
 
@@ -120,7 +120,8 @@ class XyzReaderFrame {
 
   bool endLine(bool atEnd);  // false: the profile limit stops the import
   bool handOver(std::string_view name);
-  bool dataRow(std::string& record, XyzStep& step);
+  // splitWord: a stray byte split a word of the record as read (a data row so split is bad data).
+  bool dataRow(std::string& record, bool splitWord, XyzStep& step);
   void badData(int record, std::string_view why);
   void progress(int record);
   // Every sounding and profile after the first ones kept goes.

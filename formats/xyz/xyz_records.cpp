@@ -39,12 +39,19 @@ XyzCleanedChars xyzCleanedChars(int (*blankUnprintable)(std::span<char>, int)) {
 }  // namespace
 
 bool cleanXyzRecord(std::string& record) {
+  StrayByte stray;
+  return cleanXyzRecord(record, stray);
+}
+
+bool cleanXyzRecord(std::string& record, StrayByte& stray) {
   static const XyzCleanedChars texts = xyzCleanedChars(BlankControlChars);
   // A record in UTF-8 (a line named "ŁÓDŹ") keeps its letters: only its control characters go.
   static const XyzCleanedChars utf8 = xyzCleanedChars(BlankControlCharsOfFileName);
   const bool tooLong = record.size() > kXyzRecordLength;
   if (tooLong) record.resize(kXyzRecordLength);
-  const XyzCleanedChars& cleaned = isUtf8Name(record) ? utf8 : texts;
+  const bool letters = isUtf8Name(record);
+  stray = strayWordBreak(record, letters);
+  const XyzCleanedChars& cleaned = letters ? utf8 : texts;
   for (char& c : record) c = cleaned[static_cast<unsigned char>(c)];
   return tooLong;
 }

@@ -5,6 +5,8 @@
 //
 // Cursors are 1-based character positions, as GetWord (util/text_words.h) takes them.
 
+#include "util/text_words.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +22,11 @@ inline constexpr float kXyzMissingValue = 1e20f;
 // tabs made blanks, letters upper case. A record that is UTF-8 beyond ASCII keeps its letters
 // (BlankControlCharsOfName). True when the record was longer than 1024 characters.
 bool cleanXyzRecord(std::string& record);
+
+// The same cleaning, telling the first stray byte of the record as read that splits a word
+// (util/text_words.h), by the rule the cleaning blanks by: a data row so split is refused, as its
+// values would move.
+bool cleanXyzRecord(std::string& record, StrayByte& stray);
 
 // "LINE" wholly within columns 1 to 5.
 bool isXyzLineRecord(std::string_view record);

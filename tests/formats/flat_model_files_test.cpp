@@ -263,7 +263,8 @@ TEST_F(FlatModelFiles, LayerLinesEndTheModelAsTheyShould) {
 
 TEST_F(FlatModelFiles, ABadFileKeepsTheModel) {
   const testing_support::BadFlatFile cases[] = {
-      {"no layer line", "MODEL OF NOTHING\nLAYER RHO\n", {}, "No data found in file: BAD.MDL"},
+      {"no layer line", "MODEL OF NOTHING\nLAYER RHO\n", {},
+       "No data found in file: BAD.MDL\rFirst line not read: line 1, word 2: not a number"},
       {"a dropped line, Cancel", "1 100 5\n2 n/a 7\n3 300\n", {kAnswerCancel},
        "Lines not read from BAD.MDL:\r\nline 2, word 2: not a number\r\nImport the other 2 rows?"},
       {"a 10 MB word, Cancel", "1 100 5\n2 " + std::string(10'000'000, 'x') + " 7\n3 300\n", {kAnswerCancel},

@@ -1,6 +1,7 @@
-// The row engine of the flat imports: the number rule, the row rules (separators, headings, short
-// and long rows, the row range, blank lines), the lines named when dropped after the first row,
-// and what a file that ends in a read error gives.
+// The row engine of the flat imports: the number rule, the row rules (separators, stray bytes,
+// quoted fields, headings, short and long rows, the row range, blank lines), the lines named when
+// dropped after the first row, the first line named when no row is read, and what a file that ends
+// in a read error gives.
 
 #include "formats/flat/flat_rows.h"
 
@@ -81,8 +82,12 @@ TEST(FlatRows, TheRowRulesTakeTheReadingsAndPassOverTheRest) {
       {"blank lines past the last row are passed over", "1 1\n2 1\n\n\n", {{1, 2}, 0, 2}, {1, 2}},
       {"a first row past the last row reads nothing", "1 1\n2 1\n3 1\n", {{1, 2}, 3, 2}, {}},
       {"text in an unused column is harmless", "1 n/a 100\n", {{1, 3}}, {1}},
-      {"control and high characters are blanks", "1\x01" "100\n2\xA9" "110\n3\x80 120\n", two, {1, 2}},
-      {"NUL bytes are blanks", std::string("1\0" "100\n", 6), two, {1}},
+      {"stray bytes beside a blank are blanks", "1\x01 100\n2 \xA9" "110\x1A\n3\x80 120\n", two, {1, 2}},
+      {"a stray byte inside a value word drops its line", "1\x01" "100 7\n2 1\x7F" "10\n3 120\n", two, {3}},
+      {"a NUL inside a value word drops its line", std::string("1\0" "100 7\n2 110\n", 13), two, {2}},
+      {"a stray byte inside a text word moves no column", "M\xDCHLE 1 100\nA\x1B" "B 2 110\n", {{2, 3}}, {1, 2}},
+      {"a quoted field is one word with its blanks and commas",
+       "\"line\",\"station\",\"AB/2\"\n\"Line 4, S01\",101,1.5\n\"a \"\"b\"\" c\",102,2.5\n", {{2, 3}}, {2, 3}},
       {"quoted fields read as their numbers", "\"AB/2\",\"RHO\"\n\"1.5\",\"101.2\"\n\"2\",\"110\"\n", two, {2, 3}},
       {"a quoted word that is no number is none", "1 100\n2 \"n/a\"\n\"3\" 120\n", two, {1, 3}},
       {"old Mac line ends", "AB/2 RHO\r1.0 100\r2 110\r", two, {2, 3}},
@@ -93,6 +98,53 @@ TEST(FlatRows, TheRowRulesTakeTheReadingsAndPassOverTheRest) {
     EXPECT_EQ(lines, r.lines) << r.name;
     EXPECT_EQ(counted(r.text, r.layout).rows, static_cast<int>(r.lines.size())) << r.name;
   }
+}
+
+TEST(FlatRows, QuotedFieldsKeepTheColumnNumbersTheirWriterGaveThem) {
+  // pandas' QUOTE_NONNUMERIC: the names in quotes, the numbers bare; columns 3, 5, 4 and 6 as the
+  // heading counts them.
+  FlatLayout layout{{3, 5, 4, 6}};
+  layout.textColumn = 1;
+  std::istringstream in("\"line\",\"station\",\"AB/2\",\"MN\",\"rho\",\"err\"\n"
+                        "\"Line 1\",101,1.0,0.5,79.58,1.59\n\"Line 4, S01\",\"102\",\"2.5\",\"0.5\",\"81.25\",\"1.62\"\n");
+  std::vector<std::string> texts;
+  std::vector<std::vector<float>> values;
+  scanFlatRows(in, layout, [&](const FlatScanRow& row) {
+    texts.emplace_back(row.text);
+    values.emplace_back(row.values.begin(), row.values.end());
+    return true;
+  });
+  EXPECT_EQ(texts, (std::vector<std::string>{"Line 1", "Line 4, S01"}));
+  EXPECT_EQ(values, (std::vector<std::vector<float>>{{1.0f, 79.58f, 0.5f, 1.59f}, {2.5f, 81.25f, 0.5f, 1.62f}}));
+}
+
+TEST(FlatRows, AFileThatGivesNoRowNamesItsFirstLineOfDataAndWhy) {
+  struct Case {
+    const char* name;
+    std::string text;
+    FlatLayout layout;
+    std::string first;  // describeDroppedLine of the first line not read
+  };
+  const FlatLayout two{{1, 2}};
+  const Case cases[] = {
+      {"semicolons and decimal commas", "line;AB/2;rho\n1;1,5;79,58\n", {{2, 3}},
+       "line 2: the fields are separated by semicolons, not by blanks, tabs or commas"},
+      {"semicolons and points", "AB/2;rho\n1.5;79.58\n", two,
+       "line 2: the fields are separated by semicolons, not by blanks, tabs or commas"},
+      {"quoted decimal commas", "\"AB/2\",\"rho\"\n\"1,5\",\"79,58\"\n", two,
+       "line 2, word 1: a number written with a decimal comma, not a point"},
+      {"a control character in a value", "AB/2 rho\n1.5 79.5\x01" "8\n", two,
+       "line 2, column 9: control character 0x01 inside word 2"},
+      {"a Latin-1 byte in a value", "1.5 79\xB0" "58\n", two, "line 1, column 7: character 0xB0 inside word 2"},
+      {"headings only", "AB/2 rho\nnone here\n", two, "line 1, word 1: not a number"},
+      {"too few words", "AB/2 rho\n1.5\n", two, "line 2: too few words (word 2 missing)"},
+  };
+  for (const Case& c : cases) {
+    const FlatCount count = counted(c.text, c.layout);
+    EXPECT_EQ(count.rows, 0) << c.name;
+    EXPECT_EQ(describeDroppedLine(count.firstUnread), c.first) << c.name;
+  }
+  EXPECT_EQ(counted("AB/2 rho\n1.5 79.58\n", two).firstUnread.line, 0) << "a file with a row";
 }
 
 TEST(FlatRows, AColumnFeedsItsFirstQuantityAndAnAbsentOneIsMissing) {

@@ -147,7 +147,7 @@ TEST_F(FlatSystemFiles, BadFilesAreNamedAndTheOldResponseKept) {
 
   const fs::path title = write("TITLE.TXT", "       NUMBER         TIME  RESSPONSE\n");
   EXPECT_TRUE(import(data, title, [](DialogScript& d) { timeAndResponseColumns(d, 2, 3).press(kDialogButtonOk); }));
-  EXPECT_EQ(messages().back(), "No system response found");
+  EXPECT_EQ(messages().back(), "No system response found\rFirst line not read: line 1, word 2: not a number");
   EXPECT_EQ(data.NumSystem, 0);
   EXPECT_EQ(data.SYSTEM.size(), 0);
 }

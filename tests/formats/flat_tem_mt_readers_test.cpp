@@ -196,7 +196,7 @@ TEST_F(FlatTemMtReaders, RefusedFilesLeaveTheSoundingAsItWas) {
       {"TEM without a complete row", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "time voltage\n\n1\n",
        "No data found in file: BAD.DAT\rColumn 2 is past the end of its lines (at most 1 word)"},
       {"TEM takes no no-value word", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "1 *\n*2 1\n",
-       "No data found in file: BAD.DAT"},
+       "No data found in file: BAD.DAT\rFirst line not read: line 1, word 2: not a number"},
       {"TEM time of 0", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "1 1\n0 1\n",
        "Line 2 of BAD.DAT: the time is not above 0. Nothing was imported."},
       {"H-field TEM of one row", ReadFlatHTEM, kMarineTEMInlineE, kSeriesHTemDialog, "1 10\n", "No data found"},
@@ -380,7 +380,8 @@ TEST_F(FlatTemMtReaders, MtMessagesNameTheFaultAndKeepTheSounding) {
   const Case cases[] = {
       // The default error columns 4 and 6 on a three-column file: no row is complete.
       {"no error columns in the file", "1 10 45\n2 20 40\n", false,
-       "No data found. Be sure all columns are specified correctly. Specify \"0\" for nonexistent error columns"},
+       "No data found. Be sure all columns are specified correctly. Specify \"0\" for nonexistent error columns\r"
+       "Columns 4 and 6 are past the end of its lines (at most 3 words)"},
       {"a period of 0", "1 10 45 1 0 2\n0 10 45 1 0 2\n", true,
        "Line 2 of MT.DAT: the period is not above 0. Nothing was imported."},
       {"a frequency without a value", "1 10 45 1 0 2\n* 10 45 1 0 2\n", false,

@@ -196,7 +196,7 @@ TEST_F(TemXyzImportTest, RefusedImportsAppendNothing) {
 
   // No row at all.
   EXPECT_TRUE(import("TIME VOLT\r\n"));
-  EXPECT_EQ(messages().back(), "No data found in file: LINE1.XYZ");
+  EXPECT_EQ(messages().back(), "No data found in file: LINE1.XYZ\rFirst line not read: line 1, word 1: not a number");
   EXPECT_EQ(database_.NumSoundings, 1);
 }
 

@@ -493,7 +493,8 @@ TEST_F(FlatImportSession, BadFilesLeaveTheDatabaseAndItsFileAsTheyWere) {
   };
   const Case cases[] = {
       {"a dropped line, Cancel", "AB/2 rho\n1 100\n2 n/a\n3 120\n", {kAnswerCancel}, "Lines not read from BAD.TXT:\r\nline 3, word 2: not a number\r\nImport the other 2 rows?"},
-      {"no rows", "AB/2 rho\nnone here\n", {kAnswerOk}, "No data found in file: BAD.TXT"},
+      {"no rows", "AB/2 rho\nnone here\n", {kAnswerOk},
+       "No data found in file: BAD.TXT\rFirst line not read: line 1, word 1: not a number"},
       {"a spacing of 0", "1 100\n0 110\n", {kAnswerOk}, "Line 2 of BAD.TXT: the spacing is not above 0. Nothing was imported."},
       {"an empty file", "", {kAnswerOk}, "FILE HAS NO LENGTH:BAD.TXT"},
   };

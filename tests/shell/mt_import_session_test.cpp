@@ -41,8 +41,8 @@ namespace fs = std::filesystem;
 
 using testing_support::kImportEdi;
 constexpr int kImportRes = 40271;
-constexpr int kImportLsgLsi = 40063;
-constexpr int kImportTbl = 40065;
+using testing_support::kImportLsgLsi;
+using testing_support::kImportTbl;
 using testing_support::kEditDataCommand;
 constexpr int kMtEntryDialog = 134;
 constexpr int kMtEntryGrid = 1156;

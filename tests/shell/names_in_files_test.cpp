@@ -4,10 +4,13 @@
 // Import > Station locations), the line names of an XYZ file as sounding and profile names (File >
 // Import > XYZ Data File), each cut to its field before the character a cut would split and kept
 // by the database file; names made from long file names (a DC column file, an EDI file) cut alike.
-// A NUL byte inside a USF number refuses its line, naming it.
+// A stray byte inside a USF number (a NUL, a control character, an unprintable Latin-1 byte: read as a
+// blank it would split the number in two) refuses its line, naming it and the byte's column; in a
+// Latin-1 name it is the name's own.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,19 +112,47 @@ TEST(NamesInFiles, UsfSoundingNamesKeepTheirLettersAndStationFilesFindThem) {
   EXPECT_EQ(soundingNames(reread), kept);
 }
 
-TEST(NamesInFiles, ANulByteInAUsfNumberRefusesItsLineNamingIt) {
+TEST(NamesInFiles, AStrayByteInAUsfNumberRefusesItsLineNamingItsColumn) {
+  struct Case {
+    std::string name;
+    std::string from, to;  // the second sounding's text changed
+    std::string message;   // after "Error at line "
+  };
+  const std::string data = "1 10.0 55.0 1 2.5";
+  const std::string notReadOn = " splits a word of the line: the file is not read from this line on";
+  // "1 1.500 125.76", a byte, "94 1 3.10": read as a blank, 94 was the mask and 1 the error bar.
+  const auto split = [&](char byte) { return std::string("1 1.500 125.76") + byte + "94 1 3.10"; };
+  std::vector<Case> cases = {
+      {"NUL", data, std::string("1 10.0 331.13\0" "3 1 2.5", 21), "    15\r\nNUL byte in column 14" + notReadOn},
+      {"a header value", "/POINTS: 1", "/LOCATION: 100 2\x01" "00 10\n/POINTS: 1",
+       "    12\r\nControl character 0x01 in column 17" + notReadOn},
+  };
+  for (const char byte : {'\x01', '\x07', '\x0B', '\x0C', '\x1A', '\x1B', '\x7F'}) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
+    cases.push_back({hex, data, split(byte), "    15\r\nControl character " + std::string(hex) + " in column 15" + notReadOn});
+  }
+  cases.push_back({"a Latin-1 byte", data, split('\xB0'), "    15\r\nCharacter 0xB0 in column 15" + notReadOn});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::ScriptedSession session;
+    ASSERT_TRUE(session.start());
+    std::string text = usfOfNames({"First", "Second"});
+    text.replace(text.rfind(c.from), c.from.size(), c.to);
+    testing_support::writeWholeFile(session.folder() / "STRAY.USF", text);
+    run(session, testing_support::kImportUsf, session.folder() / "STRAY.USF");
+    EXPECT_TRUE(session.shell().Cancelled);
+    EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Error at line " + c.message});
+    EXPECT_EQ(soundingNames(session.shell().Database), std::vector<std::string>{"First"}) << "the soundings before stay";
+  }
+
+  // "Äußere 1" in Latin-1: its 0xC4 and 0xDF are blanks of a name, never a reason to refuse it.
   testing_support::ScriptedSession session;
   ASSERT_TRUE(session.start());
-  Shell& shell = session.shell();
-  std::string text = usfOfNames({"First", "Second"});
-  const std::size_t second = text.rfind("1 10.0 55.0 1 2.5");
-  text.replace(second, 17, std::string("1 10.0 331.13\0" "3 1 2.5", 21));  // line 15
-  testing_support::writeWholeFile(session.folder() / "NUL.USF", text);
-  run(session, testing_support::kImportUsf, session.folder() / "NUL.USF");
-  EXPECT_TRUE(shell.Cancelled);
-  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Error at line     15\r\nNUL byte in column 14 splits a word of "
-                                                          "the line: the file is not read from this line on"});
-  EXPECT_EQ(soundingNames(shell.Database), std::vector<std::string>{"First"}) << "the soundings before it stay";
+  testing_support::writeWholeFile(session.folder() / "LATIN1.USF", usfOfNames({"\xC4u\xDF" "ere 1"}));
+  run(session, testing_support::kImportUsf, session.folder() / "LATIN1.USF");
+  EXPECT_FALSE(session.shell().Cancelled) << ::testing::PrintToString(session.boxTexts());
+  EXPECT_EQ(soundingNames(session.shell().Database), std::vector<std::string>{" u ere 1"});
 }
 
 TEST(NamesInFiles, XyzLineNamesKeepTheirLettersInSoundingAndProfileNames) {

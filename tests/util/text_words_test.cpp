@@ -1,5 +1,7 @@
 #include "util/text_words.h"
 
+#include "util/text_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -251,6 +253,50 @@ TEST(MarkAbbreviations, WorksOnlyOnTheFirstNKeywords) {
   EXPECT_EQ(names[2].trimmed(), "CAT");
   MarkAbbreviations(std::span<Text10>(names).first(1), 5);
   EXPECT_EQ(names[0].trimmed(), "calculate") << "the count is clamped to the array";
+}
+
+TEST(StrayWordBreak, FindsTheFirstStrayByteBetweenTwoCharactersOfAWord) {
+  struct Row {
+    const char* name;
+    std::string text;
+    bool highBytesAreLetters;
+    int column;
+  };
+  const Row rows[] = {
+      {"SOH inside a number", "1 1.500 125.76\x01" "94 1 3.10", false, 15},
+      {"BEL, VT, FF, ^Z, ESC and DEL likewise", "12\x07\x0B\x0C\x1A\x1B\x7F" "3", false, 3},
+      {"NUL", std::string("331.13\0" "3", 8), false, 7},
+      {"a Latin-1 byte", "45\xB0" "30", false, 3},
+      {"the same byte is a letter of a UTF-8 text", "45\xB0" "30", true, 0},
+      {"stray bytes beside blanks, tabs, line ends and commas", "\x01" "1\x01 2\x1A\t3\x7F\r\n4\x1B,5\x01", false, 0},
+      {"a run that only follows a word", "12\x01\x02 34", false, 0},
+      {"the second word", "12 3\x01\x01" "4", false, 5},
+      {"latin letters 128..168 and 224..252 are text", "M\xFC\x80LLER 1", false, 0},
+      {"no stray byte", "1.0 2.0", false, 0},
+      {"an empty text", "", false, 0},
+  };
+  for (const Row& row : rows) {
+    const StrayByte stray = strayWordBreak(row.text, row.highBytesAreLetters);
+    EXPECT_EQ(stray.column, row.column) << row.name;
+    if (stray.found()) EXPECT_EQ(stray.byte, row.text[static_cast<std::size_t>(row.column - 1)]) << row.name;
+  }
+}
+
+TEST(StrayWordBreak, BlankingTellsTheFirstSplitAndBlanksAsBlankControlCharsDoes) {
+  std::string text = "a\tb\r\xC4 12\x01" "5 \xE9t\xDF" "e\x7F";
+  std::string expected = text;
+  BlankControlChars(expected, static_cast<int>(expected.size()));
+  const StrayByte stray = blankStrayBytes(text);
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(stray.column, 9);
+  EXPECT_EQ(stray.byte, '\x01');
+}
+
+TEST(StrayWordBreak, TheMessageNamesTheByteAndItsColumn) {
+  EXPECT_EQ(strayWordBreakText({7, '\x01'}), "Control character 0x01 in column 7 splits a word of the line");
+  EXPECT_EQ(strayWordBreakText({2, '\0'}), "NUL byte in column 2 splits a word of the line");
+  EXPECT_EQ(strayWordBreakText({2, '\xDF'}), "Character 0xDF in column 2 splits a word of the line");
+  EXPECT_EQ(strayByteName('\x7F'), "control character 0x7F");
 }
 
 }  // namespace
