@@ -144,25 +144,40 @@ SystemResponse systemResponseOf(const SoundingRecord& s) {
 }
 
 // The time (s) below which the system-response convolution holds the step response at its value
-// there: a fiftieth of the shortest diffusion time mu0 r^2 / (2 rho_1) over the sources' distances
-// r. By then the step response of every source but the coincident loop has reached its early-time
-// limit, the first layer's half-space, which the deeper layers do not yet change (the half-space's
-// is within 2e-9 of it), so the hold is that limit. A coincident loop's grows as 1/t toward time 0
-// (its thin wire meets its own image in the ground), so that its integral from 0 does not exist:
-// this is where it is cut, a time of the loop and the ground alone. 0 when no distance is known.
+// there. For every source but the coincident loop it is the time by which the step response has
+// reached its early-time limit, the first layer's half-space, so that the hold is that limit and no
+// gate reads a held value that the earth would change:
+// - the half-space's own has reached it (within 2e-9) by a fiftieth of its shortest diffusion time
+//   mu0 r^2 / (2 rho_1) over the sources' distances r;
+// - the deeper layers change it once the diffusion depth sqrt(2 t rho_1 / mu0) reaches the first
+//   layer's bottom; while it is below a third of the layer, a signal from the bottom and back is
+//   down by exp(-2 (h_1 / depth)^2) = e^-18. (A fiftieth of the diffusion time is a depth of 0.14 r,
+//   so this is the earlier time wherever h_1 < 0.42 r: on the thin top layers of smooth models.)
+// A coincident loop's step response grows as 1/t toward time 0 (its thin wire meets its own image
+// in the ground), so that its integral from 0 does not exist: the fiftieth of the diffusion time is
+// where it is cut, a time of the loop and the ground alone. 0 when no distance is known.
 constexpr double kEarlyTimeFraction = 0.02;
 constexpr double kDiffusionTimePerSquareMetre = 2e-7 * std::numbers::pi;  // mu0 / 2, s ohm-m per m^2
+constexpr double kDiffusionDepthsInFirstLayer = 3.0;
+
+double shortestDistance(const TemSources& sources) {
+  if (sources.kind != TemSourceKind::FixedLoop && sources.kind != TemSourceKind::Segmented) return sources.R;
+  double distance = 0.0;
+  for (int e = 0; e < sources.table.N; ++e) {
+    const double d = std::fabs(sources.table.D[static_cast<std::size_t>(e)]);
+    if (sources.table.W[static_cast<std::size_t>(e)] != 0.0f && d > 0.0 && (distance == 0.0 || d < distance)) distance = d;
+  }
+  return distance;
+}
 
 double earlyTimeLimit(const TemSources& sources, const SoundingRecord& s) {
-  double distance = sources.R;
-  if (sources.kind == TemSourceKind::FixedLoop || sources.kind == TemSourceKind::Segmented) {
-    distance = 0.0;
-    for (int e = 0; e < sources.table.N; ++e) {
-      const double d = std::fabs(sources.table.D[static_cast<std::size_t>(e)]);
-      if (sources.table.W[static_cast<std::size_t>(e)] != 0.0f && d > 0.0 && (distance == 0.0 || d < distance)) distance = d;
-    }
-  }
-  return kEarlyTimeFraction * kDiffusionTimePerSquareMetre * distance * distance / static_cast<double>(s.PAR(1));
+  const double rho1 = s.PAR(1);
+  const double distance = shortestDistance(sources);
+  const double limit = kEarlyTimeFraction * kDiffusionTimePerSquareMetre * distance * distance / rho1;
+  if (sources.kind == TemSourceKind::CoincidentLoop || s.NumLayers < 2) return limit;
+  const double h1 = s.PAR(s.NumLayers * std::max(s.PropsPerLayer, 1) + 1);
+  const double depth = h1 / kDiffusionDepthsInFirstLayer;
+  return std::min(limit, kDiffusionTimePerSquareMetre * depth * depth / rho1);
 }
 
 bool modelGivesAResponse(const SoundingRecord& s) {

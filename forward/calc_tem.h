@@ -7,7 +7,9 @@
 // Gate times TIME(i, 1) are in milliseconds, RAMP in microseconds, FREQ in hertz, TSHIFT and
 // TSYSTEM in milliseconds. The source is reduced to equivalent sources (forward/tem_sources.h), the
 // step response of each computed once on a logarithmic grid from 0.3 times the first gate (or the
-// system response's first sample after time 0, when earlier) to 1.3 times the last plus 1 ms and the
+// system response's first sample after time 0, when earlier; with a system response at least from
+// where the step response has reached its early-time limit on the layered earth, below which the
+// convolution holds it, see docs/conventions.md) to 1.3 times the last plus 1 ms and the
 // reach of the ramp, the system response and the earlier half cycles, summed and splined; every
 // datum then reads the spline: through the system response (convolved and normalised by its area,
 // forward/tem_waveform.h; sampled from time 0 on), or the linear turn-off ramp (`RampIntegral`) and the
