@@ -28,6 +28,8 @@
 // a sea that cannot be computed, a negative frequency). `DipoleLength` <= 0 becomes 1 in the
 // sounding. No layers or no points: nothing is touched.
 
+#include <string>
+
 #include "data/sounding_record.h"
 #include "forward/dipole_kernels.h"
 #include "forward/electric_field_table.h"
@@ -48,5 +50,15 @@ void CalcMFEM(SoundingRecord& sounding, MarineFemWork& work, const SolverContext
 // The fields of every point into SVOLT columns 1 and 2, the work area's kernel state holding the
 // layered earth and the source and receiver depths.
 void CalcMFEMFields(SoundingRecord& sounding, MarineFemWork& work);
+
+// Whether the field of point i can be computed at its offset: |TIME(i, 2)| positive and finite and,
+// inline, beyond half the source dipole (`DipoleLength`, 1 when not positive).
+bool offsetIsComputable(const SoundingRecord& sounding, int i);
+
+// Why no point of the sounding can be computed at its offset, told with the offsets and the rule
+// ("The inline field cannot be computed at all 3 points, so the sounding has no fit: it is computed
+// only at offsets beyond half the source dipole's length (0.5 m), and every offset is 0 m"); empty
+// when some point can be, or there is none.
+std::string uncomputableOffsets(const SoundingRecord& sounding);
 
 }  // namespace orva

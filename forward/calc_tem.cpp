@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "base/allocation.h"
+#include "base/fixed_format.h"
 #include "base/logical.h"
 #include "data/tem_sweep_check.h"
 #include "forward/calc_sbtem.h"
@@ -100,12 +100,6 @@ struct SystemResponse {
   std::span<const float> times;
 };
 
-std::string systemTimeText(float value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return std::string(text.data(), end);
-}
-
 constexpr std::string_view kClearSystemResponse = "or clear it (Edit > Clear System Response)";
 
 SystemResponse systemResponseOf(const SoundingRecord& s) {
@@ -119,7 +113,7 @@ SystemResponse systemResponseOf(const SoundingRecord& s) {
     return out;
   }
   if (!(s.TSYSTEM(1) >= 0.0f)) {
-    out.fault = cannot + "it starts before time 0 (at " + systemTimeText(s.TSYSTEM(1)) +
+    out.fault = cannot + "it starts before time 0 (at " + shortestText(s.TSYSTEM(1)) +
                 " ms). Let its times start at 0 or later (Edit > System Response), " + std::string(kClearSystemResponse);
     return out;
   }

@@ -41,7 +41,7 @@ bool interactiveRun(int dialogId) { return !batchRun() && dialogId == kInversion
 void reportSummary(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary,
                    int dialogId, int statusPart) {
   writeDebugLogLine(inversionLogLine(routine, record, summary));
-  if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record.MisfitPercent, summary));
+  if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record, summary));
 }
 
 // The layered fit has data enough: as many usable values as free parameters (one at least).
