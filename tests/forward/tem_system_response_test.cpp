@@ -269,6 +269,64 @@ TEST(CalcTEMSystemResponse, EveryGateOverAThinTopLayerMatchesTheConvolutionOfThe
   }
 }
 
+// A coincident loop's step response grows as 1/t toward time 0, so a gate inside the response
+// would follow where the convolution is cut off: such gates are not computed (1e20) and take no
+// part in the misfit, which is then the misfit of the same sounding with them masked; the gates
+// after the response keep their values; the note tells how many and why. A central loop's gates
+// inside the response are computed.
+TEST(CalcTEMSystemResponse, ACoincidentLoopsGatesInsideTheResponseAreLeftOutAndTold) {
+  const SampledWaveform response = riseAndDecayWaveform();  // to 0.03 ms
+  const std::vector<float> gates = testing_support::logGates(0.005, 1.0, 12);
+  const auto sounding = [&](std::string_view type) {
+    SoundingRecord s = testing_support::makeTemSounding({type, gates, {50.0f, 200.0f}, {10.0f}, 20.3f});
+    giveResponse(s, response);
+    s.UseMask = kTrue;
+    s.LMASK(1, 1) = kTrue;  // a masked gate inside the response: not counted in the note
+    for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, 1) = 1e3f / gates[static_cast<std::size_t>(i - 1)];
+    return s;
+  };
+  testing_support::CollectingContext context;
+  SoundingRecord s = sounding(kCoincidentLoopTEM);
+  CalcTEM(s, context);
+  SoundingRecord masked = sounding(kCoincidentLoopTEM);
+  std::vector<int> inside;
+  for (int i = 1; i <= masked.NumPoints; ++i) {
+    if (gates[static_cast<std::size_t>(i - 1)] <= 0.03f) {
+      inside.push_back(i);
+      masked.LMASK(i, 1) = kTrue;
+    }
+  }
+  ASSERT_EQ(inside.size(), 4u);  // 5, 8.1, 13 and 21 us
+  CalcTEM(masked, context);
+  EXPECT_TRUE(context.messages.texts().empty()) << "the solver itself tells nothing at each run";
+  ASSERT_TRUE(isTrue(s.ResponseValid));
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    SCOPED_TRACE(gates[static_cast<std::size_t>(i - 1)]);
+    const bool left = std::find(inside.begin(), inside.end(), i) != inside.end();
+    EXPECT_EQ(s.SVOLT(i, 1), left ? kMissingValue : masked.SVOLT(i, 1));
+    EXPECT_EQ(isTrue(s.LMASK(i, 1)), i == 1) << "the masks as they were";
+  }
+  EXPECT_EQ(s.Misfit, masked.Misfit);
+  EXPECT_EQ(s.MisfitPercent, masked.MisfitPercent);
+  const GatesInsideResponse left = coincidentGatesInsideResponse(s);
+  EXPECT_EQ(left.count, 3);
+  EXPECT_EQ(coincidentGatesNote(s),
+            "3 gates (0.008094 to 0.02121 ms) lie inside the system response, which lasts to 0.03 ms, and are not "
+            "computed: a coincident loop's step response grows as 1/t toward time 0, so a gate inside the response "
+            "would follow where its convolution is cut off, not the earth. They take no part in the fit; the masks "
+            "are unchanged, and the gates after the response are computed.");
+  tellCoincidentGatesInsideResponse(s, context.messages);
+  EXPECT_EQ(context.messages.texts(), std::vector<std::string>{coincidentGatesNote(s)});
+
+  SoundingRecord central = sounding(kCentralLoopTEM);
+  CalcTEM(central, context);
+  EXPECT_EQ(coincidentGatesNote(central), "");
+  for (const int i : inside) EXPECT_LT(central.SVOLT(i, 1), kMissingValue) << "computed";
+  // Gate times that count from the response's end lie after it.
+  s.TimeFromResponseEnd = kTrue;
+  EXPECT_EQ(coincidentGatesNote(s), "");
+}
+
 struct ResponseCase {
   std::string name;
   SampledWaveform waveform;
