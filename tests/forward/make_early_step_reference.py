@@ -7,7 +7,7 @@ circle of the equivalent radius R of a side, 4 F R^3/3 times -dBz/dt at its cent
 without the solver's own transforms or grids. On a half-space it agrees with the closed form
 (Ward and Hohmann 1988, eq. 4.98) to 1e-10 from 0.1 ns to 1 ms.
 
-Run with the peer modeller's interpreter (about a quarter of an hour on two cores):
+Run with the peer modeller's interpreter (about ten minutes on two cores; the 20 layers take some 7 GB):
     ../shared/peers/python tests/forward/make_early_step_reference.py [--jobs N]
 
 By 0.1 ns the step response of every model here has reached its early-time limit: the diffusion
