@@ -23,7 +23,9 @@
 //
 // Misfit over column 1, each point once: the log10 ratio with LOGDAT(1) set (or no LOGDAT), else
 // the relative difference 2 (s - d)/(d + s) in both words as 100 times its rms (1e12 when it is not a
-// number); through the solver frame (no fit: the invalid-fit mark). The invalid-model marks for a
+// number); through the solver frame (no fit: the invalid-fit mark). A response that gives no fit
+// (storeColumnOneMisfit: not computed at every counted point, not a finite number or 0 at points it
+// names) is told and gives the invalid-model marks, no computed response. The invalid-model marks for a
 // layering that cannot be computed (forward/marine_model.h, boundary depths that do not increase,
 // a sea that cannot be computed, a negative frequency). `DipoleLength` <= 0 becomes 1 in the
 // sounding. No layers or no points: nothing is touched.
