@@ -727,6 +727,12 @@ std::string formatReal(const EditDescriptor& descriptor, double value) {
   return formatField(descriptor.width, [&](std::span<char> field) { writeReal(field, descriptor, value); });
 }
 
+std::string shortestText(float value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
 bool readReal(std::string_view field, double& value) { return readRealAs(field, 0, value); }
 bool readReal(std::string_view field, float& value) { return readRealAs(field, 0, value); }
 bool readReal(std::string_view field, int impliedDecimals, float& value) {

@@ -73,6 +73,10 @@ std::string formatText(std::string_view text, int width);
 std::string formatLogical(bool value, int width);
 std::string formatReal(const EditDescriptor& descriptor, double value);
 
+// A single-precision value for a message: the shortest text that reads back as the value, in the
+// C locale ("0.03", "-0.002", "1e+20").
+std::string shortestText(float value);
+
 // Readers. Each returns true on success; on failure value is left unchanged. Only code 32 is a
 // blank. A field of more than 128 non-blank characters is no number.
 // Reals: [sign] digits with an optional point, then optionally E, e, D or d with an optional

@@ -6,14 +6,19 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numeric>
 #include <span>
+#include <vector>
 
+#include "base/fixed_format.h"
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
+#include "data/units.h"
 #include "forward/dipole_average.h"
 #include "forward/marine_model.h"
 #include "forward/column_misfit.h"
+#include "forward/point_list_text.h"
 #include "forward/solver_frame.h"
 
 namespace orva {
@@ -26,6 +31,12 @@ constexpr double kSourceAboveFloor = 1.0;      // m, when the sounding's source 
 using Complex = std::complex<double>;
 
 bool isInline(const SoundingRecord& s) { return sameDataType(s.DataType, kMarineFEMInlineE); }
+
+// The source dipole's length in the offsets' unit: `DipoleLength`, which the solver makes 1 when
+// it is not positive.
+float dipoleLengthOf(const SoundingRecord& s) { return s.DipoleLength > 0.0f ? s.DipoleLength : 1.0f; }
+
+int pointsOf(const SoundingRecord& s) { return std::min({s.NumPoints, s.TIME.extent(1), s.SVOLT.extent(1)}); }
 
 // The stack of the dipole kernel: the sea below the source, then the model; the source and
 // receiver depths. False when the model or the sea cannot be computed.
@@ -79,8 +90,35 @@ void storeField(SoundingRecord& s, int i, Complex e, double r) {
 
 }  // namespace
 
+bool offsetIsComputable(const SoundingRecord& s, int i) {
+  const double r = std::abs(static_cast<double>(s.TIME(i, 2)));
+  return r > 0.0 && std::isfinite(r) && (!isInline(s) || r > static_cast<double>(dipoleLengthOf(s)) / 2);
+}
+
+std::string uncomputableOffsets(const SoundingRecord& s) {
+  const int points = s.TIME.extent(2) >= 2 ? pointsOf(s) : 0;
+  float largest = -1.0f;  // the largest offset that is a number
+  for (int i = 1; i <= points; ++i) {
+    if (offsetIsComputable(s, i)) return {};
+    const float r = std::abs(s.TIME(i, 2));
+    if (std::isfinite(r)) largest = std::max(largest, r);
+  }
+  if (points < 1) return {};
+  const std::string unit = lengthUnitIsFeet(s.LengthUnit) ? " ft" : " m";
+  const float reach = isInline(s) ? dipoleLengthOf(s) / 2 : 0.0f;
+  std::vector<int> every(static_cast<std::size_t>(points));
+  std::iota(every.begin(), every.end(), 1);
+  std::string text = std::string(isInline(s) ? "The inline" : "The broadside") + " field cannot be computed at " +
+                     pointListText(every, points) + ", so the sounding has no fit: it is computed only at offsets ";
+  text += isInline(s) ? "beyond half the source dipole's length (" + shortestText(reach) + unit + ")" : "above 0" + unit;
+  if (largest < 0.0f) return text + ", and no offset is a number";
+  if (largest == 0.0f) return text + ", and every offset is 0" + unit;
+  return text + ", and no offset is beyond " + shortestText(reach) + unit + " (the largest is " + shortestText(largest) +
+         unit + ")";
+}
+
 void CalcMFEMFields(SoundingRecord& s, MarineFemWork& work) {
-  const int points = std::min({s.NumPoints, s.TIME.extent(1), s.SVOLT.extent(1)});
+  const int points = pointsOf(s);
   const double lengthFactor = marineLengthFactor(s);
   const double dipoleLength = static_cast<double>(s.DipoleLength) * lengthFactor;
   const double omega = static_cast<float>(static_cast<float>(kTwoPi) * s.TIME(1, 1));
@@ -100,9 +138,8 @@ void CalcMFEMFields(SoundingRecord& s, MarineFemWork& work) {
   };
   for (int i = 1; i <= points; ++i) {
     const double r = std::abs(static_cast<double>(s.TIME(i, 2))) * lengthFactor;
-    const bool computable = r > 0.0 && std::isfinite(r) && (!inlineField || r > dipoleLength / 2);
     Complex e(std::nan(""), 0.0);
-    if (computable) {
+    if (offsetIsComputable(s, i)) {
       e = inlineField ? averageOverDipole<Complex>(r, dipoleLength, [&](double range) { return field(range, 0.0); })
                       : field(0.0, r);
     }
@@ -141,7 +178,10 @@ void CalcMFEM(SoundingRecord& s, MarineFemWork& work, const SolverContext& conte
     return;
   }
   CalcMFEMFields(s, work);
-  storeColumnOneMisfit(s, points, FieldSign::Positive);
+  if (!storeColumnOneMisfit(s, points, FieldSign::Positive, context.diagnostics)) {
+    refuse();
+    return;
+  }
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
 }

@@ -23,10 +23,14 @@
 //
 // Misfit over column 1, each point once: the log10 ratio with LOGDAT(1) set (or no LOGDAT), else
 // the relative difference 2 (s - d)/(d + s) in both words as 100 times its rms (1e12 when it is not a
-// number); through the solver frame (no fit: the invalid-fit mark). The invalid-model marks for a
+// number); through the solver frame (no fit: the invalid-fit mark). A response that gives no fit
+// (storeColumnOneMisfit: not computed at every counted point, not a finite number or 0 at points it
+// names) is told and gives the invalid-model marks, no computed response. The invalid-model marks for a
 // layering that cannot be computed (forward/marine_model.h, boundary depths that do not increase,
 // a sea that cannot be computed, a negative frequency). `DipoleLength` <= 0 becomes 1 in the
 // sounding. No layers or no points: nothing is touched.
+
+#include <string>
 
 #include "data/sounding_record.h"
 #include "forward/dipole_kernels.h"
@@ -48,5 +52,15 @@ void CalcMFEM(SoundingRecord& sounding, MarineFemWork& work, const SolverContext
 // The fields of every point into SVOLT columns 1 and 2, the work area's kernel state holding the
 // layered earth and the source and receiver depths.
 void CalcMFEMFields(SoundingRecord& sounding, MarineFemWork& work);
+
+// Whether the field of point i can be computed at its offset: |TIME(i, 2)| positive and finite and,
+// inline, beyond half the source dipole (`DipoleLength`, 1 when not positive).
+bool offsetIsComputable(const SoundingRecord& sounding, int i);
+
+// Why no point of the sounding can be computed at its offset, told with the offsets and the rule
+// ("The inline field cannot be computed at all 3 points, so the sounding has no fit: it is computed
+// only at offsets beyond half the source dipole's length (0.5 m), and every offset is 0 m"); empty
+// when some point can be, or there is none.
+std::string uncomputableOffsets(const SoundingRecord& sounding);
 
 }  // namespace orva

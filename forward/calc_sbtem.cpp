@@ -60,7 +60,10 @@ void solve(SoundingRecord& s, SurfaceBoreholeWork& work, Caller caller, Diagnost
     markInvalidModel(s, s.SVOLT.values().first(static_cast<std::size_t>(points)));
     return;
   }
-  storeColumnOneMisfit(s, points, FieldSign::Changing);
+  if (!storeColumnOneMisfit(s, points, FieldSign::Changing, diagnostics)) {
+    markInvalidModel(s, s.SVOLT.values().first(static_cast<std::size_t>(points)));
+    return;
+  }
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
 }

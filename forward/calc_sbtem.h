@@ -19,7 +19,8 @@
 // Misfit over column 1, through the solver frame: the log10 ratio of the magnitudes (the fields
 // change sign) with LOGDAT(1) set (or no LOGDAT),
 // else 100 times the rms of 2 (s - d)/(d + s) in both words (1e12 when it is not a number); no fit
-// gives the invalid-fit mark.
+// gives the invalid-fit mark. A response that gives no fit (storeColumnOneMisfit: not a finite number
+// or 0 at points it names) is told and keeps the invalid-model marks, the flags as they were.
 
 #include "data/sounding_record.h"
 #include "forward/solver_context.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "base/allocation.h"
+#include "base/fixed_format.h"
 #include "base/logical.h"
 #include "data/tem_sweep_check.h"
 #include "forward/calc_sbtem.h"
@@ -96,15 +96,15 @@ struct SystemResponse {
   std::string fault;          // why it cannot be used, as the user is told; empty when it can
   double inverseArea = 1.0;
   double firstPositiveTime = 0.0;  // ms: the earliest sample after time 0 (0 when none)
+  double end = 0.0;                // ms: from here on the response is 0
+  bool endsOnAValue = false;       // its last sample is not 0: it drops to 0 at `end`
   std::span<const float> amplitudes;
   std::span<const float> times;
-};
 
-std::string systemTimeText(float value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return std::string(text.data(), end);
-}
+  // Whether a gate at t (ms, from time 0 of the response) lies inside the response: the response is
+  // still on just before t, so that the convolution reads the step response down to argument 0.
+  bool holds(double t) const { return t > 0.0 && (t < end || (endsOnAValue && t == end)); }
+};
 
 constexpr std::string_view kClearSystemResponse = "or clear it (Edit > Clear System Response)";
 
@@ -119,7 +119,7 @@ SystemResponse systemResponseOf(const SoundingRecord& s) {
     return out;
   }
   if (!(s.TSYSTEM(1) >= 0.0f)) {
-    out.fault = cannot + "it starts before time 0 (at " + systemTimeText(s.TSYSTEM(1)) +
+    out.fault = cannot + "it starts before time 0 (at " + shortestText(s.TSYSTEM(1)) +
                 " ms). Let its times start at 0 or later (Edit > System Response), " + std::string(kClearSystemResponse);
     return out;
   }
@@ -140,29 +140,49 @@ SystemResponse systemResponseOf(const SoundingRecord& s) {
   out.inverseArea = 1.0 / area;
   const auto positive = std::find_if(out.times.begin(), out.times.end(), [](float t) { return t > 0.0f; });
   if (positive != out.times.end()) out.firstPositiveTime = *positive;
+  const auto last = std::find_if(out.amplitudes.rbegin(), out.amplitudes.rend(), [](float a) { return a != 0.0f; });
+  const auto lastValue = static_cast<std::size_t>(out.amplitudes.rend() - last) - 1;  // a positive area has one
+  out.endsOnAValue = lastValue + 1 == out.times.size();
+  out.end = out.times[out.endsOnAValue ? lastValue : lastValue + 1];
   return out;
 }
 
 // The time (s) below which the system-response convolution holds the step response at its value
-// there: a fiftieth of the shortest diffusion time mu0 r^2 / (2 rho_1) over the sources' distances
-// r. By then the step response of every source but the coincident loop has reached its early-time
-// limit, the first layer's half-space, which the deeper layers do not yet change (the half-space's
-// is within 2e-9 of it), so the hold is that limit. A coincident loop's grows as 1/t toward time 0
-// (its thin wire meets its own image in the ground), so that its integral from 0 does not exist:
-// this is where it is cut, a time of the loop and the ground alone. 0 when no distance is known.
+// there. For every source but the coincident loop it is the time by which the step response has
+// reached its early-time limit, the first layer's half-space, so that the hold is that limit and no
+// gate reads a held value that the earth would change:
+// - the half-space's own has reached it (within 2e-9) by a fiftieth of its shortest diffusion time
+//   mu0 r^2 / (2 rho_1) over the sources' distances r;
+// - the deeper layers change it once the diffusion depth sqrt(2 t rho_1 / mu0) reaches the first
+//   layer's bottom; while it is below a third of the layer, a signal from the bottom and back is
+//   down by exp(-2 (h_1 / depth)^2) = e^-18. (A fiftieth of the diffusion time is a depth of 0.14 r,
+//   so this is the earlier time wherever h_1 < 0.42 r: on the thin top layers of smooth models.)
+// A coincident loop's step response grows as 1/t toward time 0 (its thin wire meets its own image
+// in the ground), so that its integral from 0 does not exist: the fiftieth of the diffusion time is
+// where it is cut, a time of the loop and the ground alone, and gates that reach it are not computed
+// (coincidentGatesInsideResponse). 0 when no distance is known.
 constexpr double kEarlyTimeFraction = 0.02;
 constexpr double kDiffusionTimePerSquareMetre = 2e-7 * std::numbers::pi;  // mu0 / 2, s ohm-m per m^2
+constexpr double kDiffusionDepthsInFirstLayer = 3.0;
+
+double shortestDistance(const TemSources& sources) {
+  if (sources.kind != TemSourceKind::FixedLoop && sources.kind != TemSourceKind::Segmented) return sources.R;
+  double distance = 0.0;
+  for (int e = 0; e < sources.table.N; ++e) {
+    const double d = std::fabs(sources.table.D[static_cast<std::size_t>(e)]);
+    if (sources.table.W[static_cast<std::size_t>(e)] != 0.0f && d > 0.0 && (distance == 0.0 || d < distance)) distance = d;
+  }
+  return distance;
+}
 
 double earlyTimeLimit(const TemSources& sources, const SoundingRecord& s) {
-  double distance = sources.R;
-  if (sources.kind == TemSourceKind::FixedLoop || sources.kind == TemSourceKind::Segmented) {
-    distance = 0.0;
-    for (int e = 0; e < sources.table.N; ++e) {
-      const double d = std::fabs(sources.table.D[static_cast<std::size_t>(e)]);
-      if (sources.table.W[static_cast<std::size_t>(e)] != 0.0f && d > 0.0 && (distance == 0.0 || d < distance)) distance = d;
-    }
-  }
-  return kEarlyTimeFraction * kDiffusionTimePerSquareMetre * distance * distance / static_cast<double>(s.PAR(1));
+  const double rho1 = s.PAR(1);
+  const double distance = shortestDistance(sources);
+  const double limit = kEarlyTimeFraction * kDiffusionTimePerSquareMetre * distance * distance / rho1;
+  if (sources.kind == TemSourceKind::CoincidentLoop || s.NumLayers < 2) return limit;
+  const double h1 = s.PAR(s.NumLayers * std::max(s.PropsPerLayer, 1) + 1);
+  const double depth = h1 / kDiffusionDepthsInFirstLayer;
+  return std::min(limit, kDiffusionTimePerSquareMetre * depth * depth / rho1);
 }
 
 bool modelGivesAResponse(const SoundingRecord& s) {
@@ -310,8 +330,8 @@ void storeMisfit(SoundingRecord& s, int points) {
   for (int i = 1; i <= points; ++i) {
     const float synthetic = s.SVOLT(i, 1);
     const float observed = s.VOLTS(i, 1);
-    if (std::isnan(synthetic) || isMaskedPoint(s, i) || synthetic == 0.0f || observed == 0.0f ||
-        isMissingObservation(observed)) {
+    if (std::isnan(synthetic) || isResponseMark(synthetic) || isMaskedPoint(s, i) || synthetic == 0.0f ||
+        observed == 0.0f || isMissingObservation(observed)) {
       continue;
     }
     const ResidualScale scale = temResidualScale(s, 1, synthetic, observed);
@@ -427,6 +447,10 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     float v = 0.0f;
     if (system.n > 0) {
       if (fromResponseEnd) t += system.times.back();
+      if (sources.kind == TemSourceKind::CoincidentLoop && system.holds(t)) {
+        s.SVOLT(i, 1) = kMissingValue;  // not computed (coincidentGatesNote)
+        continue;
+      }
       const double convolved =
           convolveStepResponse(t, system.amplitudes, system.times, system.n, run->spline, kMillisecondsPerSecond * heldBelow);
       v = static_cast<float>(convolved * system.inverseArea);
@@ -442,6 +466,58 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     s.SVOLT(i, 1) = static_cast<float>(static_cast<double>(v) * factor);
   }
   storeMisfit(s, points);
+}
+
+GatesInsideResponse coincidentGatesInsideResponse(const SoundingRecord& sounding) {
+  GatesInsideResponse gates;
+  if (temSourceKindOf(sounding) != TemSourceKind::CoincidentLoop) return gates;
+  const SystemResponse system = systemResponseOf(sounding);
+  if (system.n < 1 || !system.fault.empty()) return gates;
+  gates.responseEnd = system.end;
+  const int points = std::max(0, std::min({sounding.NumPoints, sounding.TIME.extent(1), sounding.VOLTS.extent(1)}));
+  const double shift = isTrue(sounding.TimeFromResponseEnd) ? double{system.times.back()} : 0.0;
+  for (int i = 1; i <= points; ++i) {
+    const float observed = sounding.VOLTS(i, 1);
+    const double t = sounding.TIME(i, 1);
+    if (!system.holds(static_cast<float>(t + shift)) || isMaskedPoint(sounding, i) || observed == 0.0f ||
+        isMissingObservation(observed)) {
+      continue;
+    }
+    if (gates.count == 0) gates.first = t;
+    gates.last = t;
+    ++gates.count;
+  }
+  return gates;
+}
+
+namespace {
+
+// A time (ms) for the note: four significant digits.
+std::string noteTimeText(double ms) {
+  if (!(ms > 0.0) || !std::isfinite(ms)) return shortestText(static_cast<float>(ms));
+  const double unit = std::pow(10.0, std::floor(std::log10(ms)) - 3.0);
+  return shortestText(static_cast<float>(std::round(ms / unit) * unit));
+}
+
+}  // namespace
+
+std::string coincidentGatesNote(const SoundingRecord& sounding) {
+  const GatesInsideResponse gates = coincidentGatesInsideResponse(sounding);
+  if (gates.count < 1) return {};
+  const std::string which = gates.count == 1 ? "1 gate (at " + noteTimeText(gates.first) + " ms) lies"
+                                             : std::to_string(gates.count) + " gates (" + noteTimeText(gates.first) +
+                                                   " to " + noteTimeText(gates.last) + " ms) lie";
+  return which + " inside the system response, which lasts to " + noteTimeText(gates.responseEnd) +
+         " ms, and " + (gates.count == 1 ? "is" : "are") +
+         " not computed: a coincident loop's step response grows as 1/t toward time 0, so a gate inside the "
+         "response would follow where its convolution is cut off, not the earth. " +
+         (gates.count == 1 ? "It takes" : "They take") +
+         " no part in the fit; the masks are unchanged, and the gates after the response are computed.";
+}
+
+void tellCoincidentGatesInsideResponse(const SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
+  if (!isTrue(sounding.ResponseValid)) return;
+  if (const std::string note = coincidentGatesNote(sounding); !note.empty()) diagnostics.message(note);
 }
 
 std::string unusableSystemResponse(const SoundingRecord& sounding) {

@@ -7,7 +7,9 @@
 // Gate times TIME(i, 1) are in milliseconds, RAMP in microseconds, FREQ in hertz, TSHIFT and
 // TSYSTEM in milliseconds. The source is reduced to equivalent sources (forward/tem_sources.h), the
 // step response of each computed once on a logarithmic grid from 0.3 times the first gate (or the
-// system response's first sample after time 0, when earlier) to 1.3 times the last plus 1 ms and the
+// system response's first sample after time 0, when earlier; with a system response at least from
+// where the step response has reached its early-time limit on the layered earth, below which the
+// convolution holds it, see docs/conventions.md) to 1.3 times the last plus 1 ms and the
 // reach of the ramp, the system response and the earlier half cycles, summed and splined; every
 // datum then reads the spline: through the system response (convolved and normalised by its area,
 // forward/tem_waveform.h; sampled from time 0 on), or the linear turn-off ramp (`RampIntegral`) and the
@@ -18,10 +20,15 @@
 // (forward/tem_data_units.h): central loop 4 F u_k, coincident loop 4.454531 R (microvolts per
 // ampere) in its unit, grounded wire F u_k, fixed loop and segmented sources u_k.
 //
+// A coincident loop's step response grows as 1/t toward time 0, so that its convolution with a system
+// response from time 0 does not exist at a gate inside the response (where the response is still on
+// just before the gate): such gates are not computed (SVOLT(i, 1) = 1e20, drawn as missing) and take
+// no part in the misfit; see coincidentGatesInsideResponse. Gates after the response are computed.
+//
 // Misfit over column 1 (forward/solver_frame.h): LOGDAT(1) chooses the log10 ratio of the magnitudes
 // (FitError (10^Misfit - 1) 100) or the relative difference (d - s)/d (FitError 100 Misfit); a point
-// counts unless it is masked (whatever UseMask says), its synthetic value is NaN or 0 or its observed
-// value is 0 or 1e10 and more. No point counts: the invalid-fit mark.
+// counts unless it is masked (whatever UseMask says), its synthetic value is NaN, 0 or not computed or
+// its observed value is 0 or 1e10 and more. No point counts: the invalid-fit mark.
 //
 // Invalid-model marks (1e10 misfits, 1e20 responses): invalid layering, a model without layers or
 // with a resistivity that is not positive, a sweep that breaks the quarter-period rule (`CheckSweep`,
@@ -50,6 +57,25 @@ void CalcTEM(SoundingRecord& sounding, TemStepWorkspace& work, const SolverConte
 // change; empty when there is none, when it can be used (the counted samples held, times from 0 on
 // that never decrease, a positive area) or when the sounding is handed on (the vertical H field).
 std::string unusableSystemResponse(const SoundingRecord& sounding);
+
+// The gates of a coincident-loop sounding that lie inside its (usable) system response and would
+// otherwise take part in the fit (not masked, a datum neither 0 nor missing), which CalcTEM leaves
+// uncomputed: their count and the first and last gate times (ms, as stored), and when the response
+// ends (ms). None for other types and without a usable system response.
+struct GatesInsideResponse {
+  int count = 0;
+  double first = 0.0;
+  double last = 0.0;
+  double responseEnd = 0.0;
+};
+GatesInsideResponse coincidentGatesInsideResponse(const SoundingRecord& sounding);
+
+// Those gates told to the user, how many and why; empty when there are none.
+std::string coincidentGatesNote(const SoundingRecord& sounding);
+
+// The note, as a message, for a sounding whose response was computed: the commands tell it once
+// after they computed the sounding (not at every solver run of an inversion or a dragged model).
+void tellCoincidentGatesInsideResponse(const SoundingRecord& sounding, DiagnosticsSink& diagnostics);
 
 // How CalcTEM's misfit compares column 1: with LOGDAT(1) on (or no log flags) the log ratio of the
 // magnitudes, else (observed - synthetic) / observed with its error bar relative to the datum;

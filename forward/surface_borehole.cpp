@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
+#include <vector>
 
+#include "base/fixed_format.h"
 #include "base/fixed_text.h"
 #include "data/units.h"
 #include "forward/marine_model.h"
+#include "forward/point_list_text.h"
 #include "forward/response_series.h"
 
 namespace orva {
@@ -127,32 +131,71 @@ std::complex<double> StoBoreKernel(SurfaceBoreholeWork& w, double omega) {
   return w.hzUnitCode == 2 ? w.sourceCurrent * integral / kFourPiForAmperesPerMetre : kFourHundredPi * integral;
 }
 
-bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w, DiagnosticsSink& diagnostics) {
-  if (!fillLayers(s, w)) return false;
+BoreholeGeometry boreholeGeometryOf(const SoundingRecord& s) {
   const double lengthFactor = marineLengthFactor(s);
   const auto length = [&](float value) { return static_cast<float>(static_cast<double>(value) * lengthFactor); };
   const float e = length(s.Easting), n = length(s.Northing);
   const float e1 = length(s.TxEasting1), n1 = length(s.TxNorthing1), e2 = length(s.TxEasting2), n2 = length(s.TxNorthing2);
-  w.electrodeDist1 = horizontalDistance(e - e1, n - n1);
-  w.electrodeDist2 = horizontalDistance(e - e2, n - n2);
+  BoreholeGeometry g;
+  g.electrodeDist1 = horizontalDistance(e - e1, n - n1);
+  g.electrodeDist2 = horizontalDistance(e - e2, n - n2);
+  const double wireEast = static_cast<double>(e2) - static_cast<double>(e1);
+  const double wireNorth = static_cast<double>(n2) - static_cast<double>(n1);
+  g.wireLength = std::sqrt(std::abs(wireNorth * wireNorth + wireEast * wireEast) + double{kDistanceFloor});
+  // The receiver relative to the wire's midpoint, along the wire and across it.
+  const double x = static_cast<double>(e) - (static_cast<double>(e1) + static_cast<double>(e2)) / 2;
+  const double y = static_cast<double>(n) - (static_cast<double>(n1) + static_cast<double>(n2)) / 2;
+  g.along = (x * wireEast + y * wireNorth) / g.wireLength;
+  g.across = (wireEast * y - wireNorth * x) / g.wireLength;
+  const double r1 = g.electrodeDist1, r2 = g.electrodeDist2;
+  g.ezNormalisation = static_cast<float>(kBoreholeTwoPi * r1 * r1 * r1 * r2 * r2 * r2 /
+                                         (static_cast<double>(s.RxDepth) * lengthFactor * (r2 * r2 * r2 - r1 * r1 * r1)));
+  return g;
+}
+
+bool BoreholeGeometry::hzComputable() const { return std::abs(along) > wireLength / 2 || std::abs(across) > 0.0; }
+
+bool BoreholeGeometry::ezComputable() const { return std::isfinite(ezNormalisation); }
+
+std::string boreholeGeometryFault(const SoundingRecord& s, bool hz) {
+  const BoreholeGeometry g = boreholeGeometryOf(s);
+  if (hz ? g.hzComputable() : g.ezComputable()) return {};
+  const int points = std::max(0, std::min(s.NumPoints, s.TIME.extent(1)));
+  std::vector<int> every(static_cast<std::size_t>(points));
+  std::iota(every.begin(), every.end(), 1);
+  const bool feet = lengthUnitIsFeet(s.LengthUnit);
+  const std::string unit = feet ? " ft" : " m";
+  const std::string receiver = "the receiver at east " + shortestText(s.Easting) + unit + ", north " +
+                               shortestText(s.Northing) + unit;
+  if (hz) {
+    return "The vertical magnetic field cannot be computed at " + pointListText(every, points) +
+           ", so the sounding has no fit: " + receiver + " lies on the wire, between its ends";
+  }
+  const std::string cannot = "The vertical electric field cannot be computed at " + pointListText(every, points) +
+                             ", so the sounding has no fit: ";
+  if (s.RxDepth == 0.0f) return cannot + "the receiver depth is 0";
+  if (g.electrodeDist1 != g.electrodeDist2) return cannot + "the borehole's or the wire's coordinates are not numbers";
+  const double distance = std::round(10.0 * g.electrodeDist1 / marineLengthFactor(s)) / 10.0;  // to a tenth
+  return "The vertical electric field is 0 at " + pointListText(every, points) + ", so the sounding has no fit: " +
+         receiver + " lies broadside of the wire, " + shortestText(static_cast<float>(distance)) + unit +
+         " from both of its ends, where the fields of the two ends cancel";
+}
+
+bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w, DiagnosticsSink& diagnostics) {
+  if (!fillLayers(s, w)) return false;
+  const BoreholeGeometry g = boreholeGeometryOf(s);
+  w.electrodeDist1 = g.electrodeDist1;
+  w.electrodeDist2 = g.electrodeDist2;
+  w.wireLength = g.wireLength;
+  w.along = g.along;
+  w.across = g.across;
   w.sourceCurrent = 1.0;
   w.hzUnitCode = sameUnit(s.DataUnit, "Amp/M") ? 2 : 1;
-  double normalisation = 1.0;
-  if (hz) {
-    const double wireEast = static_cast<double>(e2) - static_cast<double>(e1);
-    const double wireNorth = static_cast<double>(n2) - static_cast<double>(n1);
-    w.wireLength = std::sqrt(std::abs(wireNorth * wireNorth + wireEast * wireEast) + double{kDistanceFloor});
-    // The receiver relative to the wire's midpoint, along the wire and across it.
-    const double x = static_cast<double>(e) - (static_cast<double>(e1) + static_cast<double>(e2)) / 2;
-    const double y = static_cast<double>(n) - (static_cast<double>(n1) + static_cast<double>(n2)) / 2;
-    w.along = (x * wireEast + y * wireNorth) / w.wireLength;
-    w.across = (wireEast * y - wireNorth * x) / w.wireLength;
-    if (!(std::abs(w.along) > w.wireLength / 2 || std::abs(w.across) > 0.0)) return false;
-  } else {
-    const double r1 = w.electrodeDist1, r2 = w.electrodeDist2;
-    normalisation = static_cast<float>(kBoreholeTwoPi * r1 * r1 * r1 * r2 * r2 * r2 / (w.kernel.rxDepth * (r2 * r2 * r2 - r1 * r1 * r1)));
-    if (!std::isfinite(normalisation)) return false;
+  if (!(hz ? g.hzComputable() : g.ezComputable())) {
+    diagnostics.message(boreholeGeometryFault(s, hz));
+    return false;
   }
+  const double normalisation = hz ? 1.0 : static_cast<double>(g.ezNormalisation);
   ResponseSeries series;
   series.code = sameText(s.SourceMode, "IMPULSE") ? kImpulseCode
                                                   : (sameText(s.SourceMode, "STEP OFF") ? kStepOffCode : kStepOnCode);

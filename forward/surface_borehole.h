@@ -28,6 +28,7 @@
 
 #include <array>
 #include <complex>
+#include <string>
 
 #include "data/sounding_record.h"
 #include "forward/complex_index_spline.h"
@@ -54,10 +55,34 @@ struct SurfaceBoreholeWork {
   ResponseSeriesWork series;  // the time series
 };
 
+// Where the receiver lies against the wire, in metres: its horizontal distances to the wire's ends,
+// the wire's length, its place along the wire from the midpoint and across it (signed), and the Ez
+// normalisation W = 2 pi r1^3 r2^3 / (z (r2^3 - r1^3)).
+struct BoreholeGeometry {
+  double electrodeDist1 = 0.0;
+  double electrodeDist2 = 0.0;
+  double wireLength = 0.0;
+  double along = 0.0;
+  double across = 0.0;
+  float ezNormalisation = 0.0f;
+
+  // Ez: a finite normalisation (not broadside of the wire, where r1 = r2 and Ez is 0 at every time,
+  // nor at depth 0). Hz: the receiver not on the wire between its ends.
+  bool ezComputable() const;
+  bool hzComputable() const;
+};
+BoreholeGeometry boreholeGeometryOf(const SoundingRecord& sounding);
+
+// Why StoBore can compute the component (hz: the vertical magnetic field) at none of the points,
+// told with the receiver's place ("The vertical electric field is 0 at all 12 points, so the sounding
+// has no fit: the receiver at east 0 m, north 150 m lies broadside of the wire, 180.3 m from both of
+// its ends, where the fields of the two ends cancel", the distance to a tenth); empty when the
+// geometry is computable.
+std::string boreholeGeometryFault(const SoundingRecord& sounding, bool hz);
+
 // SVOLT(., 1) for every point; hz: the vertical magnetic instead of the electric field. False, with
 // SVOLT untouched, when no response can be formed: no positive data time, too many grid points
-// ("Too many points in StoBore"), a wire or borehole without a finite normalisation (Ez: the
-// receiver as far from both wire ends; Hz: the receiver on the wire's line within its length), a
+// ("Too many points in StoBore"), a geometry that is not computable (boreholeGeometryFault, told), a
 // model that cannot be computed, no memory. The message goes to diagnostics.
 bool StoBore(SoundingRecord& sounding, bool hz, SurfaceBoreholeWork& work, DiagnosticsSink& diagnostics);
 

@@ -1,13 +1,14 @@
 #include "inversion/forward_geometry.h"
 
+#include "base/fixed_format.h"
 #include "base/logical.h"
 #include "data/data_type.h"
+#include "forward/calc_mfem.h"
 #include "forward/dc_arrays.h"
+#include "forward/surface_borehole.h"
 #include "inversion/forward_routine_table.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <string_view>
 
 namespace orva {
@@ -18,19 +19,15 @@ constexpr int kGeometryCoilRow = 1;
 constexpr int kGeometryEmConductivityRow = 2;
 constexpr int kGeometryCircularLoopRow = 3;
 constexpr int kGeometryLandTemRow = 5;
+constexpr int kGeometryMarineFemRow = 7;
+constexpr int kGeometrySurfaceBoreholeRow = 8;
 constexpr int kGeometryDcRow = 9;
 
 constexpr int kGeometryOpenSourceCorners = 2;
 constexpr int kGeometryClosedSourceCorners = 3;
 
-std::string geometryValueText(float value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return std::string(text.data(), end);
-}
-
 std::string notPositive(std::string_view field, float value) {
-  return std::string(field) + " must be positive (it is " + geometryValueText(value) + ")";
+  return std::string(field) + " must be positive (it is " + shortestText(value) + ")";
 }
 
 // The first point whose value in the abscissa column is not positive, told; empty when none is.
@@ -40,7 +37,7 @@ std::string pointNotPositive(const SoundingRecord& s, int column, std::string_vi
   for (int i = 1; i <= points; ++i) {
     const float value = s.TIME(i, column);
     if (!(value > 0.0f)) {
-      return std::string(field) + " must be positive (it is " + geometryValueText(value) + " at point " + std::to_string(i) + ")";
+      return std::string(field) + " must be positive (it is " + shortestText(value) + " at point " + std::to_string(i) + ")";
     }
   }
   return {};
@@ -73,6 +70,12 @@ std::string dcGeometry(const SoundingRecord& s) {
   return {};
 }
 
+// A receiver broadside of the wire (Ez) or on it (Hz). A receiver depth of 0 the solver tells itself.
+std::string surfaceBoreholeGeometry(const SoundingRecord& s) {
+  if (s.RxDepth == 0.0f) return {};
+  return boreholeGeometryFault(s, sameDataType(s.DataType, kSurfaceBoreholeHz));
+}
+
 }  // namespace
 
 std::string unusableGeometry(const SoundingRecord& s) {
@@ -82,6 +85,8 @@ std::string unusableGeometry(const SoundingRecord& s) {
     case kGeometryEmConductivityRow: return pointNotPositive(s, 2, "Coil spacing");
     case kGeometryCircularLoopRow: return s.RxX > 0.0f ? std::string() : notPositive("Tx-Rx offset", s.RxX);
     case kGeometryLandTemRow: return landTemGeometry(s);
+    case kGeometryMarineFemRow: return uncomputableOffsets(s);
+    case kGeometrySurfaceBoreholeRow: return surfaceBoreholeGeometry(s);
     case kGeometryDcRow: return dcGeometry(s);
     default: return {};
   }

@@ -10,7 +10,10 @@
 //   wire TEM: the wire's length (loop size X); segmented sources: two corners, three when closed;
 // - frequency-domain coils and EM conductivity meters: the coil spacing of every point;
 // - circular loop Hz: the Tx-Rx offset;
-// - DC arrays: the spacing of every point and, for the dipole arrays, the dipole length.
+// - DC arrays: the spacing of every point and, for the dipole arrays, the dipole length;
+// - marine FEM: some point's offset at which the field can be computed (uncomputableOffsets);
+// - surface to borehole: a receiver off the wire's perpendicular bisector (Ez, where the fields of
+//   the wire's ends cancel) or off the wire itself (Hz) (boreholeGeometryFault).
 // (The marine solvers take each point's offset as its magnitude and leave out a point they cannot
 // compute; the surface-to-borehole solver tells a receiver depth of 0 itself.)
 

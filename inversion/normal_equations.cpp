@@ -20,7 +20,7 @@ double residualOf(const SoundingRecord& record, ResidualMeasure measure, int p, 
   if (isMaskedPoint(record, p, c) || measure == ResidualMeasure::Unmeasured) return 0.0;
   const float datum = record.VOLTS(p, c);
   const float synthetic = record.SVOLT(p, c);
-  if (isMissingObservation(datum) || datum == 0.0f || synthetic == 0.0f) return 0.0;
+  if (isMissingObservation(datum) || datum == 0.0f || synthetic == 0.0f || isResponseMark(synthetic)) return 0.0;
   const double r =
       measure == ResidualMeasure::LogRatio
           ? std::log10(std::fabs(static_cast<double>(datum) / static_cast<double>(synthetic)) + kRatioFloor)

@@ -9,8 +9,9 @@ namespace orva {
 
 // Residual r(k) of every data value against the record's present synthetic response, into
 // work.residuals, and that response into work.syntheticBefore. r(k) is 0 for a masked point, a
-// datum of 1e10 or more (no value) or 0, a synthetic 0, or any result that is not finite (a NaN or
-// infinite synthetic value never reaches the step); otherwise the datum's measure less the
+// datum of 1e10 or more (no value) or 0, a synthetic 0 or 1e10 and more (a point the solver did not
+// compute, which its misfit leaves out too), or any result that is not finite (a NaN or infinite
+// synthetic value never reaches the step); otherwise the datum's measure less the
 // synthetic value's (fitMeasureOf): log10(|datum / synthetic| + 1e-20) on a log scale, the phase
 // offset ratio, or datum - synthetic; divided by the solver's scale of a scaled difference and by
 // its error bar in the same measure while the weighting switch is on and the error bar is positive

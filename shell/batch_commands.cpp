@@ -107,6 +107,7 @@ void Shell::StartBatchProcess() {
   BatchEnd2(dialog, BatchPlace);
   StepCount = 0;
   for (const std::string& report : result.reports) LibMessage(report);
+  for (const std::string& note : result.notes) LibMessage(note);
   WindowChoose(kRootWindow);
   RedrawMapWindow(Database, MapFrame);
   EndHandler();

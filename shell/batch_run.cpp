@@ -7,6 +7,8 @@
 #include "data/sounding_pair.h"
 #include "data/sounding_store.h"
 #include "data/state_common.h"
+#include "base/fixed_text.h"
+#include "forward/calc_tem.h"
 #include "dialogs/commands/batch_setup.h"
 #include "forward/solver_context.h"
 #include "inversion/calc_forward.h"
@@ -40,6 +42,7 @@ struct BatchSoundingOutcome : WorkerReport {
   SmoothTwin twin;
   bool smoothSelected = false;
   bool committed = false;
+  std::string note;  // the gates its computed response leaves out
 };
 
 // The steps of one sounding on its own pair; false when a step failed or was stopped.
@@ -74,6 +77,11 @@ class SoundingSteps {
       StopFlagEquivalenceObserver observer(stop_);
       AnalyzeEquivalence(s, ForwardSolverFor(s), tools_.context, observer);
       if (stopped()) return false;
+    }
+    // Pair and twin share the data and the system response: one note for the sounding.
+    const SoundingRecord& computed = isTrue(s.ResponseValid) ? static_cast<const SoundingRecord&>(s) : t;
+    if ((out_.smoothSelected || forward || inverse || equivalence) && isTrue(computed.ResponseValid)) {
+      out_.note = coincidentGatesNote(computed);
     }
     return true;
   }
@@ -131,8 +139,9 @@ std::string reportOf(const BatchSoundingOutcome& o) {
 // either way.
 void commit(SoundingDatabase& database, int k, BatchSoundingOutcome& o, BatchRunResult& result) {
   for (const std::string& line : o.logLines) writeDebugLogLine(line);
-  result.ends.push_back(BatchSoundingEnd{o.committed, o.stopped, o.failure, o.logLines});
+  result.ends.push_back(BatchSoundingEnd{o.committed, o.stopped, o.failure, o.logLines, o.note});
   if (std::string report = reportOf(o); !report.empty()) result.reports.push_back(std::move(report));
+  if (!o.note.empty()) result.notes.push_back("Sounding " + std::string(trimmedText(o.sounding.SoundingName)) + ": " + o.note);
   if (!o.stopped) stateCommon().LSMOOTH = o.smoothSelected;
   if (!o.committed) return;
   database.Soundings(k) = std::move(o.sounding);

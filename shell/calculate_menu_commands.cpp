@@ -5,6 +5,7 @@
 
 #include "plots/windows/menu_checks.h"
 #include "data/state_common.h"
+#include "forward/calc_tem.h"
 #include "inversion/invert_loop.h"
 #include "shell/calculation_commands.h"
 #include "shell/cursor_shapes.h"
@@ -23,6 +24,7 @@ void Shell::CalculateForward() {
     WindowChoose(common.SoundingWindow);
     common.BatchInProgress = false;
     forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
+    tellCoincidentGatesInsideResponse(WorkSounding, Calculation.messages);
     SetSoundingMenuChecks(WorkSounding, WorkTwin);
     markOpenProfileChanged();
     common.LAYERED = true;

@@ -3,6 +3,7 @@
 #include "base/logical.h"
 #include "data/state_common.h"
 #include "dialogs/model/sounding_title.h"
+#include "forward/calc_tem.h"
 #include "inversion/fit_data.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/inversion_summary_text.h"
@@ -37,11 +38,13 @@ bool batchRun() { return stateCommon().BatchInProgress; }
 bool interactiveRun(int dialogId) { return !batchRun() && dialogId == kInversionProgressDialog; }
 
 // How a run ended, after its closing: a line in the debug log ("<routine>: sounding "<name>": " and
-// the summary) and, in an interactive run, the fit with the summary in the fit's status part.
+// the summary), in an interactive run the fit with the summary in the fit's status part, and the
+// gates that were not computed told (forward/calc_tem.h).
 void reportSummary(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary,
-                   int dialogId, int statusPart) {
+                   int dialogId, int statusPart, CalculationState& state) {
   writeDebugLogLine(inversionLogLine(routine, record, summary));
-  if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record.MisfitPercent, summary));
+  if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record, summary));
+  tellCoincidentGatesInsideResponse(record, state.messages);
 }
 
 // The layered fit has data enough: as many usable values as free parameters (one at least).
@@ -138,7 +141,7 @@ void InvertOnce(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame>
   interrupted = PollInterrupt(kInversionPoll);
   if (!batchRun()) PollInterrupt(kInversionReset);
   closeCalculation(step.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
-  reportSummary("InvertOnce", sounding, summaryOfStep(step), dialogId, kLayeredFitStatusPart);
+  reportSummary("InvertOnce", sounding, summaryOfStep(step), dialogId, kLayeredFitStatusPart, state);
 }
 
 void InvertLayered(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -159,7 +162,7 @@ void InvertLayered(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFra
   interrupted = summary.interrupted || PollInterrupt(kInversionPoll);
   if (!batchRun()) PollInterrupt(kInversionReset);
   closeCalculation(summary.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
-  reportSummary("InvertLayered", sounding, summary, dialogId, kLayeredFitStatusPart);
+  reportSummary("InvertLayered", sounding, summary, dialogId, kLayeredFitStatusPart, state);
 }
 
 void InvertSmooth(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -182,7 +185,7 @@ void InvertSmooth(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFram
     if (!resistivities || !fit.stage(1, nl, 1, stagedTriple, 2, summary)) {
       interrupted = summary.interrupted;
       if (summary.status != 0) writeDebugLogError(summary.status);
-      reportSummary("InvertSmooth", twin, summary, dialogId, kSmoothFitStatusPart);
+      reportSummary("InvertSmooth", twin, summary, dialogId, kSmoothFitStatusPart, state);
       return;
     }
     fit.redraw();
@@ -191,7 +194,7 @@ void InvertSmooth(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFram
   summary = fit.invert(triple, AfterRun::WindowRedrawn);
   interrupted = summary.interrupted;
   closeSmoothFit(summary.status, fit);
-  reportSummary("InvertSmooth", twin, summary, dialogId, kSmoothFitStatusPart);
+  reportSummary("InvertSmooth", twin, summary, dialogId, kSmoothFitStatusPart, state);
 }
 
 }  // namespace orva

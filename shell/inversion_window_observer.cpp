@@ -25,8 +25,9 @@ bool batchInProgress() { return stateCommon().BatchInProgress; }
 
 }  // namespace
 
-std::string fitSummaryStatusText(float misfitPercent, const InversionSummary& summary) {
-  return std::string(trimmedText(fitStatusText(misfitPercent))) + ", " + inversionSummaryText(summary);
+std::string fitSummaryStatusText(const SoundingRecord& record, const InversionSummary& summary) {
+  if (!hasShownFit(record)) return inversionSummaryText(summary);
+  return std::string(trimmedText(fitStatusText(record))) + ", " + inversionSummaryText(summary);
 }
 
 void drawDataAndModel(SoundingRecord& record, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames) {
@@ -51,7 +52,7 @@ bool InversionWindowObserver::followsIterations() const {
 }
 
 void InversionWindowObserver::showFit(const SoundingRecord& record) const {
-  WindowStatusText(statusPart_, fitStatusText(record.MisfitPercent));
+  WindowStatusText(statusPart_, fitStatusText(record));
 }
 
 void InversionWindowObserver::runStarted() { progress_.runStarted(); }

@@ -23,9 +23,10 @@ namespace orva {
 inline constexpr int kLayeredFitStatusPart = 3;
 inline constexpr int kSmoothFitStatusPart = 5;
 
-// The fit as the status bar shows it after an inversion command: the fit text without its
-// trailing blanks, ", " and the run's summary (inversionSummaryText).
-std::string fitSummaryStatusText(float misfitPercent, const InversionSummary& summary);
+// The fit as the status bar shows it after an inversion command: the record's fit text without
+// its trailing blanks, ", " and the run's summary (inversionSummaryText); the summary alone when the
+// record holds no fit to show (hasShownFit: a model not computed).
+std::string fitSummaryStatusText(const SoundingRecord& record, const InversionSummary& summary);
 
 // Draws a record's data and synthetic curves and then its model (into the data frames while the
 // model is drawn on the data plot, else into the model frames), as the window follows a fit.

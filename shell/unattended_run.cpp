@@ -85,13 +85,14 @@ std::string smoothSetUpLine(const SmoothValues& values, const BatchRunInputs& in
          std::to_string(coresAtHand()) + " cores";
 }
 
-// Sounding k's line: its fit and how its inversion ended, or why it has none. computed: its smooth
-// model was computed (committed with a response).
+// Sounding k's line: its fit, how its inversion ended and the gates its response leaves out, or why
+// it has none. computed: its smooth model was computed (committed with a response).
 std::string smoothSoundingLine(const SoundingDatabase& database, int k, const BatchSoundingEnd& end, bool computed) {
   std::string line = "  " + std::to_string(k) + " " + std::string(trimmedText(database.SoundingNames(k).view())) + ": ";
   if (computed) {
     line += "fit " + runLogNumber(database.Twins(k).MisfitPercent, 2) + " % RMS";
     for (const std::string& run : end.logLines) line += "; " + run.substr(run.find("\": ") + 3);
+    if (!end.note.empty()) line += "; " + end.note;
   } else if (end.committed) {
     line += "failed: no model was computed";
   } else if (end.stopped) {

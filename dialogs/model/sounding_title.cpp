@@ -4,10 +4,12 @@
 
 #include "base/fixed_format.h"
 #include "base/logical.h"
+#include "base/no_value.h"
 #include "data/state_common.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 
+#include <cmath>
 #include <string>
 
 namespace orva {
@@ -32,16 +34,24 @@ std::string statusText(std::string_view formatted, std::string_view words) {
 
 std::string fitStatusText(float misfitPercent) { return statusText(formatFixed(misfitPercent, 8, 2), "% RMS"); }
 
+bool hasShownFit(const SoundingRecord& record) {
+  return isTrue(record.ResponseValid) && std::isfinite(record.MisfitPercent) && record.MisfitPercent < kInvalidMisfit;
+}
+
+std::string fitStatusText(const SoundingRecord& record) {
+  return hasShownFit(record) ? fitStatusText(record.MisfitPercent) : std::string(kStatusPartWidth, ' ');
+}
+
 void ShowTitle(const SoundingRecord& sounding, const SmoothTwin& twin) {
   if (!currentIsSoundingWindow()) return;
   WindowTitle("Tavrolen 1-D Sounding Inversion [" + std::string(sounding.SoundingName.trimmed()) + "]");
   const std::string blank(kStatusPartWidth, ' ');
   WindowStatusText(1, statusText(formatInteger(sounding.NumPoints, 4), " Points"));
   WindowStatusText(2, statusText(formatInteger(sounding.NumLayers, 3), " Layers"));
-  WindowStatusText(3, isTrue(sounding.ResponseValid) ? fitStatusText(sounding.MisfitPercent) : blank);
+  WindowStatusText(3, fitStatusText(sounding));
   const bool smooth = isTrue(twin.ResponseValid);
   WindowStatusText(4, smooth ? statusText(formatInteger(twin.NumLayers, 3), " Smooth Layers") : blank);
-  WindowStatusText(5, smooth ? fitStatusText(twin.MisfitPercent) : blank);
+  WindowStatusText(5, fitStatusText(twin));
 }
 
 }  // namespace orva

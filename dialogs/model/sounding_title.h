@@ -10,12 +10,20 @@ namespace orva {
 // When the current window is the open sounding window: the caption "Tavrolen 1-D Sounding
 // Inversion [name]" (the name without its trailing blanks), and status-bar parts 1 to 5, each 20
 // characters: the point count (I4) and " Points", the layer count (I3) and " Layers", the fitting
-// error (F8.2) and "% RMS" while the model's response is computed, the smooth model's layer count
-// (I3) and " Smooth Layers" and its fitting error while the twin's response is computed; a part
-// without its value is 20 blanks. The records are only read.
+// error (F8.2) and "% RMS" while the model holds a fit (hasShownFit), the smooth model's layer count
+// (I3) and " Smooth Layers" while the twin's response is computed and its fitting error while it
+// holds a fit; a part without its value is 20 blanks. The records are only read.
 void ShowTitle(const SoundingRecord& sounding, const SmoothTwin& twin);
 
 // A fitting error as the status bar shows it: F8.2 and "% RMS", 20 characters.
 std::string fitStatusText(float misfitPercent);
+
+// Whether a record holds a fit to show: its response computed and its fitting error a number below
+// the invalid-fit mark (1e10), not the mark of a fit that could not be measured.
+bool hasShownFit(const SoundingRecord& record);
+
+// The record's fitting error as the status bar shows it, or 20 blanks when it holds no fit to show
+// (never a row of asterisks for a fit that was not measured).
+std::string fitStatusText(const SoundingRecord& record);
 
 }  // namespace orva

@@ -151,20 +151,22 @@ TEST(CalcSBTEM, RefusalsLeaveTheInvalidModelMarksAndTheFlagsAsTheyWere) {
        "Receiver depth cannot be zero"},
       {"another type", kCentralLoopTEM, [](SoundingRecord&) {},
        "Forward solution not available with Dresko SBTEM code for Central Loop TEM"},
-      // Ez with the receiver as far from both wire ends has no normalisation.
+      // Ez with the receiver as far from both wire ends is 0 (and has no normalisation): told.
       {"equal distances to the wire ends", kSurfaceBoreholeEz,
        [](SoundingRecord& s) {
          s.Easting = 0.0f;
          s.Northing = 0.0f;
        },
-       ""},
-      // Hz with the receiver under the wire within its length has no nearest distance.
+       "The vertical electric field is 0 at all 4 points, so the sounding has no fit: the receiver at east 0 m, "
+       "north 0 m lies broadside of the wire, 500 m from both of its ends, where the fields of the two ends cancel"},
+      // Hz with the receiver under the wire within its length has no nearest distance: told.
       {"a receiver under the wire", kSurfaceBoreholeHz,
        [](SoundingRecord& s) {
          s.Easting = 200.0f;
          s.Northing = 150.0f;
        },
-       ""},
+       "The vertical magnetic field cannot be computed at all 4 points, so the sounding has no fit: the receiver at "
+       "east 200 m, north 150 m lies on the wire, between its ends"},
       {"a resistivity of 0", kSurfaceBoreholeEz, [](SoundingRecord& s) { s.PAR(2) = 0.0f; }, ""},
   };
   for (const Row& row : rows) {

@@ -23,8 +23,10 @@ struct SampledWaveform {
   std::vector<float> times, values;
 
   // The convolution with the step response divided by the waveform's area: five-point
-  // Gauss-Legendre on panels of at most 0.01 us over each segment up to t (the step response is 0
-  // before time 0 and changes over a tenth of a microsecond on 1000 ohm-m).
+  // Gauss-Legendre over each segment up to t, on panels in the step response's argument u = t - tau
+  // of at most 0.01 us (the step response changes over a tenth of a microsecond on 1000 ohm-m) and of
+  // at most a tenth of u toward u = 0 (on a thin top layer it changes over nanoseconds there), the
+  // first from 0 to 1e-10 ms.
   template <class Response>
   double convolvedAt(double t, Response response) const {
     constexpr std::array<double, 5> kNodes = {0.0, 0.5384693101056831, -0.5384693101056831, 0.9061798459386640,
@@ -32,6 +34,8 @@ struct SampledWaveform {
     constexpr std::array<double, 5> kWeights = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
                                                 0.2369268850561891, 0.2369268850561891};
     constexpr double kLongestPanel = 1e-5;  // ms
+    constexpr double kFirstPanel = 1e-10;   // ms
+    constexpr double kPanelPerArgument = 0.1;
     double convolved = 0.0;
     double area = 0.0;
     double t0 = 0.0;
@@ -40,16 +44,15 @@ struct SampledWaveform {
       const double t1 = times[i];
       const double a1 = values[i];
       area += 0.5 * (t1 - t0) * (a0 + a1);
-      const double end = std::min(t1, t);
-      const int panels = static_cast<int>(std::ceil((end - t0) / kLongestPanel));
-      const double width = panels > 0 ? (end - t0) / panels : 0.0;
-      for (int p = 0; p < panels; ++p) {
-        const double middle = t0 + (p + 0.5) * width;
+      const double uEnd = t - t0;  // the segment's arguments, from t - t1 (or 0) to t - t0
+      for (double u = std::max(t - t1, 0.0); u < uEnd;) {
+        const double width = std::min({kLongestPanel, std::max(kPanelPerArgument * u, kFirstPanel), uEnd - u});
         for (std::size_t k = 0; k < kNodes.size(); ++k) {
-          const double tau = middle + 0.5 * width * kNodes[k];
+          const double tau = t - (u + 0.5 * width * (1.0 + kNodes[k]));
           const double a = a0 + (a1 - a0) * (tau - t0) / (t1 - t0);
           convolved += 0.5 * width * kWeights[k] * a * response(t - tau);
         }
+        u += width;
       }
       t0 = t1;
       a0 = a1;
@@ -69,17 +72,18 @@ inline SampledWaveform riseAndDecayWaveform() {
   return w;
 }
 
-// A step response read at 100 times a decade from `first` (ms) and interpolated by four-point
-// Lagrange polynomials in ln t of ln S (exact for a power law); from 0 to `first` held at its value
-// there. The values must be positive.
+// A step response read at `perDecade` times a decade from `first` (ms) and interpolated by
+// four-point Lagrange polynomials in ln t of ln S (exact for a power law); from 0 to `first` held at
+// its value there. The values must be positive.
 struct TabulatedStepResponse {
   static constexpr int kPerDecade = 100;
   double first = 0.0;  // ms
   std::vector<double> logValues;
+  int perDecade = kPerDecade;
 
   double operator()(double tMs) const {
     if (tMs <= 0.0) return 0.0;
-    const double position = std::max(0.0, kPerDecade * std::log10(tMs / first));
+    const double position = std::max(0.0, perDecade * std::log10(tMs / first));
     const int last = static_cast<int>(logValues.size()) - 1;
     const int from = std::clamp(static_cast<int>(position) - 1, 0, last - 3);
     double sum = 0.0;

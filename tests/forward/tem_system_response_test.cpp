@@ -21,6 +21,7 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
+#include "tests/forward/early_step_reference.h"
 #include "tests/forward/system_response_convolution.h"
 #include "tests/forward/tem_closed_forms.h"
 #include "tests/forward/tem_sounding_fixture.h"
@@ -202,6 +203,128 @@ TEST(CalcTEMSystemResponse, ASampleOnAStraightStretchOfTheResponseChangesNoGate)
       }
     }
   }
+}
+
+// A response with a 0.5 us rise and a tail of 3 us and 40 us (0.7 and 0.3 of it), in ms: samples
+// every 0.1 us on the rise, every 0.25 us to 5 us, every microsecond to 20 us and every 2.5 us to
+// 150 us, where it ends.
+SampledWaveform twoTailResponse() {
+  SampledWaveform w;
+  const auto add = [&w](double t) {  // us
+    const double value = t <= 0.5 ? t / 0.5 : 0.7 * std::exp(-(t - 0.5) / 3.0) + 0.3 * std::exp(-(t - 0.5) / 40.0);
+    w.times.push_back(static_cast<float>(1e-3 * t));
+    w.values.push_back(static_cast<float>(value));
+  };
+  for (int k = 0; k <= 5; ++k) add(0.1 * k);
+  for (int k = 3; k <= 20; ++k) add(0.25 * k);
+  for (int k = 6; k <= 20; ++k) add(k);
+  for (int k = 9; k <= 60; ++k) add(2.5 * k);
+  return w;
+}
+
+// Earths whose top layer is thinner than 0.15 of the loop's equivalent radius, as the smooth models'
+// are (and thicker, to 10 m), the step response from empymod (early_step_reference.h): every gate
+// inside the response within 1 % of the convolution, the first gate after it within 2e-4. The solver
+// must carry the step response down to where it has reached its early-time limit on the layered
+// earth, not on the top layer's half-space. The later gates read the step response long after the
+// hold and show its own accuracy, which over a resistive basement under a thin conductor is about
+// 1e-3 (the layered part there cancels all but a thousandth of the top layer's half-space). The
+// measured table is printed (inside the response the lowest and highest program / exact - 1; the
+// first gate after it).
+TEST(CalcTEMSystemResponse, EveryGateOverAThinTopLayerMatchesTheConvolutionOfTheLayeredEarthsStepResponse) {
+  constexpr double kInside = 1e-2;
+  constexpr double kFirstAfter = 2e-4;
+  constexpr double kLater = 2e-3;
+  const SampledWaveform response = twoTailResponse();
+  const std::vector<float> gates = testing_support::logGates(1e-4, 1.0, 41);  // ten a decade from 0.1 us
+  for (const testing_support::EarlyStepReference& earth : testing_support::earlyStepReferences()) {
+    SCOPED_TRACE(std::string(earth.model));
+    testing_support::TabulatedStepResponse step{1e3 * testing_support::kEarlyStepFirstTime, {},
+                                                testing_support::kEarlyStepsPerDecade};
+    for (const double v : earth.response) step.logValues.push_back(std::log(v));
+    SoundingRecord s = testing_support::makeTemSounding({kCentralLoopTEM, gates, earth.rho, earth.thickness, earth.side});
+    giveResponse(s, response);
+    testing_support::CollectingContext context;
+    CalcTEM(s, context);
+    EXPECT_TRUE(context.messages.texts().empty());
+    ASSERT_TRUE(isTrue(s.ResponseValid));
+    double lowest = 1e30;
+    double highest = -1e30;
+    double firstAfter = 0.0;
+    int after = 0;
+    for (int i = 1; i <= static_cast<int>(gates.size()); ++i) {
+      const double t = gates[static_cast<std::size_t>(i - 1)];
+      SCOPED_TRACE(t);
+      const double ratio = double{s.SVOLT(i, 1)} / response.convolvedAt(t, step) - 1.0;
+      if (t < double{response.times.back()}) {
+        EXPECT_LE(std::fabs(ratio), kInside);
+        lowest = std::min(lowest, ratio);
+        highest = std::max(highest, ratio);
+      } else {
+        EXPECT_LE(std::fabs(ratio), after == 0 ? kFirstAfter : kLater);
+        if (after++ == 0) firstAfter = ratio;
+      }
+    }
+    std::printf("| %s | %+.1e ... %+.1e | %+.1e |\n", std::string(earth.model).c_str(), lowest, highest, firstAfter);
+  }
+}
+
+// A coincident loop's step response grows as 1/t toward time 0, so a gate inside the response
+// would follow where the convolution is cut off: such gates are not computed (1e20) and take no
+// part in the misfit, which is then the misfit of the same sounding with them masked; the gates
+// after the response keep their values; the note tells how many and why. A central loop's gates
+// inside the response are computed.
+TEST(CalcTEMSystemResponse, ACoincidentLoopsGatesInsideTheResponseAreLeftOutAndTold) {
+  const SampledWaveform response = riseAndDecayWaveform();  // to 0.03 ms
+  const std::vector<float> gates = testing_support::logGates(0.005, 1.0, 12);
+  const auto sounding = [&](std::string_view type) {
+    SoundingRecord s = testing_support::makeTemSounding({type, gates, {50.0f, 200.0f}, {10.0f}, 20.3f});
+    giveResponse(s, response);
+    s.UseMask = kTrue;
+    s.LMASK(1, 1) = kTrue;  // a masked gate inside the response: not counted in the note
+    for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, 1) = 1e3f / gates[static_cast<std::size_t>(i - 1)];
+    return s;
+  };
+  testing_support::CollectingContext context;
+  SoundingRecord s = sounding(kCoincidentLoopTEM);
+  CalcTEM(s, context);
+  SoundingRecord masked = sounding(kCoincidentLoopTEM);
+  std::vector<int> inside;
+  for (int i = 1; i <= masked.NumPoints; ++i) {
+    if (gates[static_cast<std::size_t>(i - 1)] <= 0.03f) {
+      inside.push_back(i);
+      masked.LMASK(i, 1) = kTrue;
+    }
+  }
+  ASSERT_EQ(inside.size(), 4u);  // 5, 8.1, 13 and 21 us
+  CalcTEM(masked, context);
+  EXPECT_TRUE(context.messages.texts().empty()) << "the solver itself tells nothing at each run";
+  ASSERT_TRUE(isTrue(s.ResponseValid));
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    SCOPED_TRACE(gates[static_cast<std::size_t>(i - 1)]);
+    const bool left = std::find(inside.begin(), inside.end(), i) != inside.end();
+    EXPECT_EQ(s.SVOLT(i, 1), left ? kMissingValue : masked.SVOLT(i, 1));
+    EXPECT_EQ(isTrue(s.LMASK(i, 1)), i == 1) << "the masks as they were";
+  }
+  EXPECT_EQ(s.Misfit, masked.Misfit);
+  EXPECT_EQ(s.MisfitPercent, masked.MisfitPercent);
+  const GatesInsideResponse left = coincidentGatesInsideResponse(s);
+  EXPECT_EQ(left.count, 3);
+  EXPECT_EQ(coincidentGatesNote(s),
+            "3 gates (0.008094 to 0.02121 ms) lie inside the system response, which lasts to 0.03 ms, and are not "
+            "computed: a coincident loop's step response grows as 1/t toward time 0, so a gate inside the response "
+            "would follow where its convolution is cut off, not the earth. They take no part in the fit; the masks "
+            "are unchanged, and the gates after the response are computed.");
+  tellCoincidentGatesInsideResponse(s, context.messages);
+  EXPECT_EQ(context.messages.texts(), std::vector<std::string>{coincidentGatesNote(s)});
+
+  SoundingRecord central = sounding(kCentralLoopTEM);
+  CalcTEM(central, context);
+  EXPECT_EQ(coincidentGatesNote(central), "");
+  for (const int i : inside) EXPECT_LT(central.SVOLT(i, 1), kMissingValue) << "computed";
+  // Gate times that count from the response's end lie after it.
+  s.TimeFromResponseEnd = kTrue;
+  EXPECT_EQ(coincidentGatesNote(s), "");
 }
 
 struct ResponseCase {

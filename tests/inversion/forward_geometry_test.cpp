@@ -10,8 +10,10 @@
 #include "inversion/calc_forward.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
+#include "tests/forward/borehole_sounding_fixture.h"
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/forward/marine_csem_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
 
@@ -33,6 +35,19 @@ SoundingRecord temSounding(std::string_view type, float loopSize) {
 SoundingRecord coilSounding(std::string_view type, float secondSpacing) {
   return testing_support::makeCoilSounding(
       {type, {{1000.0f, 50.0f}, {2000.0f, secondSpacing}, {4000.0f, 50.0f}}, {100.0f, 10.0f}, {20.0f}});
+}
+
+SoundingRecord csemSounding(std::string_view type, std::vector<float> offsets) {
+  return testing_support::makeCsemSounding(type, 1.0f, offsets);
+}
+
+// A surface-to-borehole sounding with the receiver at east, north (the wire from (-400, -300) to
+// (400, 300) m).
+SoundingRecord boreholeSounding(std::string_view type, float east, float north, float depth = 150.0f) {
+  SoundingRecord s = testing_support::boreholeSounding(type, depth);
+  s.Easting = east;
+  s.Northing = north;
+  return s;
 }
 
 SoundingRecord dcSounding(std::string_view type, float thirdSpacing) {
@@ -97,6 +112,31 @@ const std::vector<Case>& cases() {
        },
        "Dipole length must be positive (it is 0)"},
       {"usable Schlumberger sounding", [] { return dcSounding(kSchlumbergerArray, 10.0f); }, ""},
+      {"marine FEM inline, every offset 0", [] { return csemSounding(kMarineFEMInlineE, {0.0f, 0.0f, 0.0f}); },
+       "The inline field cannot be computed at all 3 points, so the sounding has no fit: it is computed only at "
+       "offsets beyond half the source dipole's length (0.5 m), and every offset is 0 m"},
+      {"marine FEM inline, every offset within half the dipole in feet",
+       [] {
+         SoundingRecord s = csemSounding(kMarineFEMInlineE, {-20.0f, 30.0f});
+         s.DipoleLength = 100.0f;
+         s.LengthUnit.assign("(feet)");
+         return s;
+       },
+       "The inline field cannot be computed at all 2 points, so the sounding has no fit: it is computed only at "
+       "offsets beyond half the source dipole's length (50 ft), and no offset is beyond 50 ft (the largest is 30 ft)"},
+      {"marine FEM broadside, one offset 0", [] { return csemSounding(kMarineFEMBroadsideE, {0.0f}); },
+       "The broadside field cannot be computed at point 1, so the sounding has no fit: it is computed only at "
+       "offsets above 0 m, and every offset is 0 m"},
+      {"marine FEM with one offset it can compute",
+       [] { return csemSounding(kMarineFEMInlineE, {0.0f, 1000.0f, 0.0f}); }, ""},
+      {"borehole Ez broadside of the wire",
+       [] { return boreholeSounding(kSurfaceBoreholeEz, 300.0f, -400.0f); },
+       "The vertical electric field is 0 at all 4 points, so the sounding has no fit: the receiver at east 300 m, "
+       "north -400 m lies broadside of the wire, 707.1 m from both of its ends, where the fields of the two ends cancel"},
+      {"borehole Hz on the wire", [] { return boreholeSounding(kSurfaceBoreholeHz, -200.0f, -150.0f); },
+       "The vertical magnetic field cannot be computed at all 4 points, so the sounding has no fit: the receiver at "
+       "east -200 m, north -150 m lies on the wire, between its ends"},
+      {"borehole Hz broadside of the wire", [] { return boreholeSounding(kSurfaceBoreholeHz, 300.0f, -400.0f); }, ""},
   };
   return table;
 }

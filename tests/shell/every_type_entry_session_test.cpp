@@ -68,8 +68,9 @@ constexpr EntryCase kCases[] = {
 static_assert(std::size(kCases) == kDataTypeNames.size());
 
 // The solvers of these types take more than the sounding below gives (a source of corners around
-// the receiver, the E/H receivers' offsets, a receiver down a borehole): their runs end with the
-// model marked invalid. Their own session tests compute them.
+// the receiver, the E/H receivers' offsets, a borehole off the wire's perpendicular bisector, where
+// Ez is 0): their runs end with the model marked invalid, the borehole's with a word on why. Their
+// own session tests compute them.
 bool computes(std::string_view type) {
   return !isAnyOf(type, {kSegmentedWireTEM, kSegmentedWireLOTEM, kMarineTEMEHData, kSurfaceBoreholeEz});
 }
@@ -176,7 +177,13 @@ TEST_F(DataEntrySession, EveryDataTypeOpensItsDialogTakesATypedAndAPastedValueAn
     }
 
     session_->command(testing_support::kForwardCommand, stateCommon().SoundingWindow);
-    EXPECT_EQ(newBoxes(), std::vector<std::string>{});
+    const std::vector<std::string> boxes = newBoxes();
+    if (c.type == kSurfaceBoreholeEz) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find("lies broadside of the wire"), std::string::npos) << boxes[0];
+    } else {
+      EXPECT_EQ(boxes, std::vector<std::string>{});
+    }
     if (computes(c.type)) {
       EXPECT_TRUE(isTrue(s.ResponseValid));
       // The DC solver answers 0 for a type it does not know; every type with a solver of its own gets

@@ -58,7 +58,7 @@ TEST(InversionCommandSession, MultipleIterationsDrawEachModelOnceAndTellHowTheRu
   EXPECT_EQ(drawings.redraws(), 1);
   EXPECT_EQ(drawings.modelsDrawn(), expected.iterations);
   EXPECT_EQ(windowSlot(window).native->statusText(kLayeredFitStatusPart),
-            fitSummaryStatusText(shell.WorkSounding.MisfitPercent, expected));
+            fitSummaryStatusText(shell.WorkSounding, expected));
   const std::string log = session.debugLog();
   EXPECT_NE(log.find("InvertLayered: sounding \"SYNTH\": " + inversionSummaryText(expected) + "\r\n"), std::string::npos)
       << log;

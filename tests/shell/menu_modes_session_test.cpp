@@ -52,6 +52,14 @@ namespace {
 namespace menu_modes {  // its own names beside the other tests' in one unity file
 
 namespace fs = std::filesystem;
+using testing_support::kBoreholeDialog;
+using testing_support::kBoreholeEntryDialog;
+using testing_support::kBoreholeEzButton;
+using testing_support::kMarineFemDialog;
+using testing_support::kMarineFemEntryDialog;
+using testing_support::kNewBoreholeSounding;
+using testing_support::kNewMarineFem;
+using testing_support::kPairsGrid;
 using testing_support::ScriptedSession;
 
 constexpr int kAsciiDataFile = 40033;
@@ -61,20 +69,12 @@ constexpr int kPrint = 40022;
 constexpr int kSingleIteration = 40010;
 constexpr int kPopupCancel = 40140;
 constexpr int kNewMarineTem = 40179;
-constexpr int kNewMarineFem = 40180;
-constexpr int kNewBoreholeSounding = 40222;
 constexpr int kImportMarineTem = 40177;
 constexpr int kMarineTemDialog = 202;
 constexpr int kMarineTemGrid = 1348;
 constexpr int kMarineTemEntryDialog = 204;
-constexpr int kMarineFemDialog = 237;
-constexpr int kMarineFemEntryDialog = 239;
-constexpr int kPairsGrid = 1156;
-constexpr int kBoreholeDialog = 264;
-constexpr int kBoreholeEntryDialog = 258;
 constexpr int kMarineColumnsDialog = 275;
 constexpr int kBroadsideButton = 1341;
-constexpr int kBoreholeEzButton = 1517;
 constexpr int kAungSanWenner = 3;
 // The well-log window's items of the vertical resistivity.
 constexpr int kVerticalLogItems[] = {40162, 40163, 40154, 40161};  // the example database's Wenner sounding

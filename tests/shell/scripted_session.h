@@ -300,6 +300,18 @@ inline constexpr int kErrorsField = 1590;
 inline constexpr int kMasksField = 1592;
 inline constexpr int kErrorsInPercent = 1594;
 inline constexpr int kErrorsInDataUnit = 1595;
+// File > New > Sounding of the marine and surface-to-borehole menus: Marine FEM Data with its
+// parameters dialog and its entry grid of offset, amplitude and phase pairs; the borehole sounding
+// with its wire-and-borehole dialog (its Ez button) and its time-series grid.
+inline constexpr int kNewMarineFem = 40180;
+inline constexpr int kMarineFemDialog = 237;
+inline constexpr int kMarineFemEntryDialog = 239;
+inline constexpr int kPairsGrid = 1156;
+inline constexpr int kNewBoreholeSounding = 40222;
+inline constexpr int kBoreholeDialog = 264;
+inline constexpr int kBoreholeEzButton = 1517;
+inline constexpr int kBoreholeEntryDialog = 258;
+inline constexpr int kTimeSeriesGrid = 1348;
 
 // Soundings of the example database by number.
 inline constexpr int kMawlamyine1 = 1;

@@ -3,9 +3,12 @@
 // Response in its sounding window, the columns taken as the dialog offers them and the processing
 // window left by File > OK. A response sampled from time 0 (the issue's: a linear rise to 1 at
 // 0.008 ms, then a decay with 0.004 ms, 61 samples to 0.03 ms) and the project's own processed
-// response both give a synthetic at every gate and a fit in the status bar, and the printed listing
-// holds the synthetic and its difference; a response from before time 0 is told at Forward, with
-// what to change. Edit > Clear System Response gives the example's own fit back.
+// response both give a synthetic at every gate after the response and a fit in the status bar, and
+// the printed listing holds the synthetic and its difference; a response from before time 0 is told
+// at Forward, with what to change. Edit > Clear System Response gives the example's own fit back.
+// A coincident loop's gates inside the response are not computed (its step response grows as 1/t
+// toward time 0): Forward and Multiple Iterations tell how many and why, leave them out of the fit
+// as if they were masked and leave the masks as they were.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,12 @@ constexpr int kForwardClearSystem = 40188;
 constexpr int kForwardPrint = 40022;
 constexpr int kForwardFitPart = 3;  // the sounding window's status part of the layered fit
 constexpr int kMet1Gates = 27;
+// MET1's four unmasked gates inside a response to 0.03 ms, told.
+const std::string kMet1NoteOfRise =
+    "4 gates (0.01744 to 0.0295 ms) lie inside the system response, which lasts to 0.03 ms, and are not computed: a "
+    "coincident loop's step response grows as 1/t toward time 0, so a gate inside the response would follow where "
+    "its convolution is cut off, not the earth. They take no part in the fit; the masks are unchanged, and the gates "
+    "after the response are computed.";
 
 using testing_support::kRiseAndDecaySamples;
 using testing_support::writeRiseAndDecay;
@@ -76,18 +85,30 @@ class SystemResponseForwardSession : public ::testing::Test {
     ASSERT_TRUE(session_->choose(kForwardImportSystem, sounding()));
   }
 
-  // Calculate > Forward computed a synthetic at every gate and shows its fit.
-  void expectForwardComputed() {
+  // Calculate > Forward computed a synthetic at every gate after the response (which lasts to
+  // `responseEnd` ms), none inside it, and shows its fit; `told`: the one box it showed, if any.
+  void expectForwardComputed(double responseEnd, const std::string& told = "") {
+    const std::size_t shown = session_->boxTexts().size();
     ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, sounding()));
-    EXPECT_TRUE(session_->boxTexts().empty()) << ::testing::PrintToString(session_->boxTexts());
+    EXPECT_EQ(newBoxes(shown), told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
     ASSERT_TRUE(isTrue(met1().ResponseValid));
     EXPECT_LT(met1().MisfitPercent, kInvalidMisfit);
     ASSERT_EQ(met1().NumPoints, kMet1Gates);
     for (int i = 1; i <= kMet1Gates; ++i) {
-      EXPECT_TRUE(std::isfinite(met1().SVOLT(i, 1)) && met1().SVOLT(i, 1) > 0.0f && met1().SVOLT(i, 1) < kMissingValue)
-          << "gate " << i << ": " << met1().SVOLT(i, 1);
+      const float synthetic = met1().SVOLT(i, 1);
+      if (double{met1().TIME(i, 1)} <= responseEnd) {
+        EXPECT_EQ(synthetic, kMissingValue) << "gate " << i << " inside the response is not computed";
+      } else {
+        EXPECT_TRUE(std::isfinite(synthetic) && synthetic > 0.0f && synthetic < kMissingValue)
+            << "gate " << i << ": " << synthetic;
+      }
     }
     EXPECT_NE(fitShown().find("% RMS"), std::string::npos) << fitShown();
+  }
+  // The boxes shown after the first `shown`.
+  std::vector<std::string> newBoxes(std::size_t shown) const {
+    const std::vector<std::string> all = session_->boxTexts();
+    return {all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()};
   }
 
   std::filesystem::path processed_;  // the project's own processed response (tests/fixtures)
@@ -100,13 +121,17 @@ TEST_F(SystemResponseForwardSession, AResponseFromTimeZeroAndTheProcessedOneGive
     std::string name;
     std::filesystem::path file;
     int samples;
+    double end;        // ms
+    std::string told;  // the note of the gates inside the response
   };
-  for (const Row& row : {Row{"from time 0 to 0.03 ms", session_->folder() / "RISE.TXT", kRiseAndDecaySamples},
-                         Row{"processed, from 0.04 us to 8 us", processed_, 100}}) {
+  const Row rows[] = {{"from time 0 to 0.03 ms", session_->folder() / "RISE.TXT", kRiseAndDecaySamples, 0.03,
+                       kMet1NoteOfRise},
+                      {"processed, from 0.04 us to 8 us", processed_, 100, 0.008, ""}};
+  for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     import(row.file);
     ASSERT_EQ(met1().NumSystem, row.samples);
-    expectForwardComputed();
+    expectForwardComputed(row.end, row.told);
     const float withResponse = met1().MisfitPercent;
 
     ASSERT_TRUE(session_->choose(kForwardClearSystem, sounding()));
@@ -117,16 +142,17 @@ TEST_F(SystemResponseForwardSession, AResponseFromTimeZeroAndTheProcessedOneGive
   }
 }
 
-// The synthetic of MET1 with the response imported through the menus, checked at every gate by a
-// second computation: the solver's step response of MET1's loop and model without a response,
-// tabulated densely and convolved with the imported samples by quadrature in the test. A coincident
-// loop's step response grows as 1/t toward time 0 (its thin wire meets its own image in the
-// ground), so the convolution cuts it: it is held below a fiftieth of the loop's diffusion time
-// mu0 R^2 / (2 rho_1), R the radius of the circle of the loop's area.
-TEST_F(SystemResponseForwardSession, TheSyntheticIsTheStepResponseConvolvedWithTheResponseAtEveryGate) {
+// The synthetic of MET1 with the response imported through the menus, checked at every gate after
+// the response by a second computation: the solver's step response of MET1's loop and model without
+// a response, tabulated densely and convolved with the imported samples by quadrature in the test. A
+// coincident loop's step response grows as 1/t toward time 0 (its thin wire meets its own image in
+// the ground), so the convolution cuts it: it is held below a fiftieth of the loop's diffusion time
+// mu0 R^2 / (2 rho_1), R the radius of the circle of the loop's area; gates inside the response,
+// which that cut would decide, are not computed.
+TEST_F(SystemResponseForwardSession, TheSyntheticIsTheStepResponseConvolvedWithTheResponseAtEveryGateAfterIt) {
   writeRiseAndDecay(session_->folder() / "RISE.TXT");
   import(session_->folder() / "RISE.TXT");
-  expectForwardComputed();
+  expectForwardComputed(0.03, kMet1NoteOfRise);
   const SoundingRecord& s = met1();
   ASSERT_EQ(s.NumSystem, kRiseAndDecaySamples);
   ASSERT_FALSE(isTrue(s.UseDepths));
@@ -143,19 +169,74 @@ TEST_F(SystemResponseForwardSession, TheSyntheticIsTheStepResponseConvolvedWithT
   const double heldBelowMs = 1e3 * 0.02 * 2e-7 * std::numbers::pi * radiusSquared / double{s.PAR(1)};
   const testing_support::TabulatedStepResponse step =
       testing_support::solverStepResponse(spec, std::string(s.DataUnit.trimmed()), heldBelowMs);
+  int after = 0;
   for (int i = 1; i <= kMet1Gates; ++i) {
     const double t = s.TIME(i, 1);
+    if (t <= double{waveform.times.back()}) continue;
     SCOPED_TRACE("gate " + std::to_string(i) + " at " + std::to_string(t) + " ms");
     const double expected = waveform.convolvedAt(t, step);
-    const double tolerance = t < double{waveform.times.back()} ? 1e-2 : 2e-4;
-    EXPECT_NEAR(s.SVOLT(i, 1), expected, tolerance * std::fabs(expected));
+    EXPECT_NEAR(s.SVOLT(i, 1), expected, 2e-4 * std::fabs(expected));
+    ++after;
   }
+  EXPECT_EQ(after, kMet1Gates - 7);  // seven gates lie inside the response, three of them masked
+}
+
+// MET1 with the 30 us response: its four unmasked gates inside it are left out of Forward's and
+// Multiple Iterations' fits, each command tells how many and why once, and the fit of the other
+// gates is the fit with those four masked by hand, bit for bit; the masks stay as they were.
+TEST_F(SystemResponseForwardSession, GatesInsideTheResponseAreLeftOutAndToldAndTheOthersFitAsIfMasked) {
+  writeRiseAndDecay(session_->folder() / "RISE.TXT");
+  import(session_->folder() / "RISE.TXT");
+  SoundingRecord& s = met1();
+  const std::vector<float> start(&s.PAR(1), &s.PAR(1) + s.NumParams);
+  const std::vector<Logical> masks(&s.LMASK(1, 1), &s.LMASK(1, 1) + kMet1Gates);
+  std::vector<int> inside;
+  for (int i = 1; i <= kMet1Gates; ++i) {
+    if (s.TIME(i, 1) <= 0.03f && !isTrue(s.LMASK(i, 1))) inside.push_back(i);
+  }
+  ASSERT_EQ(inside.size(), 4u);
+  struct Fit {
+    float forwardPercent = 0.0f;
+    std::vector<float> forward, model;
+    float fittedPercent = 0.0f;
+    std::vector<std::string> told;
+  };
+  // Forward and Multiple Iterations from the start, the four gates masked by hand or not.
+  const auto fit = [&](bool maskedByHand) {
+    Fit f;
+    std::copy(start.begin(), start.end(), &s.PAR(1));
+    for (const int i : inside) s.LMASK(i, 1) = toLogical(maskedByHand);
+    const std::size_t shown = session_->boxTexts().size();
+    EXPECT_TRUE(session_->choose(testing_support::kForwardCommand, sounding()));
+    f.forwardPercent = s.MisfitPercent;
+    f.forward.assign(&s.SVOLT(1, 1), &s.SVOLT(1, 1) + kMet1Gates);
+    EXPECT_TRUE(session_->choose(testing_support::kMultipleIterationsCommand, sounding()));
+    f.model.assign(&s.PAR(1), &s.PAR(1) + s.NumParams);
+    f.fittedPercent = s.MisfitPercent;
+    f.told = newBoxes(shown);
+    EXPECT_EQ(std::vector<Logical>(&s.LMASK(1, 1), &s.LMASK(1, 1) + kMet1Gates) == masks, !maskedByHand);
+    return f;
+  };
+  const Fit masked = fit(true);
+  const Fit left = fit(false);
+  EXPECT_EQ(masked.told, std::vector<std::string>{});
+  EXPECT_EQ(left.told, (std::vector<std::string>{kMet1NoteOfRise, kMet1NoteOfRise})) << "once by each command";
+  EXPECT_EQ(left.forwardPercent, masked.forwardPercent);
+  EXPECT_EQ(left.fittedPercent, masked.fittedPercent);
+  EXPECT_EQ(left.model, masked.model);
+  EXPECT_NE(left.model, start) << "the inversion moved the model";
+  for (int i = 1; i <= kMet1Gates; ++i) {
+    const bool leftOut = std::find(inside.begin(), inside.end(), i) != inside.end();
+    const auto at = static_cast<std::size_t>(i - 1);
+    EXPECT_EQ(left.forward[at], leftOut ? kMissingValue : masked.forward[at]) << "gate " << i;
+  }
+  EXPECT_NE(fitShown().find("% RMS, "), std::string::npos) << fitShown();
 }
 
 TEST_F(SystemResponseForwardSession, ThePrintedListingHoldsTheSyntheticAndItsDifference) {
   writeRiseAndDecay(session_->folder() / "RISE.TXT");
   import(session_->folder() / "RISE.TXT");
-  expectForwardComputed();
+  expectForwardComputed(0.03, kMet1NoteOfRise);
   SettingsCommon& settings = settingsCommon();
   settings.LPGRAPH = settings.LPDATA = true;
   settings.LPMODEL = settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;

@@ -3,8 +3,9 @@
 // Response in the sounding window with a response a script wrote (61 samples from time 0 to
 // 0.03 ms: a linear rise to 1 at 0.008 ms, then a decay with 0.004 ms), its columns as the dialog
 // offers them, File > OK in the processing window, then Calculate > Forward from the window's menu
-// bar. The sounding window is photographed with the synthetic drawn and its fit in the status bar
-// (tests/support/x_server.h). Skipped where Xvfb is not installed; ORVA_X11_KEEP names a folder
+// bar. The sounding window is photographed with the synthetic drawn after the response (the gates
+// inside it are not computed and told, a coincident loop's step response growing as 1/t toward time
+// 0) and its fit in the status bar (tests/support/x_server.h). Skipped where Xvfb is not installed; ORVA_X11_KEEP names a folder
 // that keeps the screenshot.
 
 #include <gtest/gtest.h>
@@ -73,9 +74,11 @@ int photographTheForward(const std::filesystem::path& folder) {
   shell.HandleWaitingMessages();
   testing_support::letTheServerPaint();
   const SoundingRecord& s = shell.WorkSounding;
-  if (!program.boxes().shown().empty() || !isTrue(s.ResponseValid)) return 7;
+  const auto& boxes = program.boxes().shown();
+  if (boxes.size() != 1 || !boxes[0].text.starts_with("4 gates") || !isTrue(s.ResponseValid)) return 7;
   for (int i = 1; i <= s.NumPoints; ++i) {
-    if (!(s.SVOLT(i, 1) > 0.0f && s.SVOLT(i, 1) < kMissingValue)) return 8;
+    const bool inside = s.TIME(i, 1) <= 0.03f;
+    if (inside ? s.SVOLT(i, 1) != kMissingValue : !(s.SVOLT(i, 1) > 0.0f && s.SVOLT(i, 1) < kMissingValue)) return 8;
   }
   if (windowSlot(sounding).native->statusText(kX11FitPart).find("% RMS") == std::string::npos) return 9;
   if (!testing_support::photograph(folder / kResponseForwardScreenshot)) return 10;

@@ -30,6 +30,7 @@
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
+#include "tests/support/rise_and_decay_response.h"
 #include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/second_file_system.h"
 #include "tests/support/temporary_folder.h"
@@ -512,6 +513,47 @@ TEST_F(UnattendedCommandLine, ASmoothWhoseModelsAreNotComputedCountsThemAsFailed
   }
   expectRunLog(log("LOOPLESS.LOG"), arguments, 5, wanted);
   EXPECT_THAT(errors(), HasSubstr("orva: LOOPLESS: SMOOTH 4 soundings: 0 done, 4 failed, 0 skipped;"));
+}
+
+// A coincident-loop line with a system response to 0.03 ms: SMOOTH leaves each sounding's gates
+// inside the response out of its fit, and its line of the run log says how many and why; nothing
+// waits for an answer, so the run ends with status 0.
+TEST_F(UnattendedCommandLine, ASmoothTellsEachSoundingsGatesInsideItsSystemResponseInItsLine) {
+  constexpr int kSoundings = 2;
+  SoundingDatabase examples;
+  SoundingDatabase line;
+  ASSERT_TRUE(testing_support::loadDatabaseFile(examples, testing_support::exampleDatabaseFile()));
+  ASSERT_TRUE(testing_support::makeTemLine(line, examples, kSoundings, "RESPONSE"));
+  const int samples = testing_support::kRiseAndDecaySamples;
+  for (int k = 1; k <= kSoundings; ++k) {
+    SoundingRecord& s = line.Soundings(k);
+    s.NumSystem = samples;
+    ASSERT_TRUE(s.SYSTEM.allocate(samples) && s.TSYSTEM.allocate(samples));
+    for (int i = 1; i <= samples; ++i) {
+      const testing_support::ResponseSample sample = testing_support::riseAndDecaySample(i - 1);
+      s.TSYSTEM(i) = static_cast<float>(sample.time);
+      s.SYSTEM(i) = static_cast<float>(sample.value);
+    }
+    shareSoundingData(line.Twins(k), s);
+  }
+  ASSERT_TRUE(testing_support::writeDatabaseFile(line, work()));
+  const std::vector<std::string> arguments = {"RESPONSE.OVP", "SMOOTH,6,1,100,100", "EXIT"};
+  const ProgramEnding ending = run(arguments);
+  EXPECT_EQ(ending.status, 0) << errors();
+  const std::string text = log("RESPONSE.LOG");
+  expectRunLog(text, arguments, 0, {"SMOOTH 2 soundings: 2 done, 0 failed, 0 skipped in "});
+  // The unmasked gates of MET1 and MET5 inside the response, the first four of each blanked by the line.
+  const std::string notes[kSoundings] = {"3 gates (0.02146 to 0.0295 ms)", "4 gates (0.01744 to 0.0295 ms)"};
+  for (int k = 1; k <= kSoundings; ++k) {
+    SCOPED_TRACE(k);
+    const std::string start = "  " + std::to_string(k) + " MET-" + std::to_string(k) + ": fit ";
+    const std::size_t at = text.find(start);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string soundingLine = text.substr(at, text.find("\r\n", at) - at);
+    EXPECT_THAT(soundingLine, HasSubstr("; " + notes[k - 1] + " lie inside the system response, which lasts to 0.03 ms, "
+                                        "and are not computed: a coincident loop's step response grows as 1/t"));
+  }
+  EXPECT_THAT(text, ::testing::Not(HasSubstr("[Tavrolen Library Message]")));
 }
 
 }  // namespace
