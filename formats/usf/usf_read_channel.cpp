@@ -12,6 +12,8 @@ namespace {
 // "3" would be two values and shift every column after them. A line holding one is refused, told
 // with the NUL's column; a NUL beside a blank is a blank.
 UsfLineRead refusingSplitWords(std::span<const char> record, int lineCounter) {
+  const std::string_view text(record.data(), record.size());
+  if (text.find('\0') == std::string_view::npos) return UsfLineRead::kLine;  // most lines: one search
   const auto isText = [](char c) { return static_cast<unsigned char>(c) > static_cast<unsigned char>(kBlank); };
   for (std::size_t at = 0; at < record.size(); ++at) {
     if (record[at] != '\0') continue;
