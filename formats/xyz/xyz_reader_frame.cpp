@@ -14,6 +14,7 @@
 #include "util/text_line_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -171,7 +172,7 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
   return true;
 }
 
-void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel) {
+void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel) {
   fileName_ = std::string(fileName);
   columnIncrement_ = stateCommon().ColumnIncrement;
   showProgress_ = showsProgress() && lineFeeds > 0;  // a file of one record shows no bar
@@ -200,14 +201,17 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
   XyzStep step = XyzStep::Go;
   std::string why;  // said after the bad-data message
   std::string record;  // one buffer for every record
-  const char lineEnd = textLineEnd(text.substr(0, kLineEndSample));  // a CR in an old Mac file
-  for (std::size_t from = 0; from < text.size() && step == XyzStep::Go;) {
-    std::size_t to = text.find(lineEnd, from);
-    if (to == std::string_view::npos) to = text.size();
-    // A record is looked at up to one character past its length, however long its line.
-    record.assign(text.substr(from, std::min(to - from, kXyzRecordLength + 1)));
-    from = to + 1;
+  // A record is looked at up to one character past its length, however long its line.
+  std::array<char, kXyzRecordLength + 1> line{};
+  TextLineReader lines(text);
+  for (TextLineResult result; step == XyzStep::Go && (result = lines.readUnpadded(line)) != TextLineResult::kEnd;) {
     progress(++number);
+    if (result == TextLineResult::kReadError) {
+      why = "The file cannot be read from this line on.";
+      step = XyzStep::BadData;
+      break;
+    }
+    record.assign(line.data(), static_cast<std::size_t>(std::min<std::int64_t>(lines.lineLength(), std::ssize(line))));
     if (cleanXyzRecord(record)) {
       why = "The record is longer than 1024 characters.";
       step = XyzStep::BadData;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -45,10 +47,10 @@ class XyzRepaintPace {
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// A survey file chosen and read whole for a reader.
+// A survey file chosen and opened for a reader, which reads it a line at a time.
 struct XyzSurveyFile {
   std::string name;  // the full path as the file dialog gave it
-  std::string text;
+  std::ifstream stream;
   int lineFeeds = 0;
 };
 
@@ -77,11 +79,13 @@ class XyzReaderFrame {
   XyzReaderFrame(const XyzReaderFrame&) = delete;
   XyzReaderFrame& operator=(const XyzReaderFrame&) = delete;
 
-  // Reads the file's text (the whole file) named fileName. An import adds all its lines or none:
-  // when it ends early (a bad value, a record over 1024 characters, a refusal, the profile limit, no
-  // memory) the database is put back as it was. cancel comes back set when the import was refused or
-  // a bad record or the profile limit ended it, clear when the file was read.
-  void read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel);
+  // Reads the text of the file named fileName from the stream, one line at a time: no more than a
+  // record and one character past it is held, however long a line or the file. An import adds all
+  // its lines or none: when it ends early (a bad value, a record over 1024 characters, a line that
+  // cannot be read, a refusal, the profile limit, no memory) the database is put back as it was.
+  // cancel comes back set when the import was refused or a bad record or the profile limit ended
+  // it, clear when the file was read.
+  void read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel);
 
  protected:
   // A header record outside a line (its "/" blanked); its first word given.

@@ -170,7 +170,8 @@ class XyzFemImport : public ::testing::Test {
   }
   bool read(const std::string& text) {
     bool cancel = false;
-    readXyzFemText(database_, text, "TEST.XYZ", 10, cancel);
+    std::istringstream lines(text);
+    readXyzFemText(database_, lines, "TEST.XYZ", 10, cancel);
     return cancel;
   }
   static std::vector<std::string> textsOf(const MessageBoxScript& boxes) {
@@ -315,7 +316,8 @@ class XyzEmCondImport : public XyzFemImport {
  protected:
   bool readEmCond(const std::string& text) {
     bool cancel = true;
-    readXyzEmCondText(database_, text, "EMS.XYZ", cancel);
+    std::istringstream lines(text);
+    readXyzEmCondText(database_, lines, "EMS.XYZ", cancel);
     return cancel;
   }
 };
@@ -402,7 +404,8 @@ class XyzTemImport : public XyzFemImport {
  protected:
   bool readTem(const std::string& text) {
     bool cancel = true;
-    readXyzTemText(database_, text, "TEM.XYZ", 10, cancel);
+    std::istringstream lines(text);
+    readXyzTemText(database_, lines, "TEM.XYZ", 10, cancel);
     return cancel;
   }
 };
