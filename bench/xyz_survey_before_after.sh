@@ -13,20 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 base=${1:-$(git log -S readWholeXyzFile --format=%H -1 -- formats/xyz/xyz_survey_file.cpp)^}
-jobs=${JOBS:-3}
-earlier=$(mktemp -d)
-trap 'rm -rf "$earlier"' EXIT
-git archive "$base" | tar -x -C "$earlier"
-cp bench/xyz_survey_file_bench.cpp "$earlier/bench/"
+source bench/earlier_tree.sh
+earlier_tree_build "$base" build/release "${JOBS:-3}" xyz_survey_file_bench \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none
 
-export CCACHE_NOHASHDIR=1
-for tree in "$PWD" "$earlier"; do
-  (cd "$tree" && export CCACHE_BASEDIR="$tree" &&
-     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none >/dev/null &&
-     cmake --build build/release -j "$jobs" --target xyz_survey_file_bench >/dev/null)
-done
-
-/usr/bin/python3 - "$earlier/build/release/bench/xyz_survey_file_bench" build/release/bench/xyz_survey_file_bench \
+/usr/bin/python3 - "$EARLIER/build/release/bench/xyz_survey_file_bench" build/release/bench/xyz_survey_file_bench \
   "$base" <<'PYTHON'
 import json
 import statistics
