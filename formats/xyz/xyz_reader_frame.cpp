@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace orva {
@@ -73,7 +74,16 @@ void XyzReaderFrame::undoImport(int soundingsKept, int profilesKept) {
   DropLastSoundings(database_, soundingsKept);
 }
 
+void XyzReaderFrame::makeRoom() {
+  if (roomMade_) return;
+  roomMade_ = true;
+  const std::int64_t recordsLeft = std::max(lineFeeds_ - records_, 0);
+  const std::int64_t room = std::int64_t{database_.NumSoundings} + stationsRead_ + recordsLeft + 1;
+  ReserveDatabase(database_, static_cast<int>(std::min<std::int64_t>(room, INT32_MAX)));
+}
+
 bool XyzReaderFrame::handOver(std::string_view name) {
+  makeRoom();
   if (database_.NumProfiles >= database_.Profiles.size()) {
     LibMessage("Too many profile lines");
     handOverFailed_ = true;
@@ -182,9 +192,9 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   const int profilesBefore = database_.NumProfiles;
   handOverFailed_ = false;
   stationsRead_ = 0;
-  // A station is a record: room for as many soundings as the file has lines, so that handing over
-  // line after line moves no sounding.
-  ReserveDatabase(database_, soundingsBefore + std::max(lineFeeds, 0) + 1);
+  lineFeeds_ = std::max(lineFeeds, 0);
+  records_ = 0;
+  roomMade_ = false;
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   repaintStep_ = xyzRepaintStep(lineFeeds);
@@ -197,7 +207,6 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     WDialogShow(-1, -1, 0, kDialogModeless);
     WDialogRepaint();
   }
-  int number = 0;
   XyzStep step = XyzStep::Go;
   std::string why;  // said after the bad-data message
   std::string record;  // one buffer for every record
@@ -205,7 +214,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   std::array<char, kXyzRecordLength + 1> line{};
   TextLineReader lines(text);
   for (TextLineResult result; step == XyzStep::Go && (result = lines.readUnpadded(line)) != TextLineResult::kEnd;) {
-    progress(++number);
+    progress(++records_);
     if (result == TextLineResult::kReadError) {
       why = "The file cannot be read from this line on.";
       step = XyzStep::BadData;
@@ -261,7 +270,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       break;  // the profile limit or a failed hand-over
     }
   }
-  if (step == XyzStep::BadData) badData(number, why);
+  if (step == XyzStep::BadData) badData(records_, why);
   if (step == XyzStep::Go && !handOverFailed_ && section_ == Section::LineOpen) endLine(true);
   if (step != XyzStep::Go || handOverFailed_) undoImport(soundingsBefore, profilesBefore);
   cancel = step == XyzStep::Refused || step == XyzStep::BadData || handOverFailed_;

@@ -123,6 +123,10 @@ class XyzReaderFrame {
   enum class Section { Before, NoLine, LineOpen };
 
   bool endLine(bool atEnd);  // false: the profile limit stops the import
+  // Room in the database, made at the first hand-over, for the stations read so far and one for
+  // each record not yet read (a station is a record): lines handed over after it move no sounding,
+  // and records passed over before the first line (a long preamble) take no room.
+  void makeRoom();
   bool handOver(std::string_view name);
   bool dataRow(std::string& record, XyzStep& step);
   void badData(int record, std::string_view why);
@@ -142,6 +146,9 @@ class XyzReaderFrame {
   bool showProgress_ = false;
   bool handOverFailed_ = false;
   int stationsRead_ = 0;
+  int records_ = 0;    // records read so far
+  int lineFeeds_ = 0;  // the file's line feeds, as the caller counted them
+  bool roomMade_ = false;
 };
 
 }  // namespace orva
