@@ -8,6 +8,7 @@
 
 #include "base/fixed_format.h"
 #include "data/data_type.h"
+#include "tests/support/failing_stream_buffer.h"
 #include "tests/support/example_database.h"
 #include "tests/support/xyz_survey_columns.h"
 #include "data/settings_common.h"
@@ -252,6 +253,28 @@ TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndAddsNoLine) {
     EXPECT_EQ(textsOf(boxes).back(), row.message);
     EXPECT_EQ(database_.NumSoundings, row.soundings);
   }
+}
+
+// The records are read a line at a time: a line that cannot be read ends the import as bad data
+// does, naming it; a record of 1024 characters is one whatever its line end (the CR of a CR LF was
+// counted as its 1025th character and refused it).
+TEST_F(XyzFemImport, ALineThatCannotBeReadEndsTheImportAndTheReturnOfACrLfIsNoCharacterOfTheRecord) {
+  const std::string text = "/FREQ: 450 1350 4050\r\nLINE 1\r\n" + rows(4, 0.0f);
+  const std::size_t twoRows = text.find("\r\n", text.find("\r\n", text.find("LINE 1\r\n") + 8) + 2) + 2;
+  testing_support::FailingStreamBuffer failing(text, twoRows + 5);
+  std::istream lines(&failing);
+  bool cancel = false;
+  readXyzFemText(database_, lines, "TEST.XYZ", 10, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(messages(), std::vector<std::string>{"READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\nThe file cannot "
+                                                 "be read from this line on.\r\n2 stations were read before it; the "
+                                                 "import adds none."});
+  EXPECT_EQ(database_.NumSoundings, 0);
+
+  std::string padded = text.substr(0, text.size() - 2);  // the last row padded to 1024 characters
+  padded.resize(text.rfind("\r\n", text.size() - 3) + 2 + kXyzRecordLength, ' ');
+  EXPECT_FALSE(read(padded + "\r\n"));
+  EXPECT_EQ(database_.NumSoundings, 4);
 }
 
 TEST_F(XyzFemImport, ALineIsSplitAtATurnButNotWhereItHeadsSouth) {
