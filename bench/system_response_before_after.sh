@@ -11,20 +11,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 base=${1:-$(git log --diff-filter=A --format=%H -- forward/step_response_convolution.cpp | tail -1)^}
-jobs=${JOBS:-$(nproc)}
-earlier=$(mktemp -d)
-trap 'rm -rf "$earlier"' EXIT
-git archive "$base" | tar -x -C "$earlier"
-cp bench/system_response_bench.cpp "$earlier/bench/"
+source bench/earlier_tree.sh
+earlier_tree_build "$base" build/bench "${JOBS:-$(nproc)}" system_response_bench \
+  -DCMAKE_BUILD_TYPE=Release -DORVA_BUILD_TESTS=OFF
 
-export CCACHE_NOHASHDIR=1
-for tree in "$PWD" "$earlier"; do
-  (cd "$tree" && export CCACHE_BASEDIR="$tree" &&
-     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVA_BUILD_TESTS=OFF >/dev/null &&
-     cmake --build build/bench -j "$jobs" --target system_response_bench >/dev/null)
-done
-
-/usr/bin/python3 - "$earlier/build/bench/bench/system_response_bench" build/bench/bench/system_response_bench "$base" <<'PYTHON'
+/usr/bin/python3 - "$EARLIER/build/bench/bench/system_response_bench" build/bench/bench/system_response_bench "$base" <<'PYTHON'
 import json
 import statistics
 import subprocess

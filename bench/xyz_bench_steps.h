@@ -1,6 +1,6 @@
 #pragma once
-// What the XYZ import benchmarks share: the generated file's bytes read back, and the timing of one
-// reader over them into a fresh database each time, with its check of the stations and lines made.
+// What the XYZ import benchmarks share: the timing of one reader over the generated file, read a
+// line at a time, into a fresh database each time, with its check of the stations and lines made.
 //
 // Instructions of one import, counted apart from the program's start and the first import's
 // one-time set-up (fonts of the progress dialog): run the reader under callgrind once with one
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,15 +27,7 @@
 
 namespace orva {
 
-inline std::string xyzBenchBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(in.tellg()), ' ');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-using XyzBenchReader = std::function<void(SoundingDatabase&, std::string_view text, std::string_view name,
+using XyzBenchReader = std::function<void(SoundingDatabase&, std::istream& text, std::string_view name,
                                           int lineFeeds, bool& cancel)>;
 
 // The page faults of the process so far that needed no reading from disk (fresh or reused pages).
@@ -44,7 +37,7 @@ inline double minorPageFaults() {
   return static_cast<double>(usage.ru_minflt);
 }
 
-// Times the reader from the file's bytes to the soundings; lines of stations each, plus the
+// Times the reader from the file to the soundings; lines of stations each, plus the
 // records around them (lineFeeds for the progress bar). Counts the page faults of each import
 // (page_faults, per import): memory given back to the system and taken again costs one per page.
 inline void timeXyzImport(benchmark::State& state, const std::filesystem::path& file, const XyzBenchReader& read,
@@ -57,9 +50,9 @@ inline void timeXyzImport(benchmark::State& state, const std::filesystem::path& 
     allocateProfileStorage(*database);
     const double faultsBefore = minorPageFaults();
     state.ResumeTiming();
-    const std::string bytes = xyzBenchBytes(file);
+    std::ifstream text(file, std::ios::binary);
     bool cancel = true;
-    read(*database, bytes, file.string(), lineFeeds, cancel);
+    read(*database, text, file.string(), lineFeeds, cancel);
     benchmark::DoNotOptimize(database->NumSoundings);
     state.PauseTiming();
     faults += minorPageFaults() - faultsBefore;

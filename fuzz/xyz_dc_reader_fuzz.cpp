@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::size_t used = takeSettings(data, size);
-  const std::string text(reinterpret_cast<const char*>(data) + used, size - used);
+  std::istringstream text(std::string(reinterpret_cast<const char*>(data) + used, size - used));
   SoundingDatabase database;
   if (allocateProfileStorage(database) != 0) return 0;
   bool cancel = false;

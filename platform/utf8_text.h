@@ -5,7 +5,10 @@
 // such a text and cut it without splitting a character.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace orva::platform {
 
@@ -40,18 +43,41 @@ constexpr std::size_t utf8SequenceLength(std::string_view text, std::size_t at) 
   return length;
 }
 
+// Whether every byte of the text is ASCII. Most texts read from files (lines of numbers, names)
+// are: they are looked at eight bytes at a time, the last eight overlapping those before.
+constexpr bool isAsciiText(std::string_view text) {
+  constexpr std::size_t kEight = sizeof(std::uint64_t);
+  if (std::is_constant_evaluated() || text.size() < kEight) {
+    for (const char c : text) {
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+  }
+  const auto eightAt = [&text](std::size_t at) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + at, kEight);
+    return eight;
+  };
+  std::uint64_t any = eightAt(text.size() - kEight);
+  std::size_t at = 0;
+  for (; at + 4 * kEight <= text.size(); at += 4 * kEight) {
+    any |= eightAt(at) | eightAt(at + kEight) | eightAt(at + 2 * kEight) | eightAt(at + 3 * kEight);
+  }
+  for (; at + kEight <= text.size(); at += kEight) any |= eightAt(at);
+  return (any & 0x8080808080808080u) == 0;
+}
+
 // True when the text holds a character beyond ASCII and is well-formed UTF-8 throughout: a text of
 // Windows-1252 bytes almost never is (its letters beyond ASCII stand alone, not followed by the
 // symbols 0x80..0xBF that UTF-8 continues with).
 constexpr bool isUtf8BeyondAscii(std::string_view text) {
-  bool beyondAscii = false;
+  if (isAsciiText(text)) return false;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = utf8SequenceLength(text, at);
     if (length == 0) return false;
-    beyondAscii = beyondAscii || length > 1;
     at += length;
   }
-  return beyondAscii;
+  return true;  // not ASCII throughout, so a character beyond it is in the text
 }
 
 // The text cut to at most `bytes` bytes; a text that is UTF-8 beyond ASCII is cut before the

@@ -4,24 +4,30 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace orva {
 namespace {
 
-// The bytes from the buffer's position to its end, the position left where it was; kUnknownSize
-// when the buffer cannot seek.
-std::int64_t bytesToEnd(std::streambuf* buffer) {
-  if (buffer == nullptr) return 0;
+// The buffer's position (-1 when it cannot seek) and the bytes from there to its end
+// (kUnknownSize when it cannot tell), the position left where it was.
+struct StreamSpan {
+  std::streampos here = std::streampos(-1);
+  std::int64_t size = TextLineReader::kUnknownSize;
+};
+
+StreamSpan spanToEnd(std::streambuf* buffer) {
+  if (buffer == nullptr) return {std::streampos(-1), 0};
   try {
     const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    if (here == std::streampos(-1)) return TextLineReader::kUnknownSize;
+    if (here == std::streampos(-1)) return {};
     const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
     buffer->pubseekpos(here, std::ios::in);
-    if (end == std::streampos(-1) || end < here) return TextLineReader::kUnknownSize;
-    return static_cast<std::int64_t>(end - here);
+    if (end == std::streampos(-1) || end < here) return {};
+    return {here, static_cast<std::int64_t>(end - here)};
   } catch (const std::exception&) {
-    return TextLineReader::kUnknownSize;
+    return {};
   }
 }
 
@@ -38,13 +44,36 @@ char textLineEnd(std::streambuf* buffer) {
   try {
     const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
     if (here == std::streampos(-1)) return '\n';
-    std::string head(kLineEndSample, '\0');
-    head.resize(static_cast<std::size_t>(buffer->sgetn(head.data(), static_cast<std::streamsize>(head.size()))));
+    const auto head = std::make_unique_for_overwrite<char[]>(kLineEndSample);
+    const std::streamsize got = buffer->sgetn(head.get(), static_cast<std::streamsize>(kLineEndSample));
     buffer->pubseekpos(here, std::ios::in);
-    return textLineEnd(head);
+    return textLineEnd(std::string_view(head.get(), static_cast<std::size_t>(std::max<std::streamsize>(got, 0))));
   } catch (const std::exception&) {
     return '\n';
   }
+}
+
+TextLineEndCount countTextLineEnds(std::istream& stream, FunctionRef<void(std::string_view)> eachBlock) {
+  TextLineEndCount count;
+  const auto block = std::make_unique_for_overwrite<char[]>(kLineEndSample);
+  bool first = true;
+  try {
+    while (stream.read(block.get(), static_cast<std::streamsize>(kLineEndSample)) || stream.gcount() > 0) {
+      const std::string_view text(block.get(), static_cast<std::size_t>(stream.gcount()));
+      if (first) count.lineEnd = textLineEnd(text);
+      first = false;
+      count.lineEnds += std::count(text.begin(), text.end(), count.lineEnd);
+      eachBlock(text);
+    }
+  } catch (const std::exception&) {
+    count.readError = true;  // a stream that throws on a failed read
+  }
+  count.readError = count.readError || stream.bad();
+  return count;
+}
+
+TextLineEndCount countTextLineEnds(std::istream& stream) {
+  return countTextLineEnds(stream, [](std::string_view) {});
 }
 
 std::string overLongLineReason(std::int64_t longestWholeLine) {
@@ -52,8 +81,12 @@ std::string overLongLineReason(std::int64_t longestWholeLine) {
 }
 
 TextLineReader::TextLineReader(std::istream& stream, std::int64_t longestWholeLine)
-    : stream_(&stream), size_(bytesToEnd(stream.rdbuf())), longestWholeLine_(longestWholeLine),
-      lineEnd_(size_ == kUnknownSize ? '\n' : textLineEnd(stream.rdbuf())) {}
+    : stream_(&stream), longestWholeLine_(longestWholeLine) {
+  const StreamSpan span = spanToEnd(stream.rdbuf());
+  start_ = span.here;
+  size_ = span.size;
+  lineEndSettled_ = size_ == kUnknownSize;  // a pipe: line feeds
+}
 
 std::int64_t TextLineReader::bytesLeft() const {
   return size_ == kUnknownSize ? kUnknownSize : std::max<std::int64_t>(size_ - consumed_, 0);
@@ -90,6 +123,54 @@ TextLineReader::PieceEnd TextLineReader::readPiece(std::size_t& taken) {
   return PieceEnd::kLineEnd;
 }
 
+TextLineReader::PieceEnd TextLineReader::readFirstPiece(std::size_t& taken) {
+  lineEndSettled_ = true;
+  const PieceEnd end = readPiece(taken);
+  if (end == PieceEnd::kLineEnd || end == PieceEnd::kReadError) return end;
+  // The piece holds no line feed. One that ends with the file holds the whole text.
+  const bool wholeText = end == PieceEnd::kFileEnd;
+  if (wholeText && textLineEnd(std::string_view(piece_.data(), taken)) == '\n') return end;
+  try {
+    stream_->clear();
+    if (stream_->rdbuf()->pubseekpos(start_, std::ios::in) != start_) return PieceEnd::kReadError;
+    lineEnd_ = wholeText ? '\r' : textLineEnd(stream_->rdbuf());
+  } catch (const std::exception&) {
+    return PieceEnd::kReadError;
+  }
+  consumed_ = 0;
+  return readPiece(taken);
+}
+
+template <class Keep>
+TextLineResult TextLineReader::readPieces(Keep keep) {
+  lineLength_ = 0;
+  if (failed_ || stream_->rdbuf() == nullptr) return failed_ ? TextLineResult::kReadError : TextLineResult::kEnd;
+  bool any = false;
+  bool heldReturn = false;  // the piece ended in a carriage return: text only when the line goes on
+  for (;;) {
+    std::size_t taken = 0;
+    const PieceEnd end = lineEndSettled_ ? readPiece(taken) : readFirstPiece(taken);
+    if (end == PieceEnd::kReadError) {
+      failed_ = true;
+      lineLength_ = 0;
+      return TextLineResult::kReadError;
+    }
+    any = any || taken > 0 || end == PieceEnd::kLineEnd;
+    if (taken > 0 && heldReturn) {
+      keep("\r");
+      ++lineLength_;
+    }
+    if (taken > 0) {
+      heldReturn = lineEnd_ == '\n' && piece_[taken - 1] == '\r';
+      const std::size_t text = taken - (heldReturn ? 1 : 0);
+      keep(std::string_view(piece_.data(), text));
+      lineLength_ += static_cast<std::int64_t>(text);
+    }
+    if (end != PieceEnd::kFull) break;
+  }
+  return any ? TextLineResult::kLine : TextLineResult::kEnd;
+}
+
 TextLineResult TextLineReader::readUnpadded(std::span<char> record) {
   const auto width = static_cast<std::int64_t>(record.size());
   const TextLineResult result = readPieces([&](std::string_view text) {
@@ -115,35 +196,6 @@ TextLineResult TextLineReader::readWhole(std::string& line) {
   });
   if (result == TextLineResult::kReadError) line.clear();
   return result == TextLineResult::kLine && overLong ? TextLineResult::kLongLine : result;
-}
-
-TextLineResult TextLineReader::readPieces(FunctionRef<void(std::string_view)> keep) {
-  lineLength_ = 0;
-  if (failed_ || stream_->rdbuf() == nullptr) return failed_ ? TextLineResult::kReadError : TextLineResult::kEnd;
-  bool any = false;
-  bool heldReturn = false;  // the piece ended in a carriage return: text only when the line goes on
-  for (;;) {
-    std::size_t taken = 0;
-    const PieceEnd end = readPiece(taken);
-    if (end == PieceEnd::kReadError) {
-      failed_ = true;
-      lineLength_ = 0;
-      return TextLineResult::kReadError;
-    }
-    any = any || taken > 0 || end == PieceEnd::kLineEnd;
-    if (taken > 0 && heldReturn) {
-      keep("\r");
-      ++lineLength_;
-    }
-    if (taken > 0) {
-      heldReturn = lineEnd_ == '\n' && piece_[taken - 1] == '\r';
-      const std::size_t text = taken - (heldReturn ? 1 : 0);
-      keep(std::string_view(piece_.data(), text));
-      lineLength_ += static_cast<std::int64_t>(text);
-    }
-    if (end != PieceEnd::kFull) break;
-  }
-  return any ? TextLineResult::kLine : TextLineResult::kEnd;
 }
 
 }  // namespace orva

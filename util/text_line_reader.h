@@ -6,7 +6,9 @@
 //   part of the line end, so CR LF and LF files read alike. Text is bytes: nothing is converted,
 //   NULs and other control characters included, a return inside a line too.
 // - Old Mac files end their lines with a carriage return alone: where textLineEnd finds them (a
-//   stream that can seek), every return ends a line, and a line feed is text.
+//   stream that can seek), every return ends a line, and a line feed is text. The line end is found
+//   while the first line is read: a line feed there settles it, so a file of line feeds is read
+//   once from its start; only a text whose first line holds none is looked at again.
 // - A line longer than the record fills it and is told apart (kLongLine); the rest of the line is
 //   skipped without being stored, whatever its length. lineLength() gives the whole length.
 // - The end of the file is told from a read error: a stream buffer that fails a read by throwing
@@ -38,6 +40,17 @@ enum class TextLineResult {
 inline constexpr std::size_t kLineEndSample = 65536;
 char textLineEnd(std::string_view head);
 char textLineEnd(std::streambuf* buffer);
+
+// The line ends of a text from the stream's position to its end (line feeds, or the returns of an
+// old Mac text, told from its first block as textLineEnd tells them), read once in blocks of
+// kLineEndSample bytes, each handed to eachBlock as well. readError: the stream failed a read.
+struct TextLineEndCount {
+  std::int64_t lineEnds = 0;
+  char lineEnd = '\n';
+  bool readError = false;
+};
+TextLineEndCount countTextLineEnds(std::istream& stream, FunctionRef<void(std::string_view)> eachBlock);
+TextLineEndCount countTextLineEnds(std::istream& stream);
 
 // The most characters of a line that readWhole keeps (16 MiB).
 inline constexpr std::int64_t kLongestWholeLine = std::int64_t{16} << 20;
@@ -79,17 +92,24 @@ class TextLineReader {
   // stream is left without the end-of-file and failure flags that this sets.
   enum class PieceEnd { kLineEnd, kFileEnd, kFull, kReadError };
   PieceEnd readPiece(std::size_t& taken);
-  // Reads the next line piece by piece, handing keep its text in order (lineLength_ counts what
-  // was handed before); kLine, kEnd or kReadError.
-  TextLineResult readPieces(FunctionRef<void(std::string_view)> keep);
+  // The first piece of the text, its line end settled: a piece that ends at a line feed settles it
+  // as it is; otherwise (no line feed in the piece) the text is read again from its start, with the
+  // line end that textLineEnd tells.
+  PieceEnd readFirstPiece(std::size_t& taken);
+  // Reads the next line piece by piece, handing keep (a routine taking a std::string_view) its
+  // text in order (lineLength_ counts what was handed before); kLine, kEnd or kReadError.
+  template <class Keep>
+  TextLineResult readPieces(Keep keep);
 
   std::istream* stream_;
   std::array<char, 1024> piece_{};  // a line is read in pieces of this size at most (less one)
+  std::streampos start_ = std::streampos(-1);  // where the reader started; -1 for a stream that cannot seek
   std::int64_t size_ = kUnknownSize;  // bytes from the start position to the end; kUnknownSize
   std::int64_t consumed_ = 0;         // bytes taken from the start position
   std::int64_t lineLength_ = 0;
   std::int64_t longestWholeLine_ = kLongestWholeLine;
   char lineEnd_ = '\n';  // '\r' in a file of old Mac line ends
+  bool lineEndSettled_ = false;  // the first piece was read
   bool failed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/grid/grid_file_writer.h"
 #include "util/file_kind_check.h"
+#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -17,6 +18,7 @@ namespace {
 constexpr float kGeometryPreset = -999.0f;
 constexpr std::string_view kGeometryOpenFailure = "CANNOT OPEN FILE: ";
 constexpr std::string_view kGeometryWriteFailure = "CANNOT WRITE FILE: ";
+constexpr std::string_view kGeometryReadFailure = "the file cannot be read from this line on";
 
 // Field k (from 0) of a record, blank-padded to its width.
 std::string geometryField(std::string_view record, int k, int width) {
@@ -47,9 +49,16 @@ int readColumnFile(const std::string& name, const ColumnFileFormat& format, int 
     error = std::string(kGeometryOpenFailure) + name;
     return -1;
   }
+  TextLineReader lines(file);
   std::string line;
-  for (int row = 0; row < format.records && std::getline(file, line); ++row) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (int row = 0; row < format.records; ++row) {
+    const TextLineResult result = lines.readWhole(line);
+    if (result == TextLineResult::kEnd) break;
+    if (result != TextLineResult::kLine) {  // a line too long to hold, or one that cannot be read
+      error = "LINE " + std::to_string(row + 1) + " OF " + name + ": " +
+              (result == TextLineResult::kLongLine ? overLongLineReason() : std::string(kGeometryReadFailure));
+      return -1;
+    }
     bool readable = true;
     for (int k = 0; k < columns.fields && readable; ++k) {
       float value = 0.0f;

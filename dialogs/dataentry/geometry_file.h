@@ -7,8 +7,10 @@
 // Reading takes one value per record, or the pair of a two-value layout; a record shorter than its
 // fields reads the missing ones as 0, a field without a point has two implied decimals ("125" is
 // 1.25), and reading ends at the end of the file or at the first field that is no number (ten
-// asterisks). Lines may end with LF or CR LF, the last one without either. The rows loaded are the
-// leading ones whose values are all greater than 0 (a third column's not below 0), at most 999.
+// asterisks). Lines may end with LF or CR LF, the last one without either, or with a CR alone (an
+// old Mac file); they are read one at a time (util/text_line_reader.h), and a line too long to hold
+// or one that cannot be read refuses the file, naming the line. The rows loaded are the leading
+// ones whose values are all greater than 0 (a third column's not below 0), at most 999.
 //
 // Writing puts one record per row, ended by CR LF, and replaces the old file only once the new one
 // is complete (toolkit/core/file_replacement.h). A value that does not fit F10.2 is refused before
@@ -78,7 +80,8 @@ struct GeometryColumns {
 
 // Reads the file (fields values per record) into columns and answers the rows to load (0 .. 999).
 // A file that cannot be opened is never created: its message ("CANNOT OPEN FILE: " and the name)
-// goes into error and the answer is -1. A name that names no file (a named pipe, whose open would
+// goes into error and the answer is -1; so for a line that refuses the file ("LINE 1 OF name: the
+// line is longer than 16777216 characters"). A name that names no file (a named pipe, whose open would
 // wait for ever, a device, a folder) is refused so before it is opened, the message saying what it
 // names (notAFileRefusal, util/file_kind_check.h).
 int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error);

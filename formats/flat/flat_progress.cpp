@@ -5,7 +5,6 @@
 #include "util/text_line_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -25,12 +24,7 @@ constexpr int kFlatMostBarMoves = 200;
 
 int lineEndsOf(const FlatFile& file) {
   std::ifstream in(std::string(file.path.trimmed()), std::ios::binary);
-  const char lineEnd = textLineEnd(in.rdbuf());  // a CR in an old Mac file
-  std::array<char, 65536> block{};
-  std::int64_t count = 0;
-  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
-    count += std::count(block.begin(), block.begin() + in.gcount(), lineEnd);
-  }
+  const std::int64_t count = countTextLineEnds(in).lineEnds;
   return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
 }
 

@@ -8,7 +8,8 @@
 
 namespace orva {
 
-// Line ends (LF) of the whole file, read in blocks (never a line held whole).
+// Line ends of the whole file (line feeds, or returns in an old Mac file: countTextLineEnds,
+// util/text_line_reader.h), read once in blocks (never a line held whole).
 int lineEndsOf(const FlatFile& file);
 
 class FlatProgress {

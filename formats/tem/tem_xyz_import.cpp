@@ -13,6 +13,7 @@
 #include "dialogs/commands/dialog_loop.h"
 #include "dialogs/commands/new_sounding.h"
 #include "formats/flat/flat_dialog_steps.h"
+#include "formats/flat/flat_progress.h"
 #include "formats/flat/tem_time_unit.h"
 #include "formats/xyz/xyz_reader_frame.h"
 #include "inversion/new_model.h"
@@ -22,7 +23,6 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
-#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -68,18 +68,6 @@ struct TemStation {
   int gates = 0;
   int line = 0;  // the line of its first gate
 };
-
-int countLineFeeds(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const char lineEnd = textLineEnd(in.rdbuf());  // a CR in an old Mac file
-  std::array<char, 1 << 16> buffer{};
-  int feeds = 0;
-  while (in) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    feeds += static_cast<int>(std::count(buffer.data(), buffer.data() + in.gcount(), lineEnd));
-  }
-  return feeds;
-}
 
 float valueOrZero(float v) { return v == kMissingValue ? 0.0f : v; }
 
@@ -159,7 +147,7 @@ TemXyzImportState& temXyzImportState() {
 void GTCOLSTEMS(TemXyzImportState& state, int& firstRow, int& lastRow, const FlatFile& file, int& lineFeeds,
                 bool& cancel) {
   cancel = true;
-  lineFeeds = countLineFeeds(std::string(file.path.trimmed()));
+  lineFeeds = lineEndsOf(file);
   TemXyzColumns& c = state.columns;
   TemXyzTransmitter& tx = state.transmitter;
   SoundingRecord& t = state.station;

@@ -16,7 +16,6 @@
 #include "util/text_line_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -60,25 +59,18 @@ constexpr int kWaterDepthField = 1583;
 constexpr int kFirstComponentButton = 1238;  // 1238..1240: HMD + VMD, HMD only, VMD only
 constexpr int kFirstOrderButton = 1333;      // 1333, 1334: HMD first, VMD first
 
-constexpr std::size_t kReadBlock = 1 << 16;
-
 // The file's first preview bytes (NULs as blanks) and its line feeds; false when it cannot be read.
 bool readXyzFileHead(const std::string& path, std::string& preview, long long& lineFeeds) {
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) return false;
   preview.clear();
-  lineFeeds = 0;
-  const char lineEnd = textLineEnd(in.rdbuf());  // a CR in an old Mac file
-  std::string block(kReadBlock, '\0');
-  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
-    const auto got = static_cast<std::size_t>(in.gcount());
-    lineFeeds += std::count(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got), lineEnd);
-    if (preview.size() < kFlatPreviewBytes)
-      preview.append(block, 0, std::min(got, kFlatPreviewBytes - preview.size()));
-  }
-  if (in.bad()) return false;
+  const TextLineEndCount count = countTextLineEnds(in, [&preview](std::string_view block) {
+    if (preview.size() < kFlatPreviewBytes) preview.append(block.substr(0, kFlatPreviewBytes - preview.size()));
+  });
+  if (count.readError) return false;
+  lineFeeds = count.lineEnds;
   std::replace(preview.begin(), preview.end(), '\0', ' ');
-  if (lineEnd == '\r') std::replace(preview.begin(), preview.end(), '\r', '\n');
+  if (count.lineEnd == '\r') std::replace(preview.begin(), preview.end(), '\r', '\n');  // an old Mac file
   return true;
 }
 

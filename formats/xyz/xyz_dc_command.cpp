@@ -28,7 +28,7 @@ void ReadXYZDC(SoundingDatabase& database, bool& cancel) {
                                                                                 : kXyzDcColumnKind;
   XyzSurveyFile file;
   if (!openXyzSurveyFile(database, kind, file, cancel)) return;
-  readXyzDcText(database, file.text, file.name, file.lineFeeds, cancel);
+  readXyzDcText(database, file.stream, file.name, file.lineFeeds, cancel);
 }
 
 }  // namespace orva

@@ -136,7 +136,7 @@ class XyzDcReader final : public XyzReaderFrame {
 
 }  // namespace
 
-void readXyzDcText(SoundingDatabase& database, std::string_view text, std::string_view fileName, int lineFeeds,
+void readXyzDcText(SoundingDatabase& database, std::istream& text, std::string_view fileName, int lineFeeds,
                    bool& cancel) {
   XyzDcReader reader(database, xyzImportBuffer());
   reader.read(text, fileName, lineFeeds, cancel);

@@ -5,17 +5,18 @@
 
 #include "data/sounding_database.h"
 
+#include <istream>
 #include <string_view>
 
 namespace orva {
 
-// Reads the XYZ text of the file named fileName (lineFeeds: its line feeds, for the progress bar)
-// into the database. Header records: /DATE, /SPACING..., /AB/2 (the spacings), /AB (halved) and
-// /MN; a LINE record may carry the spacings after the line name. Rows before any spacing list are
-// skipped after one message per line. The import adds all its lines or none: a value that does not
-// read ends it with "READ ERROR OR BAD DATA IN FILE ...", cancel set and the database as it was.
-// cancel is clear when the file was read to its end.
-void readXyzDcText(SoundingDatabase& database, std::string_view text, std::string_view fileName, int lineFeeds,
+// Reads the XYZ text of the file named fileName, line by line from the stream (lineFeeds: its line
+// feeds, for the progress bar), into the database. Header records: /DATE, /SPACING..., /AB/2 (the
+// spacings), /AB (halved) and /MN; a LINE record may carry the spacings after the line name. Rows
+// before any spacing list are skipped after one message per line. The import adds all its lines or
+// none: a value that does not read ends it with "READ ERROR OR BAD DATA IN FILE ...", cancel set
+// and the database as it was. cancel is clear when the file was read to its end.
+void readXyzDcText(SoundingDatabase& database, std::istream& text, std::string_view fileName, int lineFeeds,
                    bool& cancel);
 
 // The command: the New Sounding dialog of DC resistivity (the data kind fixed to resistivities;

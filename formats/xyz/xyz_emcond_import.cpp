@@ -140,7 +140,7 @@ XyzEmCondChoices& xyzEmCondChoices() {
   return choices;
 }
 
-void readXyzEmCondText(SoundingDatabase& database, std::string_view text, std::string_view fileName, bool& cancel) {
+void readXyzEmCondText(SoundingDatabase& database, std::istream& text, std::string_view fileName, bool& cancel) {
   XyzEmCondReader reader(database, xyzImportBuffer());
   reader.read(text, fileName, 0, cancel);
 }
@@ -148,7 +148,7 @@ void readXyzEmCondText(SoundingDatabase& database, std::string_view text, std::s
 void ReadXYZEMCond(SoundingDatabase& database, bool& cancel) {
   XyzSurveyFile file;
   if (!openXyzSurveyFile(database, kXyzEmCondColumnKind, file, cancel)) return;
-  readXyzEmCondText(database, file.text, file.name, cancel);
+  readXyzEmCondText(database, file.stream, file.name, cancel);
 }
 
 }  // namespace orva

@@ -5,6 +5,7 @@
 
 #include "data/sounding_database.h"
 
+#include <istream>
 #include <string_view>
 
 namespace orva {
@@ -17,11 +18,12 @@ struct XyzEmCondChoices {
 };
 XyzEmCondChoices& xyzEmCondChoices();
 
-// Reads the XYZ text of the file named fileName into the database: header records /UNIT, /DATE,
-// /FREQ, /SPAC and /HEIG (HMD, VMD or both). A block's first LINE record needs its FREQ and SPAC
-// records ("Frequency data has not been specified ..." or "Spacing data ...": the import stops).
-// cancel: clear when the file was read, also when reading stopped at a bad record.
-void readXyzEmCondText(SoundingDatabase& database, std::string_view text, std::string_view fileName, bool& cancel);
+// Reads the XYZ text of the file named fileName, line by line from the stream, into the database:
+// header records /UNIT, /DATE, /FREQ, /SPAC and /HEIG (HMD, VMD or both). A block's first LINE
+// record needs its FREQ and SPAC records ("Frequency data has not been specified ..." or "Spacing
+// data ...": the import stops). cancel: clear when the file was read, also when reading stopped at
+// a bad record.
+void readXyzEmCondText(SoundingDatabase& database, std::istream& text, std::string_view fileName, bool& cancel);
 
 // The command: the file dialog, the column choices, then the file read.
 void ReadXYZEMCond(SoundingDatabase& database, bool& cancel);

@@ -115,7 +115,7 @@ class XyzFemReader final : public XyzReaderFrame {
 
 }  // namespace
 
-void readXyzFemText(SoundingDatabase& database, std::string_view text, std::string_view fileName, int lineFeeds,
+void readXyzFemText(SoundingDatabase& database, std::istream& text, std::string_view fileName, int lineFeeds,
                     bool& cancel) {
   XyzFemReader reader(database, xyzImportBuffer());
   reader.read(text, fileName, lineFeeds, cancel);
@@ -127,7 +127,7 @@ void ReadXYZFEM(SoundingDatabase& database, bool& cancel) {
   if (cancel) return;
   XyzSurveyFile file;
   if (!openXyzSurveyFile(database, kXyzFemColumnKind, file, cancel)) return;
-  readXyzFemText(database, file.text, file.name, file.lineFeeds, cancel);
+  readXyzFemText(database, file.stream, file.name, file.lineFeeds, cancel);
 }
 
 }  // namespace orva

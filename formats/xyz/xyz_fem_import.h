@@ -7,6 +7,7 @@
 #include "data/sounding_record.h"
 #include "formats/xyz/xyz_import_buffer.h"
 
+#include <istream>
 #include <string_view>
 
 namespace orva {
@@ -15,11 +16,11 @@ namespace orva {
 inline constexpr std::string_view kXyzFemPercentSystem = "Apex MaxMin         ";
 inline constexpr std::string_view kXyzFemPpmSystem = "Geophex GEM-2       ";
 
-// Reads the XYZ text of the file named fileName (lineFeeds: its line feeds, for the progress bar)
-// into the database: header records /COIL, /HEIGHT, /DATE, /MODE (must hold MAX1), /SPAC and
-// /FREQ. cancel: set when the import was refused (MODE), clear when the file was read, also when
-// reading stopped at a bad record.
-void readXyzFemText(SoundingDatabase& database, std::string_view text, std::string_view fileName, int lineFeeds,
+// Reads the XYZ text of the file named fileName, line by line from the stream (lineFeeds: its line
+// feeds, for the progress bar), into the database: header records /COIL, /HEIGHT, /DATE, /MODE
+// (must hold MAX1), /SPAC and /FREQ. cancel: set when the import was refused (MODE), clear when the
+// file was read, also when reading stopped at a bad record.
+void readXyzFemText(SoundingDatabase& database, std::istream& text, std::string_view fileName, int lineFeeds,
                     bool& cancel);
 
 // The command: the New Sounding dialog, the file dialog, the column choices, then the file read.

@@ -15,7 +15,9 @@
 #include "util/text_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace orva {
@@ -73,7 +75,16 @@ void XyzReaderFrame::undoImport(int soundingsKept, int profilesKept) {
   DropLastSoundings(database_, soundingsKept);
 }
 
+void XyzReaderFrame::makeRoom() {
+  if (roomMade_) return;
+  roomMade_ = true;
+  const std::int64_t recordsLeft = std::max(lineFeeds_ - records_, 0);
+  const std::int64_t room = std::int64_t{database_.NumSoundings} + stationsRead_ + recordsLeft + 1;
+  ReserveDatabase(database_, static_cast<int>(std::min<std::int64_t>(room, INT32_MAX)));
+}
+
 bool XyzReaderFrame::handOver(std::string_view name) {
+  makeRoom();
   if (database_.NumProfiles >= database_.Profiles.size()) {
     LibMessage("Too many profile lines");
     handOverFailed_ = true;
@@ -176,7 +187,7 @@ bool XyzReaderFrame::dataRow(std::string& record, bool splitWord, XyzStep& step)
   return true;
 }
 
-void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel) {
+void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel) {
   fileName_ = std::string(fileName);
   columnIncrement_ = stateCommon().ColumnIncrement;
   showProgress_ = showsProgress() && lineFeeds > 0;  // a file of one record shows no bar
@@ -186,9 +197,9 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
   const int profilesBefore = database_.NumProfiles;
   handOverFailed_ = false;
   stationsRead_ = 0;
-  // A station is a record: room for as many soundings as the file has lines, so that handing over
-  // line after line moves no sounding.
-  ReserveDatabase(database_, soundingsBefore + std::max(lineFeeds, 0) + 1);
+  lineFeeds_ = std::max(lineFeeds, 0);
+  records_ = 0;
+  roomMade_ = false;
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   repaintStep_ = xyzRepaintStep(lineFeeds);
@@ -201,18 +212,20 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
     WDialogShow(-1, -1, 0, kDialogModeless);
     WDialogRepaint();
   }
-  int number = 0;
   XyzStep step = XyzStep::Go;
   std::string why;  // said after the bad-data message
   std::string record;  // one buffer for every record
-  const char lineEnd = textLineEnd(text.substr(0, kLineEndSample));  // a CR in an old Mac file
-  for (std::size_t from = 0; from < text.size() && step == XyzStep::Go;) {
-    std::size_t to = text.find(lineEnd, from);
-    if (to == std::string_view::npos) to = text.size();
-    // A record is looked at up to one character past its length, however long its line.
-    record.assign(text.substr(from, std::min(to - from, kXyzRecordLength + 1)));
-    from = to + 1;
-    progress(++number);
+  // A record is looked at up to one character past its length, however long its line.
+  std::array<char, kXyzRecordLength + 1> line{};
+  TextLineReader lines(text);
+  for (TextLineResult result; step == XyzStep::Go && (result = lines.readUnpadded(line)) != TextLineResult::kEnd;) {
+    progress(++records_);
+    if (result == TextLineResult::kReadError) {
+      why = "The file cannot be read from this line on.";
+      step = XyzStep::BadData;
+      break;
+    }
+    record.assign(line.data(), static_cast<std::size_t>(std::min<std::int64_t>(lines.lineLength(), std::ssize(line))));
     StrayByte stray;
     if (cleanXyzRecord(record, stray)) {
       why = "The record is longer than 1024 characters.";
@@ -264,7 +277,7 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
       if (stray.found()) why = strayWordBreakText(stray) + ".";
     }
   }
-  if (step == XyzStep::BadData) badData(number, why);
+  if (step == XyzStep::BadData) badData(records_, why);
   if (step == XyzStep::Go && !handOverFailed_ && section_ == Section::LineOpen) endLine(true);
   if (step != XyzStep::Go || handOverFailed_) undoImport(soundingsBefore, profilesBefore);
   cancel = step == XyzStep::Refused || step == XyzStep::BadData || handOverFailed_;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -45,10 +47,10 @@ class XyzRepaintPace {
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// A survey file chosen and read whole for a reader.
+// A survey file chosen and opened for a reader, which reads it a line at a time.
 struct XyzSurveyFile {
   std::string name;  // the full path as the file dialog gave it
-  std::string text;
+  std::ifstream stream;
   int lineFeeds = 0;
 };
 
@@ -77,11 +79,13 @@ class XyzReaderFrame {
   XyzReaderFrame(const XyzReaderFrame&) = delete;
   XyzReaderFrame& operator=(const XyzReaderFrame&) = delete;
 
-  // Reads the file's text (the whole file) named fileName. An import adds all its lines or none:
-  // when it ends early (a bad value, a data row whose word a stray byte splits, a record over 1024
-  // characters, a refusal, the profile limit, no memory) the database is put back as it was. cancel comes back set when the import was refused or
-  // a bad record or the profile limit ended it, clear when the file was read.
-  void read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel);
+  // Reads the text of the file named fileName from the stream, one line at a time: no more than a
+  // record and one character past it is held, however long a line or the file. An import adds all
+  // its lines or none: when it ends early (a bad value, a data row whose word a stray byte splits, a
+  // record over 1024 characters, a line that cannot be read, a refusal, the profile limit, no
+  // memory) the database is put back as it was. cancel comes back set when the import was refused
+  // or a bad record or the profile limit ended it, clear when the file was read.
+  void read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel);
 
  protected:
   // A header record outside a line (its "/" blanked); its first word given.
@@ -119,6 +123,10 @@ class XyzReaderFrame {
   enum class Section { Before, NoLine, LineOpen };
 
   bool endLine(bool atEnd);  // false: the profile limit stops the import
+  // Room in the database, made at the first hand-over, for the stations read so far and one for
+  // each record not yet read (a station is a record): lines handed over after it move no sounding,
+  // and records passed over before the first line (a long preamble) take no room.
+  void makeRoom();
   bool handOver(std::string_view name);
   // splitWord: a stray byte split a word of the record as read (a data row so split is bad data).
   bool dataRow(std::string& record, bool splitWord, XyzStep& step);
@@ -139,6 +147,9 @@ class XyzReaderFrame {
   bool showProgress_ = false;
   bool handOverFailed_ = false;
   int stationsRead_ = 0;
+  int records_ = 0;    // records read so far
+  int lineFeeds_ = 0;  // the file's line feeds, as the caller counted them
+  bool roomMade_ = false;
 };
 
 }  // namespace orva

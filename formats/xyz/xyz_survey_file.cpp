@@ -13,20 +13,6 @@
 #include <fstream>
 
 namespace orva {
-namespace {
-
-// The file's bytes; false when it cannot be opened or read.
-bool readWholeXyzFile(const std::string& name, std::string& text) {
-  std::ifstream file(name, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff size = file.tellg();
-  if (size < 0) return false;
-  text.resize(static_cast<std::size_t>(size));
-  file.seekg(0);
-  return static_cast<bool>(file.read(text.data(), size));
-}
-
-}  // namespace
 
 bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel) {
   cancel = true;
@@ -42,7 +28,8 @@ bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile
   GTCOLSXYZ(fileName, columnKind, file.lineFeeds, cancel);
   if (cancel) return false;
   cancel = true;
-  if (!readWholeXyzFile(file.name, file.text)) {
+  file.stream.open(file.name, std::ios::binary);
+  if (!file.stream.is_open()) {
     LibMessage("CANNOT OPEN FILE: " + file.name);
     return false;
   }

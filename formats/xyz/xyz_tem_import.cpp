@@ -104,7 +104,7 @@ class XyzTemReader final : public XyzReaderFrame {
 
 }  // namespace
 
-void readXyzTemText(SoundingDatabase& database, std::string_view text, std::string_view fileName, int lineFeeds,
+void readXyzTemText(SoundingDatabase& database, std::istream& text, std::string_view fileName, int lineFeeds,
                     bool& cancel) {
   XyzTemReader reader(database, xyzImportBuffer());
   reader.read(text, fileName, lineFeeds, cancel);
@@ -116,7 +116,7 @@ void ReadXYZTEM(SoundingDatabase& database, bool& cancel) {
   if (cancel) return;
   XyzSurveyFile file;
   if (!openXyzSurveyFile(database, kXyzTemColumnKind, file, cancel)) return;
-  readXyzTemText(database, file.text, file.name, file.lineFeeds, cancel);
+  readXyzTemText(database, file.stream, file.name, file.lineFeeds, cancel);
 }
 
 }  // namespace orva

@@ -52,6 +52,7 @@ TEST_F(TemColumnFiles, TimeBaseFilesReadF14Point6AndCountTheLeadingPositiveValue
       {"an empty file", "", 0},
       {"a file of 1500 lines loads 999", repeatedLines(1500, "      0.500000"), 999},
       {"only the first 14 characters count", "      0.100000      9.000000\n", 1},
+      {"old Mac line ends", "      0.100000\r      0.200000\r      0.300000\r", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ class XyzDcImport : public ::testing::Test {
   // The cancel flag the reader leaves.
   bool read(const std::string& text) {
     bool cancel = false;
-    readXyzDcText(database_, text, "DC.XYZ", 10, cancel);
+    std::istringstream lines(text);
+    readXyzDcText(database_, lines, "DC.XYZ", 10, cancel);
     return cancel;
   }
   std::vector<std::string> messages() const {

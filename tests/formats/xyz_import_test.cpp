@@ -8,6 +8,7 @@
 
 #include "base/fixed_format.h"
 #include "data/data_type.h"
+#include "tests/support/failing_stream_buffer.h"
 #include "tests/support/example_database.h"
 #include "tests/support/xyz_survey_columns.h"
 #include "data/settings_common.h"
@@ -170,7 +171,8 @@ class XyzFemImport : public ::testing::Test {
   }
   bool read(const std::string& text) {
     bool cancel = false;
-    readXyzFemText(database_, text, "TEST.XYZ", 10, cancel);
+    std::istringstream lines(text);
+    readXyzFemText(database_, lines, "TEST.XYZ", 10, cancel);
     return cancel;
   }
   static std::vector<std::string> textsOf(const MessageBoxScript& boxes) {
@@ -273,6 +275,28 @@ TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndAddsNoLine) {
   }
 }
 
+// The records are read a line at a time: a line that cannot be read ends the import as bad data
+// does, naming it; a record of 1024 characters is one whatever its line end (the CR of a CR LF was
+// counted as its 1025th character and refused it).
+TEST_F(XyzFemImport, ALineThatCannotBeReadEndsTheImportAndTheReturnOfACrLfIsNoCharacterOfTheRecord) {
+  const std::string text = "/FREQ: 450 1350 4050\r\nLINE 1\r\n" + rows(4, 0.0f);
+  const std::size_t twoRows = text.find("\r\n", text.find("\r\n", text.find("LINE 1\r\n") + 8) + 2) + 2;
+  testing_support::FailingStreamBuffer failing(text, twoRows + 5);
+  std::istream lines(&failing);
+  bool cancel = false;
+  readXyzFemText(database_, lines, "TEST.XYZ", 10, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(messages(), std::vector<std::string>{"READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\nThe file cannot "
+                                                 "be read from this line on.\r\n2 stations were read before it; the "
+                                                 "import adds none."});
+  EXPECT_EQ(database_.NumSoundings, 0);
+
+  std::string padded = text.substr(0, text.size() - 2);  // the last row padded to 1024 characters
+  padded.resize(text.rfind("\r\n", text.size() - 3) + 2 + kXyzRecordLength, ' ');
+  EXPECT_FALSE(read(padded + "\r\n"));
+  EXPECT_EQ(database_.NumSoundings, 4);
+}
+
 TEST_F(XyzFemImport, ALineIsSplitAtATurnButNotWhereItHeadsSouth) {
   std::string text = "/FREQ: 450\r\nLINE L10\r\n";
   for (int i = 0; i < 5; ++i) text += "0 " + std::to_string(10 * i) + " 0 0 1 1\r\n";
@@ -335,7 +359,8 @@ class XyzEmCondImport : public XyzFemImport {
  protected:
   bool readEmCond(const std::string& text) {
     bool cancel = true;
-    readXyzEmCondText(database_, text, "EMS.XYZ", cancel);
+    std::istringstream lines(text);
+    readXyzEmCondText(database_, lines, "EMS.XYZ", cancel);
     return cancel;
   }
 };
@@ -422,7 +447,8 @@ class XyzTemImport : public XyzFemImport {
  protected:
   bool readTem(const std::string& text) {
     bool cancel = true;
-    readXyzTemText(database_, text, "TEM.XYZ", 10, cancel);
+    std::istringstream lines(text);
+    readXyzTemText(database_, lines, "TEM.XYZ", 10, cancel);
     return cancel;
   }
 };

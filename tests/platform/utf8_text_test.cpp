@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace orva::platform {
@@ -26,8 +27,19 @@ TEST(Utf8Text, TellsNamesAsTheFileSystemSpellsThemFromWindows1252Texts) {
       {"surrogate", "\xED\xA0\x80", false},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
       {"cut short by the end", "S\xC3", false},
+      {"a long line, its letter at the end", "LINE 100N  1000.0  125.3  15.00  S\xC3\xBC" "d", true},
+      {"a long line, its letter in the middle", "LINE 100N  S\xC3\xBC" "d  1000.0  125.3  15.00  25.0", true},
+      {"a long line of ASCII", "LINE 100N  1000.0  125.3  15.00  25.0  120.05  117.55", false},
+      {"a long line, a Windows-1252 letter in its last eight", "1000.0  125.3  15.00  25.0  S\xFC" "d", false},
+      {"a long line, a broken sequence after a whole one", "S\xC3\xBC" "d  1000.0  125.3  15.00  \xC3", false},
   };
-  for (const Row& row : rows) EXPECT_EQ(isUtf8BeyondAscii(row.text), row.utf8BeyondAscii) << row.what;
+  for (const Row& row : rows) {
+    EXPECT_EQ(isUtf8BeyondAscii(row.text), row.utf8BeyondAscii) << row.what;
+    const bool ascii =
+        std::all_of(row.text.begin(), row.text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    EXPECT_EQ(isAsciiText(row.text), ascii) << row.what;
+  }
+  static_assert(isUtf8BeyondAscii("S\xC3\xBC" "d 1000.0 125.3") && !isUtf8BeyondAscii("SURVEY LINE 100N"));
 }
 
 // A 24-byte cut keeps whole characters of a UTF-8 name, and cuts any other text at 24 bytes.

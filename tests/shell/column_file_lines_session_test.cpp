@@ -7,14 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +19,7 @@
 #include "shell/shell.h"
 #include "tests/shell/dc_import_script.h"
 #include "tests/shell/scripted_session.h"
-#include "tests/support/fresh_test_process.h"
+#include "tests/support/bounded_address_space.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
@@ -129,14 +125,6 @@ TEST_F(ColumnFileLines, NumpyQuotedAndOldMacFilesImportTheirReadings) {
   }
 }
 
-// The bytes of the address space the process holds now (VmSize).
-rlim_t addressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  rlim_t pages = 0;
-  statm >> pages;
-  return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
-
 // The first message of the import of the file: named on the command line, or read by DC
 // Resistivity Data into the example database.
 std::string messageOfImport(bool commandLine, const fs::path& file) {
@@ -153,44 +141,24 @@ std::string messageOfImport(bool commandLine, const fs::path& file) {
   return texts.empty() ? std::string("no message") : texts.front();
 }
 
-// The import run in a fresh process (tests/support/fresh_test_process.h): the file, the route and
-// the address space it may add (none: no limit) in its environment.
+// The import run in a fresh process (tests/support/bounded_address_space.h): the file and the route
+// in its environment.
 constexpr const char* kImportFile = "ORVA_TEST_IMPORT_FILE";
 constexpr const char* kImportRoute = "ORVA_TEST_IMPORT_ROUTE";  // "command line" or "DC"
-constexpr const char* kMoreMemory = "ORVA_TEST_MORE_MEMORY";     // bytes
 
-// Reports the first message of the import and how much the address space grew (MiB), after a
-// line feed; "std::bad_alloc" when memory was refused.
 TEST(OverLongLinesInFreshProcess, DISABLED_ImportsTheFile) {
   const char* file = std::getenv(kImportFile);
   const char* route = std::getenv(kImportRoute);
-  const char* more = std::getenv(kMoreMemory);
   ASSERT_TRUE(file != nullptr && route != nullptr);
-  const rlim_t before = addressSpaceInUse();
-  if (more != nullptr) {
-    const rlimit limit{before + std::stoull(more), RLIM_INFINITY};
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
-  }
-  std::string seen;
-  try {
-    seen = messageOfImport(std::string_view(route) == "command line", file);
-    seen += "\n" + std::to_string((addressSpaceInUse() - before) >> 20);
-  } catch (const std::bad_alloc&) {
-    seen = "std::bad_alloc";
-  }
-  testing_support::reportToCaller(seen);
+  testing_support::reportRunInBoundedAddressSpace(
+      [&] { return messageOfImport(std::string_view(route) == "command line", file); });
 }
 
-// What the import of the file reported in a fresh process whose address space may grow by at most
-// moreMemory (none: no limit): the message, and how much it grew (MiB) when it ended well.
-std::string importedInFreshProcess(bool commandLine, const fs::path& file, std::optional<rlim_t> moreMemory) {
+// The fresh process that imports the file by the route.
+testing_support::FreshProcess importing(bool commandLine, const fs::path& file) {
   testing_support::FreshProcess process;
   process.variables = {{kImportFile, file.string()}, {kImportRoute, commandLine ? "command line" : "DC"}};
-  if (moreMemory) process.variables.emplace_back(kMoreMemory, std::to_string(*moreMemory));
-  const testing_support::FreshProcessEnd end = testing_support::runCaseInFreshProcess(
-      "OverLongLinesInFreshProcess.DISABLED_ImportsTheFile", process, std::chrono::minutes(2));
-  if (end.timedOut) return "killed at the time limit";
-  return end.report.value_or("no report: wait status " + std::to_string(end.waitStatus));
+  return process;
 }
 
 // A file of one line of 298 MB (a recording without line breaks, a binary) refused with its line
@@ -216,18 +184,15 @@ TEST(OverLongLines, AreRefusedNamingTheLineInBoundedMemory) {
   for (const Route& route : routes) {
     SCOPED_TRACE(route.name);
     const testing_support::TemporaryFolder folder;
-    const fs::path file = folder.path() / route.file;
-    // The memory the import of a small file takes (the windows, the threads, the database).
-    testing_support::writeWholeFile(file, route.head + "x\n");
-    const std::string small = importedInFreshProcess(route.commandLine, file, std::nullopt);
-    const std::size_t feed = small.rfind('\n');
-    ASSERT_NE(feed, std::string::npos) << small;
-    const rlim_t grown = rlim_t{std::stoull(small.substr(feed + 1))} << 20;
-
-    testing_support::writeWholeFile(file, route.head);
-    fs::resize_file(file, kLineBytes);  // NULs, stored as a hole
-    const std::string big = importedInFreshProcess(route.commandLine, file, grown + kMargin);
-    EXPECT_EQ(big.substr(0, big.rfind('\n')), route.message);
+    const fs::path small = folder.path() / ("SMALL" + fs::path(route.file).extension().string());
+    testing_support::writeWholeFile(small, route.head + "x\n");
+    const fs::path big = folder.path() / route.file;
+    testing_support::writeWholeFile(big, route.head);
+    fs::resize_file(big, kLineBytes);  // NULs, stored as a hole
+    EXPECT_EQ(testing_support::messageWithinMemoryOfASmallRun("OverLongLinesInFreshProcess.DISABLED_ImportsTheFile",
+                                                              importing(route.commandLine, small),
+                                                              importing(route.commandLine, big), kMargin),
+              route.message);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "inversion/calc_forward.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/shell/xyz_import_script.h"
 #include "tests/support/collecting_context.h"
 #include "tests/support/vector_readers.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -37,9 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportXyzFem = 40120;
 constexpr int kExportXyzModels = 40049;
-constexpr int kSurveyNewFemDialog = 128;
 constexpr int kOwnLayoutButton = 1522;
 constexpr int kThirdPartyLayoutButton = 1523;
 
@@ -51,13 +50,7 @@ class XyzSurveySession : public ::testing::Test {
   }
 
   void importSurvey() {
-    StandardDialogScript files;
-    files.chooseFiles({(samples / "example.xyz").string()});
-    DialogScript script;
-    script.whileShown(kSurveyNewFemDialog).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(kDialogButtonOk);
-    script.next().type(1275, "1").type(1277, "2").type(1281, "0").type(1280, "0").type(1283, "3").press(kDialogButtonOk);
-    session.command(kImportXyzFem, kRootWindow);
-    for (const DialogScript::Shown& shown : script.shown()) {
+    for (const DialogScript::Shown& shown : testing_support::importMaxMinSurvey(session, samples / "example.xyz")) {
       if (shown.dialog == kXyzColumnsDialog) columnsPreview = shown.texts.at(1043);
     }
     columnsPreview.erase(std::remove(columnsPreview.begin(), columnsPreview.end(), '\r'), columnsPreview.end());

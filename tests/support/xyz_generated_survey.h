@@ -3,6 +3,8 @@
 // reader of its kind over that text.
 
 #include <functional>
+#include <istream>
+#include <sstream>
 #include <string>
 
 #include "data/sounding_database.h"
@@ -13,7 +15,7 @@
 
 namespace orva::testing_support {
 
-using XyzTextReader = std::function<void(SoundingDatabase&, const std::string&, bool&)>;
+using XyzTextReader = std::function<void(SoundingDatabase&, std::istream&, bool&)>;
 
 struct XyzGeneratedSurvey {
   std::string kind;
@@ -29,10 +31,10 @@ struct XyzTextReaders {
 
 inline XyzTextReaders xyzTextReaders(int lineFeeds) {
   return {
-      [lineFeeds](SoundingDatabase& d, const std::string& t, bool& c) { readXyzFemText(d, t, "F.XYZ", lineFeeds, c); },
-      [lineFeeds](SoundingDatabase& d, const std::string& t, bool& c) { readXyzDcText(d, t, "D.XYZ", lineFeeds, c); },
-      [lineFeeds](SoundingDatabase& d, const std::string& t, bool& c) { readXyzTemText(d, t, "T.XYZ", lineFeeds, c); },
-      [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzEmCondText(d, t, "E.XYZ", c); },
+      [lineFeeds](SoundingDatabase& d, std::istream& t, bool& c) { readXyzFemText(d, t, "F.XYZ", lineFeeds, c); },
+      [lineFeeds](SoundingDatabase& d, std::istream& t, bool& c) { readXyzDcText(d, t, "D.XYZ", lineFeeds, c); },
+      [lineFeeds](SoundingDatabase& d, std::istream& t, bool& c) { readXyzTemText(d, t, "T.XYZ", lineFeeds, c); },
+      [](SoundingDatabase& d, std::istream& t, bool& c) { readXyzEmCondText(d, t, "E.XYZ", c); },
   };
 }
 
@@ -42,7 +44,8 @@ inline bool importXyzSurvey(const XyzGeneratedSurvey& survey, SoundingDatabase& 
   survey.choose();
   if (allocateProfileStorage(database) != 0) return false;
   bool cancel = true;
-  survey.read(database, survey.text, cancel);
+  std::istringstream lines(survey.text);
+  survey.read(database, lines, cancel);
   return !cancel;
 }
 

@@ -1,5 +1,6 @@
 // The text-file line reader: CR LF and LF lines alike, over-long lines cut and told, bytes kept as
-// they are, and the end of a file told from a failed read.
+// they are, the end of a file told from a failed read, old Mac line ends found while reading; and
+// the line ends of a whole file counted.
 
 #include "util/text_line_reader.h"
 
@@ -8,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -186,6 +189,105 @@ TEST(TextLineReader, ReadsOldMacLineEnds) {
   ASSERT_EQ(whole.size(), 6u);
   EXPECT_EQ(whole[3].record, std::string(1500, 'z'));
   expectTextLines(readAllTextLines("a\rb\nc\n"), {{kTextLine, "a\rb", 3}, {kTextLine, "c", 1}, {kTextEnd, "", 0}});
+}
+
+// The line end is settled from the first line read: a line feed in it settles line feeds; a text
+// whose first piece holds none is looked at again from its start (a short one whole, a longer one's
+// head) and read with the line end found there.
+TEST(TextLineReader, SettlesTheLineEndFromTheFirstLine) {
+  expectTextLines(readAllTextLines("ab\rcd\r"), {{kTextLine, "ab", 2}, {kTextLine, "cd", 2}, {kTextEnd, "", 0}});
+  expectTextLines(readAllTextLines("ab\r"), {{kTextLine, "ab", 2}, {kTextEnd, "", 0}});
+  const std::string wide(1100, 'w');
+  expectTextLines(readAllTextLines("ab\r" + wide + "\ncd\n", 2000),
+                  {{kTextLine, "ab\r" + wide, 1103}, {kTextLine, "cd", 2}, {kTextEnd, "", 0}});
+  expectTextLines(readAllTextLines(wide + "\rcd\r", 2000),
+                  {{kTextLine, wide, 1100}, {kTextLine, "cd", 2}, {kTextEnd, "", 0}});
+  std::istringstream skipped("skipped\nab\rcd\r");  // the start is where the reader began
+  std::string first;
+  std::getline(skipped, first);
+  expectTextLines(readAllTextLines(skipped, 8), {{kTextLine, "ab", 2}, {kTextLine, "cd", 2}, {kTextEnd, "", 0}});
+}
+
+// A stream buffer over a text that hands it out sixteen bytes at a time and counts the bytes it
+// handed out, those handed out again after a seek included.
+class CountingStreamBuffer : public std::streambuf {
+ public:
+  explicit CountingStreamBuffer(std::string text) : text_(std::move(text)) {}
+  std::size_t handedOut() const { return handedOut_; }
+
+ protected:
+  int_type underflow() override {
+    if (next_ >= text_.size()) return traits_type::eof();
+    const std::size_t n = std::min<std::size_t>(16, text_.size() - next_);
+    char* begin = text_.data() + next_;
+    setg(begin, begin, begin + n);
+    next_ += n;
+    handedOut_ += n;
+    return traits_type::to_int_type(*begin);
+  }
+  pos_type seekoff(off_type offset, std::ios::seekdir from, std::ios::openmode which) override {
+    const auto here = static_cast<off_type>(next_) - (egptr() - gptr());
+    const off_type base = from == std::ios::beg ? 0 : from == std::ios::cur ? here : std::ssize(text_);
+    return seekpos(pos_type(base + offset), which);
+  }
+  pos_type seekpos(pos_type position, std::ios::openmode) override {
+    if (position < 0 || position > pos_type(std::ssize(text_))) return pos_type(off_type(-1));
+    next_ = static_cast<std::size_t>(position);
+    setg(nullptr, nullptr, nullptr);
+    return position;
+  }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+  std::size_t handedOut_ = 0;
+};
+
+// A text of line feeds (or CR LF) is read once from its start: no head read twice to find its line
+// end; an old Mac text is read again once its first piece shows no line feed.
+TEST(TextLineReader, ReadsATextOfLineFeedsOnce) {
+  const struct {
+    const char* what;
+    std::string text;
+    bool readOnce;
+  } rows[] = {
+      {"line feeds", "a 1\nb 2\nc 3\n", true},
+      {"CR LF", "a 1\r\nb 2\r\n" + std::string(100, 'c') + "\r\n", true},
+      {"old Mac", "a 1\rb 2\rc 3\r", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    CountingStreamBuffer buffer(row.text);
+    std::istream stream(&buffer);
+    const std::vector<TextLineRead> lines = readAllTextLines(stream, 128);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(buffer.handedOut() == row.text.size(), row.readOnce) << buffer.handedOut();
+  }
+}
+
+// Line ends counted over a text longer than a block: line feeds, or the returns of an old Mac
+// text; every byte handed over once, in order; a failed read told.
+TEST(TextLineEndCount, CountsLineFeedsOrOldMacReturnsOverEveryBlock) {
+  std::string lineFeeds;
+  std::string macLines;
+  for (int k = 0; k < 9000; ++k) {
+    lineFeeds += "1.5 2.5\r\n";
+    macLines += "1.5 2.5\r";
+  }
+  const std::pair<const std::string&, char> rows[] = {{lineFeeds, '\n'}, {macLines, '\r'}};
+  for (const auto& [text, lineEnd] : rows) {
+    ASSERT_GT(text.size(), kLineEndSample);
+    std::istringstream stream(text);
+    std::string handed;
+    const TextLineEndCount count = countTextLineEnds(stream, [&handed](std::string_view block) { handed += block; });
+    EXPECT_EQ(count.lineEnds, 9000);
+    EXPECT_EQ(count.lineEnd, lineEnd);
+    EXPECT_FALSE(count.readError);
+    EXPECT_EQ(handed, text);
+  }
+  FailingStreamBuffer buffer("first\nsecond\n", 8);
+  std::istream failing(&buffer);
+  EXPECT_TRUE(countTextLineEnds(failing).readError);
 }
 
 TEST(TextLineReader, AFolderOpenedAsAFileIsAReadErrorNotAnEmptyFile) {
