@@ -56,6 +56,10 @@ inline void reportRunInBoundedAddressSpace(const std::function<std::string()>& r
 // moreMemory bytes (none: no bound); its report, or why there is none.
 inline std::string runInBoundedAddressSpace(const std::string& testCase, FreshProcess process,
                                             std::optional<rlim_t> moreMemory) {
+  // One malloc arena: each thread that meets another in malloc would otherwise reserve an arena of
+  // its own (64 MiB of address space), as many more as the machine's load makes them meet, so the
+  // small run's growth would not bound the big run's.
+  process.variables.emplace_back("MALLOC_ARENA_MAX", "1");
   if (moreMemory) process.variables.emplace_back(kMoreMemoryVariable, std::to_string(*moreMemory));
   const FreshProcessEnd end = runCaseInFreshProcess(testCase, process, std::chrono::minutes(2));
   if (end.timedOut) return "killed at the time limit";
