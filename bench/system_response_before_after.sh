@@ -4,7 +4,8 @@
 # side in one run: the earlier tree is exported (git archive) into a temporary folder and the bench
 # source copied into it; both are built optimised, the two programs run in turns (five rounds), and
 # for each benchmark the median times and their ratio (after / before) are printed, with the
-# misfits both reached. Status 1 when a ratio exceeds 1.5.
+# misfits both reached. Status 1 when a ratio exceeds 1.5: for an inversion, the ratio per forward
+# run, since a tree that fits better may rightly iterate longer (both counts are printed).
 #
 # Usage: bench/system_response_before_after.sh [earlier commit]   (JOBS sets the build's jobs)
 set -euo pipefail
@@ -52,12 +53,14 @@ print(f"{'benchmark':34} {'before':>10} {'after':>10} {'after/before':>13}")
 for name in times["after"]:
     b = statistics.median(times["before"][name])
     a = statistics.median(times["after"][name])
-    worst = max(worst, a / b)
-    print(f"{name:34} {b:10.4g} {a:10.4g} {a / b:13.2f}  ({units[name]})")
+    ratio = a / b
+    print(f"{name:34} {b:10.4g} {a:10.4g} {ratio:13.2f}  ({units[name]})")
     print(f"    before: {described(counters['before'][name])}; after: {described(counters['after'][name])}")
-    if "forward_runs" in counters["after"][name]:
+    if all("forward_runs" in counters[side][name] for side in ("before", "after")):
         per = [statistics.median(times[side][name]) / counters[side][name]["forward_runs"] for side in ("before", "after")]
-        print(f"    per forward run: {per[0]:.4g} and {per[1]:.4g} {units[name]}, ratio {per[1] / per[0]:.2f}")
-print(f"largest ratio {worst:.2f} (allowed {LIMIT})")
+        ratio = per[1] / per[0]
+        print(f"    per forward run: {per[0]:.4g} and {per[1]:.4g} {units[name]}, ratio {ratio:.2f} (the one checked)")
+    worst = max(worst, ratio)
+print(f"largest checked ratio {worst:.2f} (allowed {LIMIT})")
 sys.exit(0 if worst <= LIMIT else 1)
 PYTHON

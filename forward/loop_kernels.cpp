@@ -31,15 +31,19 @@ std::complex<double> principalRoot(double p, double q) {
   return {real, 0.5 * q / real};
 }
 
-// D(lambda) with u_1 and R_1 of the recursion.
-double difference(double lambda, std::complex<double> u1, std::complex<double> r1) {
-  return quotient((r1 - 1.0) * u1, (lambda + u1) * (lambda + r1 * u1)).real();
+// D(lambda) with u_1 and R_1 of the recursion, against the state's reference half-space.
+double difference(const LoopKernelState& state, double lambda, std::complex<double> u1, std::complex<double> r1) {
+  const double x = state.referenceRatio;
+  if (x == 1.0) return quotient((r1 - 1.0) * u1, (lambda + u1) * (lambda + r1 * u1)).real();
+  const std::complex<double> uRef = principalRoot(lambda * lambda, 2.0 * x);
+  const std::complex<double> apart = quotient({0.0, 2.0 * (1.0 - x)}, u1 + uRef);  // u_1 - u_ref
+  return quotient((r1 - 1.0) * u1 + apart, (lambda + uRef) * (lambda + r1 * u1)).real();
 }
 
 double differenceKernel(LoopKernelState& state, double lambda) {
   std::complex<double> u1, r1;
   LayerAdmittance(state, lambda * lambda, u1, r1);
-  return difference(lambda, u1, r1);
+  return difference(state, lambda, u1, r1);
 }
 
 // Steps (a) to (c) of every driver. Returns true with `value` set when the driver is done (outside

@@ -6,14 +6,17 @@
 // tau = mu0 sigma_1 a^2 / 2 and frequency as b = omega tau; the wavenumber lambda is in units of
 // sqrt(omega mu0 sigma_1 / 2), so the loop's Bessel argument is lambda sqrt(b). Time factor e^(i omega t).
 //
-// Every kernel is the layered-earth response minus that of the half-space of the first layer (the
-// step response adds the half-space in closed form). With u_k = sqrt(lambda^2 + 2i sigma_k/sigma_1)
-// and the admittance ratio R_1 of the layer recursion (R = 1 in the basement;
-// R_k = (R_(k+1) u_(k+1) + u_k T_k) / (u_k + R_(k+1) u_(k+1) T_k), T_k = tanh(u_k h'_k / 2)), the
-// difference kernel is
-//   D(lambda) = Re[(R_1 - 1) u_1 / ((lambda + u_1)(lambda + R_1 u_1))],
+// Every kernel is the layered-earth response minus that of a reference half-space, of conductivity
+// sigma_ref = x sigma_1 (the step response adds the half-space in closed form): the first layer's
+// (x = 1) unless the state's referenceRatio says otherwise. With u_k = sqrt(lambda^2 + 2i sigma_k/sigma_1),
+// u_ref = sqrt(lambda^2 + 2i x) and the admittance ratio R_1 of the layer recursion (R = 1 in the
+// basement; R_k = (R_(k+1) u_(k+1) + u_k T_k) / (u_k + R_(k+1) u_(k+1) T_k), T_k = tanh(u_k h'_k / 2)),
+// the difference kernel is
+//   D(lambda) = Re[(R_1 u_1 - u_ref) / ((lambda + u_ref)(lambda + R_1 u_1))],
 // which is -Re[r - r_0]/(2 lambda) for the TE reflection coefficients r of the earth and r_0 of the
-// half-space. A layer whose |Re u_k h'_k| reaches 21 is taken as the basement.
+// half-space; R_1 u_1 - u_ref is taken as (R_1 - 1) u_1 + 2i (1 - x) / (u_1 + u_ref), without the
+// cancellation of two nearly equal numbers at large lambda. A layer whose |Re u_k h'_k| reaches 21
+// is taken as the basement.
 //
 // Only `HankelLoopTEM` and `LoopKernel1` serve the step response; the others complete the family.
 
@@ -34,6 +37,7 @@ struct LoopKernelState {
   std::vector<double> thickness;                // h_i in metres, i = 1..N-1
   std::vector<double> scaledThickness;          // h'_i = h_i 2 sqrt(b) / a for the current b
   double loopRadius = 0.0;                      // a, m (a square loop: the radius of equal area)
+  double referenceRatio = 1.0;                  // x = sigma_ref / sigma_1 of the half-space the kernels subtract
   double tolerance = 1e-7;                      // relative tolerance of the Hankel transforms
   double lowestFrequency = 1e-7;                // the window of b; outside it the drivers give 0
   double highestFrequency = 1e7;

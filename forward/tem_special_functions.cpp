@@ -1,18 +1,24 @@
 #include "forward/tem_special_functions.h"
 
 #include <cmath>
+#include <complex>
 #include <cstddef>
 #include <numbers>
 
 namespace orva {
 namespace {
 
-// HalfSpaceStep: its Taylor series below u = 0.4, its value 3 above u = 9.
+// HalfSpaceStep: its Taylor series below u = 0.4 (ten terms, to u^23: the first left out is below
+// 1e-15 of the sum there), its value 3 above u = 9.
 constexpr double kStepSeriesLimit = 0.4;
+constexpr int kStepSeriesTerms = 10;
 constexpr double kStepSaturation = 9.0;
 constexpr double kStepFinal = 3.0;
-constexpr double kStepSeries[] = {0.9027033, -0.6447881, 0.2507509, -0.0683866, 0.00976482};  // u^5, u^7, ..., u^13
 constexpr double kTwoOverSqrtPi = 2.0 * std::numbers::inv_sqrtpi;
+
+// HalfSpaceLoopKernel: its series in k below |k| = 2 (30 terms: the first left out is below 1e-20).
+constexpr double kLoopKernelSeriesLimit = 2.0;
+constexpr int kLoopKernelSeriesTerms = 30;
 
 // Abramowitz and Stegun eq. 7.1.26.
 constexpr double kErfP = 0.3275911;
@@ -56,11 +62,37 @@ double scaledBesselI(double x, const double (&small)[7], const double (&large)[9
 
 double HalfSpaceStep(double u) {
   if (u <= kStepSeriesLimit) {
+    // The terms of u and u^3 cancel: S = (2/sqrt(pi)) sum over n >= 2 of (-1)^n 4 u^(2n+1) / ((n-2)! (2n+1)).
     const double u2 = u * u;
-    return u2 * u2 * u * polynomial(kStepSeries, u2);
+    double power = u2 * u2 * u;  // u^(2n+1)
+    double factorial = 1.0;      // (n-2)!
+    double sum = 0.0;
+    for (int n = 2; n < 2 + kStepSeriesTerms; ++n) {
+      const double term = 4.0 * power / (factorial * (2 * n + 1));
+      sum += n % 2 == 0 ? term : -term;
+      power *= u2;
+      factorial *= n - 1;
+    }
+    return kTwoOverSqrtPi * sum;
   }
   if (u > kStepSaturation) return kStepFinal;
   return kStepFinal * (std::erf(u) - kTwoOverSqrtPi * (u + 2.0 / 3.0 * u * u * u) * std::exp(-u * u));
+}
+
+double HalfSpaceLoopKernel(double b) {
+  const std::complex<double> k = std::complex<double>(1.0, 1.0) * std::sqrt(b);
+  if (std::abs(k) >= kLoopKernelSeriesLimit) return -std::real(2.0 / (k * k) * (3.0 + 3.0 * k + k * k) * std::exp(-k));
+  // (3 + 3k + k^2) e^-k = sum of (-1)^n (n-1)(n-3) k^n / n!; the terms of k^0 and k^1 give 6/k^2, imaginary.
+  std::complex<double> power = 1.0;  // k^(n-2)
+  double factorial = 2.0;             // n!
+  std::complex<double> sum = 0.0;
+  for (int n = 2; n < 2 + kLoopKernelSeriesTerms; ++n) {
+    const std::complex<double> term = static_cast<double>((n - 1) * (n - 3)) / factorial * power;
+    sum += n % 2 == 0 ? term : -term;
+    power *= k;
+    factorial *= n + 1;
+  }
+  return -2.0 * sum.real();
 }
 
 double ErfcApprox(double x) {

@@ -5,9 +5,16 @@
 namespace orva {
 
 // The step response of a uniform half-space in the time variable u = 1/sqrt(2 t'):
-// S(u) = 3 erf(u) - (2/sqrt(pi)) (3u + 2u^3) exp(-u^2). Its Taylor series up to u^13 at u <= 0.4
-// (the closed form cancels there; the two agree to four digits at 0.4), 3 above u = 9.
+// S(u) = 3 erf(u) - (2/sqrt(pi)) (3u + 2u^3) exp(-u^2). Its Taylor series to u^23 at u <= 0.4 (the
+// closed form cancels there; the two agree to 1e-12 at 0.4), 3 above u = 9.
 double HalfSpaceStep(double u);
+
+// Its frequency-domain counterpart: the in-phase field at the centre of a circular loop of radius a
+// on a uniform half-space, G(b) = -Re[(2/k^2)(3 + 3k + k^2) e^-k], k = (1 + i) sqrt(b), at the
+// dimensionless frequency b = omega tau (tau = mu0 sigma a^2 / 2); 1 at b = 0, falling to 0. Its
+// cosine transform is (pi/2) S(1/sqrt(2 t')) for t' > 0, and a half-space of x times the
+// conductivity gives G(x b). By its series in k below |k| = 2, where the closed form cancels.
+double HalfSpaceLoopKernel(double b);
 
 // erf(x) by eq. 7.1.26 (absolute error below 1.5e-7); 1 above x = 9.
 double ErfApprox(double x);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "data/data_type.h"
@@ -19,10 +20,32 @@ constexpr double kTransformTolerance = 1e-5;
 constexpr double kCosineTolerance = 3e-5;
 constexpr double kTimeScalePerArea = 2.0 * std::numbers::pi * 1e-7;  // tau = this r^2 / rho_1
 constexpr double kFilterStepDown = 0.81873075307798182;  // e^-0.2
+constexpr double kWidestFrequency = 1e7;  // the top of the kernels' window of b before the model narrows it
 
 // Above b = (10.2497 r/h1)^2 the skin depth in the first layer is below a tenth of its thickness
 // and the layered-minus-half-space kernel below e^-20 of its size: the kernel is taken as 0 there.
 constexpr double kHighestFrequencyFactor = 10.2497;
+
+// The reference half-space. Late in the decay over a resistive layer the step response is a small
+// part of the first layer's half-space (a thousandth under 10 ohm-m over 1000 ohm-m), so a transform
+// of the layered earth against that half-space cancels all but that part, and the transforms' own
+// errors (1e-6 of their terms) showed a thousandfold. Where a layer is more than this many times as
+// resistive as the first, the kernels are measured against the half-space of the most resistive
+// layer, whose late response lies below the earth's: the transform is then of the order of the
+// response itself. Below the contrast the cancellation costs less than 8 times the transforms' errors.
+constexpr double kReferenceContrast = 4.0;
+// The central kernel is measured against the reference half-space up to this many times the
+// frequency 1/t'_c (t'_c, dimensionless, where the reference half-space's step response falls below
+// the first layer's); above it against the first layer's (whose kernel vanishes there), with the two
+// half-spaces' difference in closed form: there the kernel against the reference is of the size of
+// that difference, which its own transform leaves with an error of 1e-5 (the 283-point filter on a
+// slowly falling kernel). From 3 to 10 times the late and the early responses both hold to 3e-5
+// and to the first layer's accuracy.
+constexpr double kReferenceFrequencyFactor = 5.0;
+// The bracket of t'_c, in units of sigma_ref/sigma_1 (below) and absolute (above), and its bisection.
+constexpr double kCrossoverEarliest = 1e-3;
+constexpr double kCrossoverLatest = 1e3;
+constexpr int kCrossoverBisections = 50;
 
 constexpr double kCoincidentScale = 1e7;  // rho_1 1e7 / (pi^1.5 r^2)
 constexpr double kPiToOneAndAHalf = 5.5683279968317078;  // pi^1.5
@@ -49,9 +72,10 @@ bool fillKernelState(LoopKernelState& state, const SoundingRecord& record, doubl
     state.scaledThickness[static_cast<std::size_t>(i)] = h;
   }
   state.loopRadius = r;
+  state.referenceRatio = 1.0;
   state.tolerance = 1e-7;
   state.lowestFrequency = 1e-7;
-  state.highestFrequency = 1e7;
+  state.highestFrequency = kWidestFrequency;
   state.table = nullptr;
   return true;
 }
@@ -59,6 +83,45 @@ bool fillKernelState(LoopKernelState& state, const SoundingRecord& record, doubl
 bool isUniform(const LoopKernelState& state) {
   return std::all_of(state.conductivityRatio.begin(), state.conductivityRatio.end(),
                      [](double ratio) { return std::abs(ratio - 1.0) < kUniformRatio; });
+}
+
+// The central loop's step response of the half-space of x times the first layer's conductivity, in
+// units of rho_1/3, at the first layer's dimensionless time t'.
+double halfSpaceStepOf(double x, double scaledTime) { return HalfSpaceStep(1.0 / std::sqrt(2.0 * scaledTime / x)) / x; }
+
+// The reference half-space of a layered model, as a ratio x = sigma_ref/sigma_1 (1: the first layer's),
+// and the frequency below which the central kernel is measured against it.
+struct KernelReference {
+  double ratio = 1.0;
+  double highestFrequency = 0.0;
+};
+
+KernelReference referenceOf(const LoopKernelState& state) {
+  const double least = *std::min_element(state.conductivityRatio.begin(), state.conductivityRatio.end());
+  if (least * kReferenceContrast >= 1.0) return {};
+  // t'_c by bisection in ln t': the reference's step response lies above the first layer's before it
+  // (where it is still near its early value rho_ref) and below it after.
+  double early = kCrossoverEarliest * least;
+  double late = kCrossoverLatest;
+  for (int i = 0; i < kCrossoverBisections; ++i) {
+    const double middle = std::sqrt(early * late);
+    (halfSpaceStepOf(least, middle) > halfSpaceStepOf(1.0, middle) ? early : late) = middle;
+  }
+  return {least, std::min(kReferenceFrequencyFactor / std::sqrt(early * late), state.highestFrequency)};
+}
+
+// The central kernel against the reference half-space: below the reference's frequency the layered
+// earth's own transform against it; above it the kernel against the first layer's half-space plus
+// the difference of the two half-spaces, G(b) - G(x b) (`HalfSpaceLoopKernel`).
+double centralKernel(LoopKernelState& state, const KernelReference& reference, double b) {
+  if (reference.ratio == 1.0) return HankelLoopTEM(state, b);
+  if (b < reference.highestFrequency) {
+    state.referenceRatio = reference.ratio;
+    const double value = HankelLoopTEM(state, b);
+    state.referenceRatio = 1.0;
+    return value;
+  }
+  return HankelLoopTEM(state, b) + HalfSpaceLoopKernel(b) - HalfSpaceLoopKernel(reference.ratio * b);
 }
 
 }  // namespace
@@ -89,15 +152,24 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   }
   const bool coincident = sameDataType(std::string_view(record.DataType), kCoincidentLoopTEM);
   const bool layered = state.layers > 1 && !isUniform(state);
+  KernelReference reference;
   if (layered) {
     state.tolerance = kTransformTolerance;
     const double top = kHighestFrequencyFactor * r / state.thickness[0];
     state.highestFrequency = std::min(top * top, state.highestFrequency);
+    reference = referenceOf(state);
+    // The coincident loop's kernel has no closed form on a half-space: it is measured against the
+    // reference at every frequency; above the first layer's highest frequency it is the two
+    // half-spaces' difference, which falls only as a power of b.
+    if (coincident && reference.ratio != 1.0) {
+      state.referenceRatio = reference.ratio;
+      state.highestFrequency = std::numeric_limits<double>::infinity();
+    }
   }
 
   const double tau = kTimeScalePerArea * r * r / rho1;
   const int samples = std::min(static_cast<int>(5.0 * std::log(tHigh / tLow) + 0.5) + 2, capacity - 1);
-  auto kernel = [&](double b) { return coincident ? CoincidentKernel(state, b) : HankelLoopTEM(state, b); };
+  auto kernel = [&](double b) { return coincident ? CoincidentKernel(state, b) : centralKernel(state, reference, b); };
   ResetFilterCache(work.filterCache);
   double scaledTime = tHigh / tau;
   int lag = 0;
@@ -116,9 +188,9 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
                          : 2.0 / std::numbers::pi * transform;
     }
     if (coincident) {
-      value += CoincidentHalfSpace(scaledTime / 2.0) / (scaledTime * tau);
+      value += CoincidentHalfSpace(scaledTime / (2.0 * reference.ratio)) / (scaledTime * tau);
     } else {
-      value = (value + HalfSpaceStep(1.0 / std::sqrt(2.0 * scaledTime))) * rho1 / 3.0;
+      value = (value + halfSpaceStepOf(reference.ratio, scaledTime)) * rho1 / 3.0;
     }
     V[at] = static_cast<float>(value);
   }

@@ -49,6 +49,26 @@ TEST(HankelLoopTEM, ThinTopLayerGivesTheSecondHalfSpaceMinusTheFirst) {
   }
 }
 
+TEST(HankelLoopTEM, AgainstAnotherHalfSpaceGivesTheLayeredEarthMinusThatHalfSpace) {
+  // x = sigma_ref / sigma_1. A uniform earth against the half-space of x: G(b) - G(x b). The
+  // thin top layer's earth (the second half-space) against the second half-space: 0, where against
+  // the first it is the difference of the two. Resistive references (x < 1) and a conductive one.
+  for (const double x : {0.01, 1e-4, 3.0}) {
+    SCOPED_TRACE(x);
+    LoopKernelState uniform = stateFor({100.0}, {});
+    uniform.referenceRatio = x;
+    LoopKernelState thinTop = stateFor({100.0, 100.0 / x}, {kLoopRadius * 1e-9});
+    thinTop.referenceRatio = x;
+    for (double b : {0.01, 0.1, 1.0, 10.0}) {
+      SCOPED_TRACE(b);
+      const double halfSpaces =
+          tem_closed_forms::loopFieldInPhasePlusOne(b) - tem_closed_forms::loopFieldInPhasePlusOne(x * b);
+      EXPECT_NEAR(HankelLoopTEM(uniform, b), halfSpaces, kHankelOnAlgebraicKernel * std::abs(halfSpaces));
+      EXPECT_NEAR(HankelLoopTEM(thinTop, b), 0.0, 1e-8 * std::abs(halfSpaces));
+    }
+  }
+}
+
 // -2 b H_1[LoopKernel2] summed over the whole 283-point filter, without an early stop.
 double wholeFilterLoopTEM(LoopKernelState& state, double b) {
   const double s = std::sqrt(b);

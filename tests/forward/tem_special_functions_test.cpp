@@ -18,15 +18,26 @@ constexpr double kBesselJ1Bound = 1.3e-7;   // eq. 9.4.4: 3 x 1.3e-8 at x = 3; e
 constexpr double kScaledBesselBound = 2.5e-7;  // the largest of the four bounds, 2.2e-7
 
 TEST(HalfSpaceStep, FollowsTheClosedFormAndItsLimits) {
-  // The short series below u = 0.4 meets the closed form to four digits there.
-  for (double u : {0.01, 0.1, 0.3, 0.4, 0.41, 0.8, 1.5, 3.0, 8.9}) {
+  // Late in the decay over a resistive basement the step response is a thousandth of the first
+  // layer's half-space: the series below u = 0.4 must hold to far more than the four digits that
+  // rounded coefficients gave (3.5e-6 at 0.4, 4e-8 at small u).
+  for (double u : {1e-3, 0.01, 0.1, 0.3, 0.4, 0.41, 0.8, 1.5, 3.0, 8.9}) {
     SCOPED_TRACE(u);
     const double exact = tem_closed_forms::halfSpaceStep(u);
-    EXPECT_NEAR(HalfSpaceStep(u), exact, 1e-4 * exact);
+    EXPECT_NEAR(HalfSpaceStep(u), exact, 1e-12 * exact);
   }
-  EXPECT_NEAR(HalfSpaceStep(0.4), tem_closed_forms::halfSpaceStep(0.4), 5e-6 * tem_closed_forms::halfSpaceStep(0.4));
+  EXPECT_NEAR(HalfSpaceStep(std::nextafter(0.4, 1.0)) / HalfSpaceStep(0.4), 1.0, 1e-12) << "the switch to the closed form";
   EXPECT_EQ(HalfSpaceStep(9.5), 3.0);
-  EXPECT_NEAR(HalfSpaceStep(1e-3), 0.9027033 * std::pow(1e-3, 5), 1e-6 * 0.9027033 * std::pow(1e-3, 5));
+}
+
+TEST(HalfSpaceLoopKernel, FollowsTheClosedFieldAndItsLimits) {
+  // On both sides of |k| = 2 (b = 2), where the series gives way to the closed form.
+  for (double b : {1e-6, 0.01, 0.5, 1.999, 2.0, 2.001, 10.0, 300.0}) {
+    SCOPED_TRACE(b);
+    EXPECT_NEAR(HalfSpaceLoopKernel(b), tem_closed_forms::loopFieldInPhasePlusOne(b), 1e-13);
+  }
+  EXPECT_EQ(HalfSpaceLoopKernel(0.0), 1.0);
+  EXPECT_NEAR(HalfSpaceLoopKernel(1e4), 0.0, 1e-30);
 }
 
 TEST(ErfApprox, AgreesWithTheLibrarysErrorFunction) {

@@ -11,6 +11,7 @@
 
 #include "data/data_type.h"
 #include "forward/tem_transforms.h"
+#include "tests/forward/late_step_reference.h"
 #include "tests/forward/tem_closed_forms.h"
 
 namespace orva {
@@ -62,10 +63,10 @@ TEST(TemStepResponse, HalfSpaceFollowsTheClosedFormOnItsOwnGrid) {
   EXPECT_EQ(run.work->kernel.kernelEvaluations, 0) << "a half-space needs no transform";
   for (int j = 0; j < run.n; ++j) {
     SCOPED_TRACE(j);
-    const double t = run.T[static_cast<std::size_t>(j)];
-    EXPECT_NEAR(t, 1e-1 * std::exp(-0.2 * (run.n - 1 - j)), 1e-6 * t) << "steps of e^0.2 down from t_hi";
-    // The short series below u = 0.4 meets the closed form to 4e-6 there (single-precision output).
-    EXPECT_NEAR(run.V[static_cast<std::size_t>(j)], halfSpace(kRho, kR, t), 5e-6 * halfSpace(kRho, kR, t));
+    const double t = 1e-1 * std::exp(-0.2 * (run.n - 1 - j));
+    EXPECT_NEAR(run.T[static_cast<std::size_t>(j)], t, 1e-6 * t) << "steps of e^0.2 down from t_hi";
+    // To the single precision of the output, on both sides of the series' switch at u = 0.4.
+    EXPECT_NEAR(run.V[static_cast<std::size_t>(j)], halfSpace(kRho, kR, t), 1e-7 * halfSpace(kRho, kR, t));
   }
   EXPECT_EQ(run.V[static_cast<std::size_t>(run.n)], 0.0f) << "nothing beyond the samples";
 }
@@ -132,6 +133,28 @@ TEST(TemStepResponse, LayeredCentralLoopAgreesWithAnIndependentModeller) {
     for (int k = 0; k <= 6; ++k) {
       SCOPED_TRACE(k);
       EXPECT_NEAR(run.at(5 * k), row.expected[k], 5e-3 * row.expected[k]);
+    }
+  }
+}
+
+// Late in the decay over a layer far more resistive than a thin conductive first layer, the step
+// response is a small part of the first layer's half-space (a thousandth and less); transforms taken
+// against that half-space left their own errors magnified as much (up to 3 % under 3 ohm-m 1 m over
+// 3000 ohm-m, 2.5e-3 for the coincident loop). Against empymod (late_step_reference.h): central
+// loops (r^3/3 times -dBz/dt at the centre) and coincident loops (-dPhi/dt = 0.8 pi^1.5 r 1e-6 times
+// the step response, V/A), from 5 ms back to 4.6 us, with the most resistive layer below the first
+// or between two conductors.
+TEST(TemStepResponse, LateDecayOverAResistiveLayerIsNotLostInTheFirstLayersHalfSpace) {
+  constexpr double kTolerance = 5e-5;
+  constexpr double kCoincidentFactor = 0.8 * 5.5683279968317078 * 1e-6;  // 0.8 pi^1.5 1e-6
+  for (const testing_support::LateStepReference& row : testing_support::lateStepReferences()) {
+    SCOPED_TRACE(std::string(row.coincident ? "coincident, " : "central, ") + std::string(row.model));
+    const StepRun run(layeredModel(row.rho, row.thickness, row.coincident ? kCoincidentLoopTEM : kCentralLoopTEM),
+                      row.radius, 1e-6f, static_cast<float>(testing_support::kLateStepLastTime));
+    const double factor = row.coincident ? kCoincidentFactor * row.radius : 3 / std::pow(row.radius, 3);
+    for (int k = 0; k < static_cast<int>(row.response.size()); ++k) {
+      SCOPED_TRACE(testing_support::lateStepTime(k));
+      EXPECT_NEAR(factor * double{run.at(5 * k)} / row.response[static_cast<std::size_t>(k)], 1.0, kTolerance);
     }
   }
 }

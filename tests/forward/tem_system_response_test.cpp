@@ -224,17 +224,16 @@ SampledWaveform twoTailResponse() {
 
 // Earths whose top layer is thinner than 0.15 of the loop's equivalent radius, as the smooth models'
 // are (and thicker, to 10 m), the step response from empymod (early_step_reference.h): every gate
-// inside the response within 1 % of the convolution, the first gate after it within 2e-4. The solver
+// inside the response within 1 % of the convolution, every gate after it within 2e-4. The solver
 // must carry the step response down to where it has reached its early-time limit on the layered
-// earth, not on the top layer's half-space. The later gates read the step response long after the
-// hold and show its own accuracy, which over a resistive basement under a thin conductor is about
-// 1e-3 (the layered part there cancels all but a thousandth of the top layer's half-space). The
-// measured table is printed (inside the response the lowest and highest program / exact - 1; the
-// first gate after it).
+// earth, not on the top layer's half-space; and late in the decay over the resistive basement,
+// where the response is a thousandth of the top layer's half-space, its transforms must not be
+// taken against that half-space (they had left up to 1.7e-3 there). The measured table is printed
+// (inside the response the lowest and highest program / exact - 1; the first gate after it; the
+// largest difference at a later gate).
 TEST(CalcTEMSystemResponse, EveryGateOverAThinTopLayerMatchesTheConvolutionOfTheLayeredEarthsStepResponse) {
   constexpr double kInside = 1e-2;
-  constexpr double kFirstAfter = 2e-4;
-  constexpr double kLater = 2e-3;
+  constexpr double kAfter = 2e-4;
   const SampledWaveform response = twoTailResponse();
   const std::vector<float> gates = testing_support::logGates(1e-4, 1.0, 41);  // ten a decade from 0.1 us
   for (const testing_support::EarlyStepReference& earth : testing_support::earlyStepReferences()) {
@@ -251,6 +250,7 @@ TEST(CalcTEMSystemResponse, EveryGateOverAThinTopLayerMatchesTheConvolutionOfThe
     double lowest = 1e30;
     double highest = -1e30;
     double firstAfter = 0.0;
+    double worstLater = 0.0;
     int after = 0;
     for (int i = 1; i <= static_cast<int>(gates.size()); ++i) {
       const double t = gates[static_cast<std::size_t>(i - 1)];
@@ -260,12 +260,17 @@ TEST(CalcTEMSystemResponse, EveryGateOverAThinTopLayerMatchesTheConvolutionOfThe
         EXPECT_LE(std::fabs(ratio), kInside);
         lowest = std::min(lowest, ratio);
         highest = std::max(highest, ratio);
-      } else {
-        EXPECT_LE(std::fabs(ratio), after == 0 ? kFirstAfter : kLater);
-        if (after++ == 0) firstAfter = ratio;
+        continue;
+      }
+      EXPECT_LE(std::fabs(ratio), kAfter);
+      if (after++ == 0) {
+        firstAfter = ratio;
+      } else if (std::fabs(ratio) > std::fabs(worstLater)) {
+        worstLater = ratio;
       }
     }
-    std::printf("| %s | %+.1e ... %+.1e | %+.1e |\n", std::string(earth.model).c_str(), lowest, highest, firstAfter);
+    std::printf("| %s | %+.1e ... %+.1e | %+.1e | %+.1e |\n", std::string(earth.model).c_str(), lowest, highest, firstAfter,
+                worstLater);
   }
 }
 
