@@ -63,8 +63,8 @@ void XyzReaderFrame::progress(int record) {
   WDialogRepaint();
 }
 
-void XyzReaderFrame::badData(int record, std::string_view why) {
-  LibNotice("READ ERROR OR BAD DATA IN FILE " + fileName_ + " LINE:" + formatInteger(record, 5) +
+void XyzReaderFrame::badData(std::string_view heading, int record, std::string_view why) {
+  LibNotice(std::string(heading) + fileName_ + " LINE:" + formatInteger(record, 5) +
             (why.empty() ? std::string() : "\r\n" + std::string(why)) + "\r\n" + std::to_string(stationsRead_) +
             (stationsRead_ == 1 ? " station was" : " stations were") + " read before it; the import adds none.");
 }
@@ -214,6 +214,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   }
   XyzStep step = XyzStep::Go;
   std::string why;  // said after the bad-data message
+  bool readFailed = false;  // the file could not be read on, as opposed to bad data in it
   std::string record;  // one buffer for every record
   // A record is looked at up to one character past its length, however long its line.
   std::array<char, kXyzRecordLength + 1> line{};
@@ -221,7 +222,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   for (TextLineResult result; step == XyzStep::Go && (result = lines.readUnpadded(line)) != TextLineResult::kEnd;) {
     progress(++records_);
     if (result == TextLineResult::kReadError) {
-      why = "The file cannot be read from this line on.";
+      readFailed = true;
       step = XyzStep::BadData;
       break;
     }
@@ -277,7 +278,9 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       if (stray.found()) why = strayWordBreakText(stray) + ".";
     }
   }
-  if (step == XyzStep::BadData) badData(records_, why);
+  if (step == XyzStep::BadData) {
+    badData(readFailed ? "READ ERROR ON INPUT FILE: " : "READ ERROR OR BAD DATA IN FILE ", records_, why);
+  }
   if (step == XyzStep::Go && !handOverFailed_ && section_ == Section::LineOpen) endLine(true);
   if (step != XyzStep::Go || handOverFailed_) undoImport(soundingsBefore, profilesBefore);
   cancel = step == XyzStep::Refused || step == XyzStep::BadData || handOverFailed_;

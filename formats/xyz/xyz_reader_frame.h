@@ -130,7 +130,7 @@ class XyzReaderFrame {
   bool handOver(std::string_view name);
   // splitWord: a stray byte split a word of the record as read (a data row so split is bad data).
   bool dataRow(std::string& record, bool splitWord, XyzStep& step);
-  void badData(int record, std::string_view why);
+  void badData(std::string_view heading, int record, std::string_view why);
   void progress(int record);
   // Every sounding and profile after the first ones kept goes.
   void undoImport(int soundingsKept, int profilesKept);

@@ -276,7 +276,7 @@ TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndAddsNoLine) {
 }
 
 // The records are read a line at a time: a line that cannot be read ends the import as bad data
-// does, naming it; a record of 1024 characters is one whatever its line end (the CR of a CR LF was
+// does, naming it as a read error; a record of 1024 characters is one whatever its line end (the CR of a CR LF was
 // counted as its 1025th character and refused it).
 TEST_F(XyzFemImport, ALineThatCannotBeReadEndsTheImportAndTheReturnOfACrLfIsNoCharacterOfTheRecord) {
   const std::string text = "/FREQ: 450 1350 4050\r\nLINE 1\r\n" + rows(4, 0.0f);
@@ -286,9 +286,8 @@ TEST_F(XyzFemImport, ALineThatCannotBeReadEndsTheImportAndTheReturnOfACrLfIsNoCh
   bool cancel = false;
   readXyzFemText(database_, lines, "TEST.XYZ", 10, cancel);
   EXPECT_TRUE(cancel);
-  EXPECT_EQ(messages(), std::vector<std::string>{"READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\nThe file cannot "
-                                                 "be read from this line on.\r\n2 stations were read before it; the "
-                                                 "import adds none."});
+  EXPECT_EQ(messages(), std::vector<std::string>{"READ ERROR ON INPUT FILE: TEST.XYZ LINE:    5\r\n2 stations were "
+                                                 "read before it; the import adds none."});
   EXPECT_EQ(database_.NumSoundings, 0);
 
   std::string padded = text.substr(0, text.size() - 2);  // the last row padded to 1024 characters
