@@ -1,7 +1,9 @@
 #include "util/text_words.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "base/ascii_chars.h"
 #include "base/counted_span.h"
@@ -90,9 +92,49 @@ namespace {
 constexpr ByteRoles kTextRoles = wordByteRoles(false);
 constexpr ByteRoles kLetterRoles = wordByteRoles(true);
 
+using ByteSet = std::array<bool, 256>;
+
+constexpr ByteSet strayBytesOf(const ByteRoles& roles, std::string_view alsoBlanked) {
+  ByteSet set{};
+  for (std::size_t code = 0; code < set.size(); ++code) {
+    set[code] = roles[code] == ByteRole::kStray || alsoBlanked.find(static_cast<char>(code)) != std::string_view::npos;
+  }
+  return set;
+}
+
+constexpr ByteSet kStrayInText = strayBytesOf(kTextRoles, "");
+constexpr ByteSet kStrayInLetters = strayBytesOf(kLetterRoles, "");
+constexpr ByteSet kBlankedBytes = strayBytesOf(kTextRoles, "\t\r\n");  // what blankStrayBytes blanks
+
+// The first byte of text in the set, or text.size(). Each set holds only control characters, DEL
+// and bytes from 128 up, so eight bytes at a time are passed over where none of them is such a byte
+// (most lines are printable ASCII throughout, and most readers look at every line).
+std::size_t firstOfSet(std::string_view text, const ByteSet& set) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, text.data() + at, 8);
+    const std::uint64_t fromDel = x ^ (kOnes * 0x7F);  // a zero byte where x holds DEL
+    // A byte below 0x20, a DEL, a byte from 0x80 up: each sets a high bit (exactly when one is there).
+    const std::uint64_t marked = ((x - kOnes * 0x20) & ~x) | ((fromDel - kOnes) & ~fromDel) | x;
+    if ((marked & kHighBits) == 0) continue;
+    for (std::size_t k = at; k < at + 8; ++k) {
+      if (set[static_cast<unsigned char>(text[k])]) return k;
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (set[static_cast<unsigned char>(text[at])]) return at;
+  }
+  return text.size();
+}
+
 // Finds the first run of stray bytes between two characters of a word, fed one byte at a time.
 class StrayWordBreakFinder {
  public:
+  // afterWordCharacter: the bytes before the first one fed end in a character of a word.
+  explicit StrayWordBreakFinder(bool afterWordCharacter = false) : inWord_(afterWordCharacter) {}
   // The byte at (from 0) of its role; true once the break is found.
   bool take(ByteRole role, std::size_t at, char c) {
     switch (role) {
@@ -130,17 +172,22 @@ class StrayWordBreakFinder {
 
 StrayByte strayWordBreak(std::string_view text, bool highBytesAreLetters) {
   const ByteRoles& roles = highBytesAreLetters ? kLetterRoles : kTextRoles;
-  StrayWordBreakFinder finder;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  // The finder starts at the first stray byte, knowing whether a word's character stood before it.
+  const std::size_t first = firstOfSet(text, highBytesAreLetters ? kStrayInLetters : kStrayInText);
+  if (first == text.size()) return {};
+  StrayWordBreakFinder finder(first > 0 && roles[static_cast<unsigned char>(text[first - 1])] == ByteRole::kText);
+  for (std::size_t at = first; at < text.size(); ++at) {
     if (finder.take(roles[static_cast<unsigned char>(text[at])], at, text[at])) break;
   }
   return finder.found();
 }
 
 StrayByte blankStrayBytes(std::span<char> text) {
-  StrayWordBreakFinder finder;
+  const std::size_t first = firstOfSet(std::string_view(text.data(), text.size()), kBlankedBytes);
+  if (first == text.size()) return {};
+  StrayWordBreakFinder finder(first > 0 && kTextRoles[static_cast<unsigned char>(text[first - 1])] == ByteRole::kText);
   bool found = false;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = first; at < text.size(); ++at) {
     char& c = text[at];
     const ByteRole role = kTextRoles[static_cast<unsigned char>(c)];
     if (!found) found = finder.take(role, at, c);

@@ -162,7 +162,9 @@ TEST(MenuModeOption, TheProgramRefusesAnUnknownOrMisplacedOptionBeforeItStarts) 
       EXPECT_EQ(ending.status, kExitUnknownOption);
       const std::string said = testing_support::fileContent(errors);
       EXPECT_TRUE(said.starts_with(row.said)) << said;
-      if (row.said.find("option --") != std::string_view::npos) EXPECT_TRUE(said.ends_with(std::string(options) + "\n")) << said;
+      if (row.said.find("option --") != std::string_view::npos) {
+        EXPECT_TRUE(said.ends_with(std::string(options) + "\n")) << said;
+      }
       EXPECT_EQ(testing_support::fileContent(work / "DB.OVP"), database);
       EXPECT_EQ(fs::last_write_time(work / "DB.OVP"), written) << "the database not rewritten";
       EXPECT_EQ(std::distance(fs::directory_iterator(work), {}), 1) << "no run log, nothing else written";

@@ -271,6 +271,7 @@ TEST(StrayWordBreak, FindsTheFirstStrayByteBetweenTwoCharactersOfAWord) {
       {"stray bytes beside blanks, tabs, line ends and commas", "\x01" "1\x01 2\x1A\t3\x7F\r\n4\x1B,5\x01", false, 0},
       {"a run that only follows a word", "12\x01\x02 34", false, 0},
       {"the second word", "12 3\x01\x01" "4", false, 5},
+      {"after a tab", "12\t3\x01" "4", false, 5},
       {"latin letters 128..168 and 224..252 are text", "M\xFC\x80LLER 1", false, 0},
       {"no stray byte", "1.0 2.0", false, 0},
       {"an empty text", "", false, 0},
@@ -278,7 +279,35 @@ TEST(StrayWordBreak, FindsTheFirstStrayByteBetweenTwoCharactersOfAWord) {
   for (const Row& row : rows) {
     const StrayByte stray = strayWordBreak(row.text, row.highBytesAreLetters);
     EXPECT_EQ(stray.column, row.column) << row.name;
-    if (stray.found()) EXPECT_EQ(stray.byte, row.text[static_cast<std::size_t>(row.column - 1)]) << row.name;
+    if (stray.found()) {
+      EXPECT_EQ(stray.byte, row.text[static_cast<std::size_t>(row.column - 1)]) << row.name;
+    }
+    if (row.highBytesAreLetters) continue;
+    // Blanking finds the same split, though it looks at no byte before the first one it blanks.
+    std::string blanked = row.text;
+    EXPECT_EQ(blankStrayBytes(blanked).column, row.column) << row.name;
+  }
+}
+
+TEST(StrayWordBreak, FindsAStrayByteAtEveryPlaceOfALongLine) {
+  // Lines are passed over eight bytes at a time: a stray byte is found wherever it stands, after a
+  // Latin letter that is no stray byte, and in UTF-8 a high byte is none.
+  const std::string digits(40, '7');
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    for (const char stray : {'\x00', '\x01', '\x1F', '\x7F', '\xB0', '\xFD'}) {
+      std::string text = digits;
+      text[at] = stray;
+      SCOPED_TRACE(testing::Message() << "byte " << +static_cast<unsigned char>(stray) << " at " << at);
+      const int column = at == 0 || at + 1 == text.size() ? 0 : static_cast<int>(at) + 1;
+      EXPECT_EQ(strayWordBreak(text).column, column);
+      std::string blanked = text;
+      EXPECT_EQ(blankStrayBytes(blanked).column, column);
+      EXPECT_EQ(blanked, digits.substr(0, at) + " " + digits.substr(at + 1));
+      const bool high = static_cast<unsigned char>(stray) >= 128;
+      EXPECT_EQ(strayWordBreak(text, true).column, high ? 0 : column);
+      text[at / 2] = '\xE9';  // a Latin letter before it (or in its place)
+      EXPECT_EQ(strayWordBreak(text).column, at / 2 == at ? 0 : column);
+    }
   }
 }
 
