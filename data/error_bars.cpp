@@ -3,16 +3,38 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 
+#include <cstddef>
+#include <span>
+
 namespace orva {
 
+namespace {
+
+// Value (j, c) of an array of points by components, whose columns lie rows apart.
+template <typename T>
+T valueAt(std::span<const T> values, std::size_t rows, int j, int c) {
+  return values[static_cast<std::size_t>(j - 1) + rows * static_cast<std::size_t>(c - 1)];
+}
+
+}  // namespace
+
+// Runs after every import over every sounding: the three arrays are read as they lie, not through
+// their indexed access.
 ErrorBarGaps errorBarGapsOf(const SoundingData& s) {
   ErrorBarGaps gaps;
+  if (s.NumPoints <= 0 || s.NumComponents <= 0) return gaps;
+  const std::span<const Logical> masks = s.LMASK.values();
+  const std::span<const float> values = s.VOLTS.values();
+  const std::span<const float> errors = s.UVOLTS.values();
+  const auto maskRows = static_cast<std::size_t>(s.LMASK.extent(1));
+  const auto valueRows = static_cast<std::size_t>(s.VOLTS.extent(1));
+  const auto errorRows = static_cast<std::size_t>(s.UVOLTS.extent(1));
   for (int j = 1; j <= s.NumPoints; ++j) {
     bool used = false, gap = false;
     for (int c = 1; c <= s.NumComponents; ++c) {
-      if (isTrue(s.LMASK(j, c)) || isDummy(s.VOLTS(j, c))) continue;
+      if (isTrue(valueAt(masks, maskRows, j, c)) || isDummy(valueAt(values, valueRows, j, c))) continue;
       used = true;
-      const bool has = s.UVOLTS(j, c) > 0.0f;
+      const bool has = valueAt(errors, errorRows, j, c) > 0.0f;
       gap = gap || !has;
       gaps.anyErrorBar = gaps.anyErrorBar || has;
     }

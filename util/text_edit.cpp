@@ -7,6 +7,7 @@
 #include "base/ascii_chars.h"
 #include "base/counted_span.h"
 #include "base/fixed_text.h"
+#include "util/byte_scan.h"
 #include "util/text_search.h"
 
 namespace orva {
@@ -26,15 +27,17 @@ constexpr bool isControlOrUnprintable(char c) {
   return isControl(c) || (code >= 169 && code <= 223) || code >= 253;
 }
 
-// Every character of 1..n that is one of the class becomes a blank; how many did.
-template <typename CharacterClass>
-int blankEvery(std::span<char> text, int n, CharacterClass isOfClass) {
+constexpr ByteSet kControl = byteSetOf([](unsigned char code) { return isControl(static_cast<char>(code)); });
+constexpr ByteSet kControlOrUnprintable =
+    byteSetOf([](unsigned char code) { return isControlOrUnprintable(static_cast<char>(code)); });
+
+// Every character of 1..n that is in the set becomes a blank; how many did.
+int blankEvery(std::span<char> text, int n, const ByteSet& set) {
+  const std::string_view range = viewOf(text.first(static_cast<std::size_t>(usableCount(n, text.size()))));
   int count = 0;
-  for (char& c : text.first(static_cast<std::size_t>(usableCount(n, text.size())))) {
-    if (isOfClass(c)) {
-      c = kBlank;
-      ++count;
-    }
+  for (std::size_t at = firstOfSet(range, set); at < range.size(); at += 1 + firstOfSet(range.substr(at + 1), set)) {
+    text[at] = kBlank;
+    ++count;
   }
   return count;
 }
@@ -117,11 +120,11 @@ void LowerCase(std::span<char> text, int from, int to) {
   for (int i = from; i <= to; ++i) text[static_cast<std::size_t>(i - 1)] = toAsciiLower(text[static_cast<std::size_t>(i - 1)]);
 }
 
-int BlankControlChars(std::span<char> text, int n) { return blankEvery(text, n, isControlOrUnprintable); }
+int BlankControlChars(std::span<char> text, int n) { return blankEvery(text, n, kControlOrUnprintable); }
 
 int BlankControlCharsGuarded(std::span<char> text, int n) { return BlankControlChars(text, n); }
 
-int BlankControlCharsOfFileName(std::span<char> text, int n) { return blankEvery(text, n, isControl); }
+int BlankControlCharsOfFileName(std::span<char> text, int n) { return blankEvery(text, n, kControl); }
 
 void KeepDigits(std::span<char> text, int n) {
   const std::span<char> range = text.first(static_cast<std::size_t>(usableCount(n, text.size())));

@@ -1,12 +1,11 @@
 #include "util/text_words.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "base/ascii_chars.h"
 #include "base/counted_span.h"
+#include "util/byte_scan.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
 
@@ -92,43 +91,15 @@ namespace {
 constexpr ByteRoles kTextRoles = wordByteRoles(false);
 constexpr ByteRoles kLetterRoles = wordByteRoles(true);
 
-using ByteSet = std::array<bool, 256>;
-
 constexpr ByteSet strayBytesOf(const ByteRoles& roles, std::string_view alsoBlanked) {
-  ByteSet set{};
-  for (std::size_t code = 0; code < set.size(); ++code) {
-    set[code] = roles[code] == ByteRole::kStray || alsoBlanked.find(static_cast<char>(code)) != std::string_view::npos;
-  }
-  return set;
+  return byteSetOf([&](unsigned char code) {
+    return roles[code] == ByteRole::kStray || alsoBlanked.find(static_cast<char>(code)) != std::string_view::npos;
+  });
 }
 
 constexpr ByteSet kStrayInText = strayBytesOf(kTextRoles, "");
 constexpr ByteSet kStrayInLetters = strayBytesOf(kLetterRoles, "");
 constexpr ByteSet kBlankedBytes = strayBytesOf(kTextRoles, "\t\r\n");  // what blankStrayBytes blanks
-
-// The first byte of text in the set, or text.size(). Each set holds only control characters, DEL
-// and bytes from 128 up, so eight bytes at a time are passed over where none of them is such a byte
-// (most lines are printable ASCII throughout, and most readers look at every line).
-std::size_t firstOfSet(std::string_view text, const ByteSet& set) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t x = 0;
-    std::memcpy(&x, text.data() + at, 8);
-    const std::uint64_t fromDel = x ^ (kOnes * 0x7F);  // a zero byte where x holds DEL
-    // A byte below 0x20, a DEL, a byte from 0x80 up: each sets a high bit (exactly when one is there).
-    const std::uint64_t marked = ((x - kOnes * 0x20) & ~x) | ((fromDel - kOnes) & ~fromDel) | x;
-    if ((marked & kHighBits) == 0) continue;
-    for (std::size_t k = at; k < at + 8; ++k) {
-      if (set[static_cast<unsigned char>(text[k])]) return k;
-    }
-  }
-  for (; at < text.size(); ++at) {
-    if (set[static_cast<unsigned char>(text[at])]) return at;
-  }
-  return text.size();
-}
 
 // Finds the first run of stray bytes between two characters of a word, fed one byte at a time.
 class StrayWordBreakFinder {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -290,19 +291,24 @@ TEST(StrayWordBreak, FindsTheFirstStrayByteBetweenTwoCharactersOfAWord) {
 }
 
 TEST(StrayWordBreak, FindsAStrayByteAtEveryPlaceOfALongLine) {
-  // Lines are passed over eight bytes at a time: a stray byte is found wherever it stands, after a
+  // Lines are passed over sixteen bytes at a time: a stray byte is found wherever it stands, after a
   // Latin letter that is no stray byte, and in UTF-8 a high byte is none.
-  const std::string digits(40, '7');
+  std::string digits(40, '7');
+  digits[3] = digits[20] = '\t';  // separators sixteen bytes apart are passed over too
+  digits[29] = ' ';
   for (std::size_t at = 0; at < digits.size(); ++at) {
     for (const char stray : {'\x00', '\x01', '\x1F', '\x7F', '\xB0', '\xFD'}) {
       std::string text = digits;
       text[at] = stray;
       SCOPED_TRACE(testing::Message() << "byte " << +static_cast<unsigned char>(stray) << " at " << at);
-      const int column = at == 0 || at + 1 == text.size() ? 0 : static_cast<int>(at) + 1;
+      const auto inWord = [&](std::size_t k) { return k < text.size() && digits[k] == '7'; };
+      const int column = at > 0 && inWord(at - 1) && inWord(at + 1) ? static_cast<int>(at) + 1 : 0;
       EXPECT_EQ(strayWordBreak(text).column, column);
       std::string blanked = text;
       EXPECT_EQ(blankStrayBytes(blanked).column, column);
-      EXPECT_EQ(blanked, digits.substr(0, at) + " " + digits.substr(at + 1));
+      std::string expected = digits.substr(0, at) + " " + digits.substr(at + 1);
+      std::replace(expected.begin(), expected.end(), '\t', ' ');
+      EXPECT_EQ(blanked, expected);
       const bool high = static_cast<unsigned char>(stray) >= 128;
       EXPECT_EQ(strayWordBreak(text, true).column, high ? 0 : column);
       text[at / 2] = '\xE9';  // a Latin letter before it (or in its place)
