@@ -13,8 +13,10 @@
 # exported (git archive) and its benches built as the shared build is (RelWithDebInfo without debug
 # information, so the compiler cache serves it). An earlier tree's build folder may be named instead
 # of a commit: its bench programs are then used as they are.
-# Status 1 when a run fails or a row takes more than 1.03 times the instructions or the time of the
-# earlier tree.
+# Status 1 when a run fails or a row takes more than 1.03 times the instructions of the earlier tree:
+# the instructions are the measure checked, as the same import gives the same count in every run,
+# where on a shared machine the time of one import moves by more than the limit from run to run
+# (both are printed).
 #
 # Usage: bench/import_before_after.sh [earlier commit | earlier build folder]
 #        (JOBS sets the build's jobs and the callgrind runs at once; ROUNDS the timed rounds)
@@ -144,7 +146,7 @@ for row in ROWS:
     ms = {side: statistics.median(times[(side, name)]) for side in SIDES}
     mib = {side: statistics.median(memory[(side, name)]) for side in SIDES}
     ir_ratio, ms_ratio = ir["after"] / ir["before"], ms["after"] / ms["before"]
-    slower = ir_ratio > LIMIT or ms_ratio > LIMIT
+    slower = ir_ratio > LIMIT
     failed = failed or slower
     print(f"{name:30} {ir['before']:14,} {ir['after']:14,} {ir_ratio:6.3f} {ms['before']:10.1f} {ms['after']:9.1f}"
           f" {ms_ratio:6.3f} {mib['before']:10.0f} {mib['after']:9.0f}{'  SLOWER' if slower else ''}")

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace orva {
@@ -36,6 +37,37 @@ XyzCleanedChars xyzCleanedChars(int (*blankUnprintable)(std::span<char>, int)) {
   return cleaned;
 }
 
+// Sixteen characters of a record as signed numbers: a byte from 128 up is negative.
+using SixteenChars = signed char __attribute__((vector_size(16)));
+
+bool anyNegative(SixteenChars lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return ((halves[0] | halves[1]) & 0x8080808080808080u) != 0;
+}
+
+// Cleans the record through the table of its rule, sixteen characters at a time where all are
+// ASCII (what the table makes of those: control characters, DEL and commas blanks, small letters
+// capitals), most records being ASCII throughout.
+void cleanThrough(std::string& record, const XyzCleanedChars& cleaned) {
+  constexpr std::size_t kStep = sizeof(SixteenChars);
+  std::size_t at = 0;
+  for (; at + kStep <= record.size(); at += kStep) {
+    SixteenChars lanes;
+    std::memcpy(&lanes, record.data() + at, kStep);
+    if (anyNegative(lanes)) {
+      for (std::size_t k = at; k < at + kStep; ++k) record[k] = cleaned[static_cast<unsigned char>(record[k])];
+      continue;
+    }
+    const SixteenChars blank = (lanes < 0x20) | (lanes == 0x7F) | (lanes == ',');
+    const SixteenChars small = (lanes >= 'a') & (lanes <= 'z');
+    lanes -= small & ('a' - 'A');
+    lanes = (blank & ' ') | (~blank & lanes);
+    std::memcpy(record.data() + at, &lanes, kStep);
+  }
+  for (; at < record.size(); ++at) record[at] = cleaned[static_cast<unsigned char>(record[at])];
+}
+
 }  // namespace
 
 bool cleanXyzRecord(std::string& record) {
@@ -51,8 +83,7 @@ bool cleanXyzRecord(std::string& record, StrayByte& stray) {
   if (tooLong) record.resize(kXyzRecordLength);
   const bool letters = isUtf8Name(record);
   stray = strayWordBreak(record, letters);
-  const XyzCleanedChars& cleaned = letters ? utf8 : texts;
-  for (char& c : record) c = cleaned[static_cast<unsigned char>(c)];
+  cleanThrough(record, letters ? utf8 : texts);
   return tooLong;
 }
 

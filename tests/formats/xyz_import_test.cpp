@@ -148,8 +148,11 @@ TEST(XyzRecords, ValuesReadToTheBitAsTheGeneralReaderReadsThem) {
 }
 
 TEST(XyzRecords, CleaningEveryCharacterAsTheTextRoutinesDo) {
+  // Sixteen ASCII characters at a time are cleaned together; a run with a byte from 128 up one
+  // character at a time: every character in runs of both kinds, and in a tail.
   std::string all;
   for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
+  all += "a,\x7F\x01z\xE9";
   std::string expected = all;
   const std::span<char> text(expected.data(), expected.size());
   BlankControlChars(text, static_cast<int>(expected.size()));
