@@ -131,6 +131,10 @@ class StrayWordBreakFinder {
     return false;
   }
   StrayByte found() const { return found_.column > 0 ? found_ : StrayByte{}; }
+  // A finder to be fed text from its byte first on, by the roles given.
+  static StrayWordBreakFinder from(std::string_view text, std::size_t first, const ByteRoles& roles) {
+    return StrayWordBreakFinder(first > 0 && roles[static_cast<unsigned char>(text[first - 1])] == ByteRole::kText);
+  }
 
  private:
   StrayByte found_;
@@ -146,7 +150,7 @@ StrayByte strayWordBreak(std::string_view text, bool highBytesAreLetters) {
   // The finder starts at the first stray byte, knowing whether a word's character stood before it.
   const std::size_t first = firstOfSet(text, highBytesAreLetters ? kStrayInLetters : kStrayInText);
   if (first == text.size()) return {};
-  StrayWordBreakFinder finder(first > 0 && roles[static_cast<unsigned char>(text[first - 1])] == ByteRole::kText);
+  StrayWordBreakFinder finder = StrayWordBreakFinder::from(text, first, roles);
   for (std::size_t at = first; at < text.size(); ++at) {
     if (finder.take(roles[static_cast<unsigned char>(text[at])], at, text[at])) break;
   }
@@ -154,9 +158,10 @@ StrayByte strayWordBreak(std::string_view text, bool highBytesAreLetters) {
 }
 
 StrayByte blankStrayBytes(std::span<char> text) {
-  const std::size_t first = firstOfSet(std::string_view(text.data(), text.size()), kBlankedBytes);
+  const std::string_view view(text.data(), text.size());
+  const std::size_t first = firstOfSet(view, kBlankedBytes);
   if (first == text.size()) return {};
-  StrayWordBreakFinder finder(first > 0 && kTextRoles[static_cast<unsigned char>(text[first - 1])] == ByteRole::kText);
+  StrayWordBreakFinder finder = StrayWordBreakFinder::from(view, first, kTextRoles);
   bool found = false;
   for (std::size_t at = first; at < text.size(); ++at) {
     char& c = text[at];
