@@ -31,7 +31,6 @@
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "tests/plots/sysresp/system_window_fixture.h"
-#include "tests/shell/database_soundings.h"
 #include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -127,8 +126,7 @@ void pasteResponse(ScriptedSession& session) {
 // the position, pressed, released, pressed again as a double click and released.
 void doubleClickPosition(ScriptedSession& session, int k) {
   using platform::SimulatedMouse;
-  static unsigned long clock = 100000;
-  clock += 5000;
+  constexpr unsigned long clock = 100000;  // ms; a fresh session's first press
   Shell& shell = session.shell();
   const int window = stateCommon().ProfileWindow;
   const testing_support::PagePoint at = testing_support::profilePositionPoint(openProfileOf(shell), k);
@@ -155,7 +153,7 @@ std::unique_ptr<ScriptedSession> sessionOnPosition(MenuMode mode, std::string_vi
   return session;
 }
 
-// The changed sounding left as the user left it: sounding File > Save and File > Exit,
+// The changed sounding left as a person leaves it: sounding File > Save and File > Exit,
 // profile File > Exit (its question answered Yes), root File > Save. The questions asked.
 std::vector<std::string> leaveThroughTheProfile(ScriptedSession& session) {
   const std::size_t first = session.dialogs.shown().size();
