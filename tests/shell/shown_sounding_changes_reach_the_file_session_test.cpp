@@ -143,10 +143,12 @@ std::unique_ptr<ScriptedSession> sessionOnPosition(MenuMode mode, std::string_vi
   auto session = testing_support::startExampleSession(0, mode);
   if (session == nullptr || stateCommon().OpenProfile <= 0) return nullptr;
   Shell& shell = session->shell();
-  for (int item = 1; openProfileOf(shell).ProfileName.trimmed() != profile; ++item) {
-    if (item > shell.Database.NumProfiles + 1 || !testing_support::chooseInSelector(*session, kProfileListField, item)) {
-      return nullptr;
-    }
+  if (openProfileOf(shell).ProfileName.trimmed() != profile) {
+    const std::vector<std::string> listed = testing_support::comboEntries(shell.SoundingSelectorId, kProfileListField);
+    const auto named = std::find(listed.begin(), listed.end(), profile);
+    const int item = static_cast<int>(named - listed.begin()) + 1;
+    if (named == listed.end() || !testing_support::chooseInSelector(*session, kProfileListField, item)) return nullptr;
+    if (stateCommon().OpenProfile <= 0 || openProfileOf(shell).ProfileName.trimmed() != profile) return nullptr;
   }
   doubleClickPosition(*session, k);
   if (shell.ProfilePosition != k || soundingWindow() <= 0) return nullptr;
