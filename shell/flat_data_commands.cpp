@@ -21,6 +21,8 @@
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
 
+#include <utility>
+
 namespace orva {
 namespace {
 
@@ -44,6 +46,33 @@ void copySystemResponse(const SoundingRecord& from, SoundingRecord& to, SmoothTw
     to.NumSystemH = from.NumSystemH;
   }
   shareSoundingData(toTwin, to);
+}
+
+// The responses a sounding holds before an import reads and processes new ones in their place: a
+// cancelled import gives them back, so the sounding shown stays as it was.
+struct HeldResponses {
+  RecordArray<float> times;
+  RecordArray<float> values;
+  int count = 0;
+  RecordArray<float> magneticTimes;
+  RecordArray<float> magneticValues;
+  int magneticCount = 0;
+  Logical timeFromEnd = kFalse;
+};
+
+HeldResponses heldResponses(const SoundingRecord& s) {
+  return {s.TSYSTEM, s.SYSTEM, s.NumSystem, s.TSYSTEMH, s.SYSTEMH, s.NumSystemH, s.TimeFromResponseEnd};
+}
+
+void giveBackResponses(HeldResponses&& held, SoundingRecord& to, SmoothTwin& twin) {
+  to.TSYSTEM = std::move(held.times);
+  to.SYSTEM = std::move(held.values);
+  to.NumSystem = held.count;
+  to.TSYSTEMH = std::move(held.magneticTimes);
+  to.SYSTEMH = std::move(held.magneticValues);
+  to.NumSystemH = held.magneticCount;
+  to.TimeFromResponseEnd = held.timeFromEnd;
+  shareSoundingData(twin, to);
 }
 
 }  // namespace
@@ -92,20 +121,24 @@ void Shell::ExportFitErrorValues() {
 
 void Shell::ImportSystemResponse() {
   const int target = CurrentWindow;
+  HeldResponses held = heldResponses(WorkSounding);
   FileNameField file;
   FlatSystem(WorkSounding, file, kResponseKind, Cancelled);
   if (isJointMarineEH(WorkSounding)) FlatSystem(WorkSounding, file, kMagneticSystemKind, Cancelled);
   shareSoundingData(WorkTwin, WorkSounding);  // the response arrays may have been made afresh
   WindowChoose(kRootWindow);
   if (Cancelled) {
+    giveBackResponses(std::move(held), WorkSounding, WorkTwin);
     EndHandler();
     return;
   }
   SystemResponseWindow(WorkSounding, CurrentWindow, file.trimmed(), SystemFrame, Cancelled, AskInteger, ResampleDialog);
   shareSoundingData(WorkTwin, WorkSounding);
   WindowChoose(kRootWindow);
-  // Cancel in the window releases the response: a released response is given to no other sounding.
+  // Cancel in the window releases the response read: the sounding keeps the one it had, and no
+  // other sounding is given anything.
   if (Cancelled || WorkSounding.NumSystem == 0) {
+    giveBackResponses(std::move(held), WorkSounding, WorkTwin);
     EndHandler();
     return;
   }
@@ -120,9 +153,14 @@ void Shell::ImportSystemResponse() {
     for (int i = 1; i <= copyCount(profile); ++i) {
       copySystemResponse(WorkSounding, profile.SoundingCopies.edit(i), profile.TwinCopies.edit(i));
     }
+    markOpenProfileChanged();  // the copies reach the database when the profile is saved
   } else if (target > 0 && target == common.SoundingWindow) {
+    // The response is the sounding's own now: it differs from its stored copy, which receives it
+    // when the sounding is stored or left.
     WorkSounding.ResponseValid = kFalse;
     WorkTwin.ResponseValid = kFalse;
+    WorkSounding.InStep = kFalse;
+    markOpenProfileChanged();
   }
   showAddedSoundings();
   EndHandler();

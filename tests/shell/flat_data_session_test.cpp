@@ -803,7 +803,7 @@ TEST_F(FlatDataSession, ASystemResponseGoesOutAndComesBackAndToEverySounding) {
   EXPECT_FALSE(shell().Database.Saved);
   EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
 
-  // Cancel in the window releases the working sounding's response and gives nothing to the others.
+  // Cancel in the window leaves the working sounding its response and gives nothing to the others.
   {
     DialogScript script;
     script.whileShown(kSystemColumnsDialog).press(kDialogButtonOk);

@@ -36,7 +36,6 @@ namespace import_over_profile_position {  // its own names beside the other test
 
 namespace fs = std::filesystem;
 using testing_support::kColumnsDialog;
-using testing_support::kSaveChangesDialog;
 using testing_support::ScriptedSession;
 
 constexpr int kImportDcCommand = 40015;  // File > Import > ASCII Data File > DC Resistivity Data
@@ -46,7 +45,6 @@ constexpr int kSpacingColumnField = 1044;
 constexpr int kResistivityColumnField = 1045;
 constexpr std::string_view kMet1Name = "MET1";
 constexpr int kExampleSoundings = 7;
-constexpr int kQuestionText = 1002;  // the name in the "Save Changes To" question
 
 template <typename T>
 void appendBytes(std::vector<std::byte>& bytes, std::span<const T> values) {
@@ -87,15 +85,6 @@ Met1Data met1Data(Shell& shell) {
     }
   }
   return data;
-}
-
-// The names the "Save Changes To" questions asked about since the first'th dialog shown.
-std::vector<std::string> saveQuestions(const DialogScript& dialogs, std::size_t first) {
-  std::vector<std::string> names;
-  for (std::size_t q = first; q < dialogs.shown().size(); ++q) {
-    if (dialogs.shown()[q].dialog == kSaveChangesDialog) names.push_back(dialogs.shown()[q].texts.at(kQuestionText));
-  }
-  return names;
 }
 
 void pressKey(ScriptedSession& session, platform::SimulatedKey key) {
@@ -173,7 +162,7 @@ TEST(ImportOverProfilePosition, TheShownPositionsSoundingStaysAsItWasThroughKeys
     std::size_t questionsBefore = dialogs.shown().size();
     dialogs.next().press(testing_support::kNo);
     pressKey(*session, platform::SimulatedKey::Right);
-    EXPECT_EQ(saveQuestions(dialogs, questionsBefore), std::vector<std::string>{std::string(route.added)});
+    EXPECT_EQ(testing_support::saveChangesQuestions(dialogs, questionsBefore), std::vector<std::string>{std::string(route.added)});
     EXPECT_EQ(stateCommon().OpenSounding, 0) << "a profile position is shown, no database sounding";
     EXPECT_EQ(shell.ProfilePosition, 1);
     EXPECT_EQ(met1Data(shell).profile, before.database) << "after Right";
@@ -186,7 +175,7 @@ TEST(ImportOverProfilePosition, TheShownPositionsSoundingStaysAsItWasThroughKeys
     dialogs.next().press(testing_support::kYes);
     ASSERT_TRUE(session->choose(kFileExitCommand, kRootWindow));
     ASSERT_TRUE(session->ended());
-    EXPECT_EQ(saveQuestions(dialogs, questionsBefore), std::vector<std::string>{"EXAMPLES"}) << "only the database's";
+    EXPECT_EQ(testing_support::saveChangesQuestions(dialogs, questionsBefore), std::vector<std::string>{"EXAMPLES"}) << "only the database's";
 
     ASSERT_TRUE(session->restart());
     Shell& again = session->shell();

@@ -36,6 +36,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -327,5 +328,16 @@ inline constexpr int kProceedDialog = 192;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 inline constexpr int kCancel = 2;
+// The field of the Save Changes dialog that names what it asks about.
+inline constexpr int kSaveChangesName = 1002;
+
+// The names the "Save Changes To" questions asked about since the first'th dialog shown.
+inline std::vector<std::string> saveChangesQuestions(const DialogScript& dialogs, std::size_t first) {
+  std::vector<std::string> names;
+  for (std::size_t q = first; q < dialogs.shown().size(); ++q) {
+    if (dialogs.shown()[q].dialog == kSaveChangesDialog) names.push_back(dialogs.shown()[q].texts.at(kSaveChangesName));
+  }
+  return names;
+}
 
 }  // namespace orva::testing_support
