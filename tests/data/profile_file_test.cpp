@@ -191,7 +191,7 @@ TEST_F(DatabaseFileTest, ASaveAsksOnlyWhenItsFileIsNoLongerTheOneItReadOrWrote) 
                                        "or last saved to it: " + std::string(row.how) +
                                        ". Saving replaces what it holds now.\r\nYes saves over it and keeps it as "
                                        "AREA1.OVP.bak; No saves the database under another name; Cancel saves nothing."});
-    EXPECT_EQ(fileContent(file("AREA1.OVP")), before) << "Cancel leaves it as it is";
+    EXPECT_TRUE(fileContent(file("AREA1.OVP")) == before) << "Cancel leaves it as it is";
     EXPECT_FALSE(std::filesystem::exists(file("AREA1.OVP.bak")));
     ASSERT_FALSE(testing_support::saveDatabaseNamed("AREA1", {"A", "B"}));
   }

@@ -467,14 +467,14 @@ TEST_F(DatabaseFileCommands, RootSaveOverItsFileChangedOnDiskAsksAndKeepsWhatThe
                   "DB.OVP", row.cut ? "it was cut to 0 bytes" : "another file took its place", backup)});
     const HeldDatabase ours{lineSoundings, 4321.0f};
     if (row.answer == kAnswerOk) {
-      EXPECT_EQ(fileContent(file(backup)), onDisk) << "what the file held, byte for byte";
+      EXPECT_TRUE(fileContent(file(backup)) == onDisk) << "what the file held, byte for byte";
       EXPECT_EQ(databaseIn(file("DB.OVP")), ours);
       EXPECT_TRUE(shell().Database.Saved);
       ASSERT_TRUE(session.choose(kSave, kRootWindow));
       EXPECT_EQ(boxTextsAfter(session, shownBefore).size(), 1u) << "its own file again: no question";
       EXPECT_EQ(databaseIn(file("DB.OVP")), ours);
     } else {
-      EXPECT_EQ(fileContent(file("DB.OVP")), onDisk) << "left as the other program left it";
+      EXPECT_TRUE(fileContent(file("DB.OVP")) == onDisk) << "left as the other program left it";
       EXPECT_FALSE(fs::exists(file("DB.OVP.bak")));
     }
     if (row.answer == kAnswerNo) {
@@ -550,7 +550,7 @@ TEST_F(DatabaseFileChangedOnDisk, EveryRoadThatSavesOverItAsksFirstAndYesKeepsIt
     session.boxes.answer(kAnswerOk);
     road.save();
     EXPECT_EQ(boxTextsAfter(session, shownBefore), std::vector<std::string>{changedFileQuestion("DB1.OVP", "another file took its place", "DB1.OVP.bak")});
-    EXPECT_EQ(fileContent(backup), onDisk);
+    EXPECT_TRUE(fileContent(backup) == onDisk) << "what DB1.OVP held, byte for byte";
     EXPECT_EQ(databaseIn(database), (HeldDatabase{{"S1", "S2", "S3", "S4", "S5"}, value}));
   }
 }

@@ -512,7 +512,7 @@ TEST_F(ProgramExitTest, ADatabaseFileChangedDuringAnUnattendedRunIsLeftAsItIsAnd
                                            std::string(row.cut ? "it was cut to 0 bytes" : "another file took its place") +
                                            ") and which was left as it is"));
     EXPECT_THAT(lines.back(), ::testing::EndsWith(" s, status 6"));
-    EXPECT_EQ(fileContent(work() / "EXAMPLES.OVP"), other) << "left as the other program left it";
+    EXPECT_TRUE(fileContent(work() / "EXAMPLES.OVP") == other) << "left as the other program left it";
     SoundingDatabase result;
     ASSERT_TRUE(readBack(work() / "EXAMPLES.new.OVP", result));
     ASSERT_EQ(result.NumSoundings, row.soundings);
