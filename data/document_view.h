@@ -15,6 +15,14 @@
 
 namespace orva {
 
+// The answers to the question about a file a save would replace that is not the database's own
+// file as it was (another program replaced, cut or wrote it since; it holds another database).
+enum class SaveOverChoice {
+  kOverwrite,        // save over it, what it holds kept as a backup first
+  kAnotherName,      // save under another name, chosen in the file dialog
+  kCancel,           // save nothing
+};
+
 class DocumentView {
  public:
   virtual ~DocumentView() = default;
@@ -55,6 +63,10 @@ class DocumentView {
   // database's): the text names the file and what saving over it loses. yes true only for Yes; a
   // prompt that could not be shown leaves yes as it was.
   virtual void confirmSaveOverFile(std::string_view text, bool& yes) = 0;
+  // The question about a file that is not the database's own as it was (the text names the file,
+  // what became of it and the three answers: Yes overwrites, No saves under another name, Cancel);
+  // a prompt that could not be shown leaves choice as it was.
+  virtual void chooseSaveOver(std::string_view text, SaveOverChoice& choice) = 0;
   // A sounding name that no sounding of the database bears, into name; cancel true when the person
   // cancelled, false when a name was given, as it was when the prompt could not be shown.
   virtual void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) = 0;
@@ -85,6 +97,7 @@ class WindowlessView : public DocumentView {
   void showDatabaseName(SoundingDatabase&, PlotFrame&) override {}
   void confirmSaveChanges(std::string_view, bool&, bool&) override {}
   void confirmSaveOverFile(std::string_view, bool&) override {}
+  void chooseSaveOver(std::string_view, SaveOverChoice&) override {}
   void askSoundingName(Name24&, const SoundingDatabase&, bool&) override {}
   bool chooseFile(std::string_view, std::string_view, bool, FileNameField&) override { return false; }
 };

@@ -23,9 +23,11 @@ namespace orva {
 // ignoring case; any other word acts like "SaveAs    "):
 // - Save writes the database's file (databaseFileOf): the file it was read from or last written
 //   to, whatever folder the file dialogs left current since; a database whose name holds "*" (a
-//   new one) or gives no usable file name is saved as with SaveAs. A file there that holds another
-//   database than the database's own file is saved over only when the view's question is answered
-//   Yes (SaveDatabase below).
+//   new one) or gives no usable file name is saved as with SaveAs. Before it replaces a file
+//   there it checks that the file is still the database's own as the database last read or wrote
+//   it (which file, its size and last change): one that another program replaced, cut or wrote
+//   since, or one that holds another database, is saved over only as the view's question answers
+//   (SaveDatabase below).
 // - SaveAs and Open choose the file with the view's file dialog, in the folder chosen there.
 // - Load reads the caller's fileName; Reload the file named after the database, where Save writes.
 // The database is named after the file (its name up to the first ".") and its `FileFolder` set to
@@ -38,23 +40,35 @@ namespace orva {
 void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
                    std::string_view operation, std::string_view fileName, bool& cancel);
 
-// What Save does with a database file at its target that is not the database's own (`OwnFile`):
-// a database made from "DB.USF" saves as DB.OVP, where another database may lie.
+// What Save does with a file at its target that is not the database's own file (`OwnFile`) as
+// the database last read or wrote it (`OwnFileIdentity`): the own file, changed since by another
+// program (another file renamed over it, cut, written), or a file that holds another database (a
+// database made from "DB.USF" saves as DB.OVP, where another database may lie). A file of the name
+// that holds no database and never was the database's own is replaced; a missing one is written.
 enum class OtherDatabaseFile {
-  kAsk,           // the view asks first ("SAVE OVER FILE: "); No writes nothing
-  kKeepAsBackup,  // it keeps its bytes under the first free of "<file>.bak", "<file>.bak2", ...
-                  // "<file>.bak999" (a second name, so the file's own name never lacks a whole
-                  // database); none free, or none to be made: nothing is written
+  kAsk,           // the view asks first ("SAVE OVER FILE: ", chooseSaveOver): Yes keeps the file
+                  // as a backup (below) and writes, No saves under another name as SaveAs does,
+                  // Cancel writes nothing
+  kKeepAsBackup,  // nobody to ask: another database keeps its bytes under the first free of
+                  // "<file>.bak", "<file>.bak2", ... "<file>.bak999" (a second name, so the file's
+                  // own name never lacks a whole database; none free, or none to be made: nothing
+                  // is written). The own file changed since is left as it is, and the database is
+                  // written beside it, under the first free of "<stem>.new<ext>", "<stem>.new2<ext>",
+                  // ... "<stem>.new999<ext>" (DB.new.OVP), with the cancel flag set
   kReplace,       // replaced: the caller has asked already
 };
 
 // What a save did, for a caller that reports it (the unattended run's log).
 struct DatabaseSave {
-  std::string file;      // the file written or to be written, as its messages name it
-  std::string backup;    // the name the file it replaced keeps (bare); empty when none
-  bool written = false;  // the new file has taken the old one's place
-  bool durable = false;  // and its place was made safe on disk, so it survives a power loss
-  std::string failure;   // why it was not written, or not made durable; empty when it was
+  std::string file;        // the file written or to be written, as its messages name it
+  std::string backup;      // the name the file it replaced keeps (bare); empty when none
+  bool written = false;    // the new file has taken the old one's place
+  bool durable = false;    // and its place was made safe on disk, so it survives a power loss
+  std::string failure;     // why it was not written, or not made durable; empty when it was
+  std::string changed;     // the database's own file, left as it is because another program changed
+                           // it since (kKeepAsBackup: `file`, `written` and `durable` then tell of
+                           // the file written beside it); empty when none
+  std::string howChanged;  // what became of it ("another file took its place"); empty when none
 };
 
 // ProfileFileIO's "SAVE      " with the choice about another file of the database's name, and the

@@ -167,76 +167,200 @@ bool holdsADatabase(const std::string& path) {
   return read && magic == kDatabaseMagic;
 }
 
-// True when the file holds a database and is not the database's own file (by device and inode, or
-// by name). A file of the name that holds no database is replaced as the file layout's Save does.
-bool isAnotherDatabaseFile(const SoundingDatabase& database, const OperationFile& file) {
+// What lies where a save writes, against the database's own file as the database last read or
+// wrote it.
+enum class SaveTarget {
+  kFree,             // nothing, or a file that holds no database and is not the database's own
+  kOwnFile,          // the database's own file (by name, or by device and inode), as it was
+  kChangedOwnFile,   // the database's own file, replaced, cut or written by another program since
+  kAnotherDatabase,  // a file that holds a database and is not the database's own
+};
+
+// The one check before a save replaces a file; now receives what the file is now.
+SaveTarget saveTargetOf(const SoundingDatabase& database, const OperationFile& file, platform::FileIdentity& now) {
   const std::string path = platform::nativePath(file.path);
-  if (!holdsADatabase(path)) return false;
-  if (database.OwnFile.empty()) return true;
-  return !platform::sameFile(database.OwnFile, path) && database.OwnFile != absoluteName(path);
+  // A name that leads to no regular file (a pipe, a folder) is refused by the writing itself.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || platform::fileIdentity(path, now) != 0) {
+    return SaveTarget::kFree;
+  }
+  const std::string& own = database.OwnFile;
+  if (!own.empty() && (own == absoluteName(path) || platform::sameFile(own, path))) {
+    const platform::FileIdentity& was = database.OwnFileIdentity;
+    return !was.known() || now == was ? SaveTarget::kOwnFile : SaveTarget::kChangedOwnFile;
+  }
+  return holdsADatabase(path) ? SaveTarget::kAnotherDatabase : SaveTarget::kFree;
+}
+
+// What became of the database's own file, in words.
+std::string howChanged(const platform::FileIdentity& was, const platform::FileIdentity& now) {
+  if (!now.sameFile(was)) return "another file took its place";
+  if (now.size == 0) return "it was cut to 0 bytes";
+  return "it was written to";
+}
+
+constexpr int kNumberedNames = 999;
+
+// The n-th of a series of names: "<base>.bak", "<base>.bak2", ...
+std::string numbered(std::string_view base, std::string_view word, int n) {
+  return std::string(base) + std::string(word) + (n == 1 ? std::string() : std::to_string(n));
+}
+
+// Takes the first free name of the series named (1..kNumberedNames) with take (0, EEXIST for a name
+// taken, or the system's error), n the number it stopped at; the name, or empty with error why.
+template <typename Named, typename Take>
+std::string takeFirstFree(const Named& named, const Take& take, int& n, int& error) {
+  error = EEXIST;
+  for (n = 1; n <= kNumberedNames; ++n) {
+    const std::string name = named(n);
+    error = take(name);
+    if (error == 0) return name;
+    if (error != EEXIST) return {};
+  }
+  n = kNumberedNames;
+  return {};
+}
+
+// The backup a file gets before it is saved over: the first free of "<file>.bak", "<file>.bak2",
+// ... "<file>.bak999" (bare name; the question names it before it is made).
+std::string backupName(const std::string& path, int n) { return numbered(path, ".bak", n); }
+std::string freeBackupName(const OperationFile& file) {
+  const std::string path = platform::nativePath(file.path);
+  int n = 1;
+  int error = 0;
+  const std::string free = takeFirstFree([&path](int k) { return backupName(path, k); },
+                                         [](const std::string& name) { return platform::nameExists(name) ? EEXIST : 0; }, n,
+                                         error);
+  return bareNameOf(free.empty() ? backupName(path, 1) : free);
 }
 
 // The file gets a second name, the first free of "<file>.bak", "<file>.bak2", ... "<file>.bak999";
-// that name's path, or empty with the failure shown and reported.
-std::string keepAsBackup(const OperationFile& file, DatabaseSave& report) {
+// that name's path, or empty with the failure shown (after what the file is, in words: "It is
+// another database than this one") and reported.
+std::string keepAsBackup(const OperationFile& file, std::string_view whatItIs, DatabaseSave& report) {
   const std::string path = platform::nativePath(file.path);
   std::string replaced;
   if (replacedFile(path, replaced) != 0) replaced = path;  // a link: the file it leads to is replaced
-  constexpr int kBackups = 999;
-  const auto suffix = [](int n) { return ".bak" + (n == 1 ? std::string() : std::to_string(n)); };
-  int error = EEXIST;
   int n = 1;
-  for (; n <= kBackups; ++n) {
-    const std::string backup = path + suffix(n);
-    error = platform::addSecondName(replaced, backup);
-    if (error == 0) {
-      report.backup = bareNameOf(backup);
-      return backup;
-    }
-    if (error != EEXIST) break;
+  int error = 0;
+  const std::string backup = takeFirstFree([&path](int k) { return backupName(path, k); },
+                                           [&replaced](const std::string& name) {
+                                             return platform::addSecondName(replaced, name);
+                                           },
+                                           n, error);
+  if (!backup.empty()) {
+    report.backup = bareNameOf(backup);
+    return backup;
   }
   const std::string name = trimmed(file.shown);
-  report.failure = error == EEXIST ? "no backup name is free: " + name + suffix(1) + " to " + name +
-                                         suffix(kBackups) + " are all taken"
-                                   : "it cannot be kept as " + name + suffix(n) + ": " + platform::systemErrorText(error);
-  LibMessage("CANNOT KEEP FILE: " + name + "\r\nIt is another database than this one, and " + report.failure +
+  report.failure = error == EEXIST ? "no backup name is free: " + backupName(name, 1) + " to " +
+                                         backupName(name, kNumberedNames) + " are all taken"
+                                   : "it cannot be kept as " + backupName(name, n) + ": " +
+                                         platform::systemErrorText(error);
+  LibMessage("CANNOT KEEP FILE: " + name + "\r\n" + std::string(whatItIs) + ", and " + report.failure +
              ".\r\nThe database was not written.");
   return {};
 }
 
-// Whether a save may go on over the target: another database file of the database's name is asked
-// about, kept as a backup (its path in backup) or replaced, as the caller chose.
-bool mayReplaceOtherFile(DocumentView& view, const SoundingDatabase& database, const OperationFile& file,
-                         OtherDatabaseFile other, DatabaseSave& report, std::string& backup) {
-  if (other == OtherDatabaseFile::kReplace || !isAnotherDatabaseFile(database, file)) return true;
-  if (other == OtherDatabaseFile::kKeepAsBackup) {
-    backup = keepAsBackup(file, report);
-    return !backup.empty();
+// The file a database is written to when its own file changed and nobody can be asked: beside it,
+// the first free of "<stem>.new<ext>", "<stem>.new2<ext>", ... "<stem>.new999<ext>", made empty
+// here so that no other file is ever replaced; empty with the failure reported when none is free.
+OperationFile besideChangedFile(const OperationFile& file, DatabaseSave& report) {
+  const std::filesystem::path path(platform::nativePath(file.path));
+  const std::string stem = (path.parent_path() / path.stem()).string();
+  const std::string extension = path.extension().string();
+  int n = 1;
+  int error = 0;
+  const std::string beside = takeFirstFree([&](int k) { return numbered(stem, ".new", k) + extension; },
+                                           [](const std::string& name) { return platform::createNewFile(name); }, n,
+                                           error);
+  OperationFile written;
+  if (beside.empty()) {
+    const std::string name = bareNameOf(stem);
+    report.failure = error == EEXIST ? "no name beside it is free: " + name + ".new" + extension + " to " +
+                                           numbered(name, ".new", kNumberedNames) + extension + " are all taken"
+                                     : "nothing can be written beside it: " + platform::systemErrorText(error);
+    return written;
   }
+  written.path = beside;
+  written.shown = FileNameField(bareNameOf(beside));
+  return written;
+}
+
+// The three answers, as the question about a file that is not the database's own as it was ends.
+std::string saveOverAnswers(const OperationFile& file) {
+  return "\r\nYes saves over it and keeps it as " + freeBackupName(file) +
+         "; No saves the database under another name; Cancel saves nothing.";
+}
+
+// The question about another database at the target: what it is, then the answers.
+std::string anotherDatabaseQuestion(const SoundingDatabase& database, const OperationFile& file) {
   const std::string& own = database.OwnFile;
   const std::string ownName = own.empty() ? std::string()
                               : folderOf(own) == absoluteFolderOf(file.path) ? bareNameOf(own)
                                                                              : own;
-  bool yes = false;
-  view.confirmSaveOverFile("SAVE OVER FILE: " + trimmed(file.shown) + "\r\n" +
-                               (own.empty() ? std::string("It holds a database this one was not read from")
-                                            : "This database was read from " + ownName + ", not from it") +
-                               ": saving replaces the database it holds. Save over it?",
-                           yes);
-  if (!yes) report.failure = "saving over another database was not agreed";
-  return yes;
+  return "SAVE OVER FILE: " + trimmed(file.shown) + "\r\n" +
+         (own.empty() ? std::string("It holds a database this one was not read from")
+                      : "This database was read from " + ownName + ", not from it") +
+         ": saving replaces the database it holds." + saveOverAnswers(file);
 }
 
-void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
-          const InversionControls& controls, const OperationFile& target, bool renames, OtherDatabaseFile other,
-          DatabaseSave& report, bool& cancel) {
+// The question about the database's own file, changed since it was read or written.
+std::string changedFileQuestion(const OperationFile& file, std::string_view how) {
+  return "SAVE OVER FILE: " + trimmed(file.shown) +
+         "\r\nIt changed since this database was opened from it or last saved to it: " + std::string(how) +
+         ". Saving replaces what it holds now." + saveOverAnswers(file);
+}
+
+// How a save goes on after the check of its target.
+enum class SaveStep {
+  kWrite,        // write the file (over a backup when one was made)
+  kAnotherName,  // save under another name, as SaveAs does
+  kStop,         // write nothing; the report says why
+};
+
+// Whether and how a save goes on over the target it found: another database, or the own file
+// changed since, is asked about, kept as a backup (its path in backup) or replaced, or (the own
+// file, nobody to ask) left as it is for a file beside it (target then that file).
+SaveStep decideOverTarget(DocumentView& view, const SoundingDatabase& database, SaveTarget found,
+                          const std::string& how, OtherDatabaseFile other, OperationFile& target,
+                          DatabaseSave& report, std::string& backup) {
+  if (other == OtherDatabaseFile::kReplace) return SaveStep::kWrite;
+  const bool changed = found == SaveTarget::kChangedOwnFile;
+  if (changed) {
+    report.changed = trimmed(target.shown);
+    report.howChanged = how;
+  }
+  if (other == OtherDatabaseFile::kKeepAsBackup && changed) {
+    target = besideChangedFile(target, report);
+    if (target.path.empty()) return SaveStep::kStop;
+    report.file = trimmed(target.shown);
+    return SaveStep::kWrite;
+  }
+  if (other == OtherDatabaseFile::kAsk) {
+    SaveOverChoice choice = SaveOverChoice::kCancel;
+    view.chooseSaveOver(changed ? changedFileQuestion(target, how) : anotherDatabaseQuestion(database, target),
+                        choice);
+    if (choice == SaveOverChoice::kAnotherName) return SaveStep::kAnotherName;
+    if (choice == SaveOverChoice::kCancel) {
+      report.failure = changed ? "saving over the changed file was not agreed"
+                               : "saving over another database was not agreed";
+      return SaveStep::kStop;
+    }
+  }
+  backup = keepAsBackup(target, changed ? "It changed since this database was opened from it or last saved to it"
+                                        : "It is another database than this one",
+                        report);
+  return backup.empty() ? SaveStep::kStop : SaveStep::kWrite;
+}
+
+// Writes the database into the target, which replaces the file there only once it is whole;
+// renames: the database takes the file's name (SaveAs). A backup made before is removed again
+// when the new file does not take the name.
+void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
+               const InversionControls& controls, const OperationFile& target, bool renames,
+               const std::string& backup, DatabaseSave& report, bool& cancel) {
   const FileNameField& fileName = target.shown;
-  report.file = trimmed(fileName);
-  bool asked = false;
-  if (!maySaveOver(view, database, target, asked)) return;
-  // Save As has asked in its dialog before replacing a file, and one question is enough.
-  std::string backup;
-  if (!renames && !asked && !mayReplaceOtherFile(view, database, target, other, report, backup)) return;
   // The backup is a second name of the old file, which keeps its own name until the new file
   // takes it: a save that does not get that far needs no backup.
   const auto giveUp = [&](std::string why) {
@@ -285,6 +409,8 @@ void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
   database.FileFolder = absoluteFolderOf(target.path);
   database.OwnFile = absoluteName(target.path);
   database.SaveFile = database.OwnFile;
+  database.OwnFileIdentity = {};
+  platform::fileIdentity(platform::nativePath(target.path), database.OwnFileIdentity);
   if (!committed) {
     report.failure = fileReplacementFailure(replacement);
     return;
@@ -293,6 +419,33 @@ void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
   database.Saved = true;
   lastFileName() = database.DatabaseName;
   cancel = false;
+}
+
+// Saves into the target (renames: SaveAs, whose dialog has asked before replacing a file). The
+// target is checked first (saveTargetOf); kAnotherName when the person chose to save under another
+// name instead.
+SaveStep save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
+              const InversionControls& controls, const OperationFile& target, bool renames,
+              OtherDatabaseFile other, DatabaseSave& report, bool& cancel) {
+  report.file = trimmed(target.shown);
+  platform::FileIdentity now;
+  const SaveTarget found = saveTargetOf(database, target, now);
+  // A changed file no longer holds what was not read from it: its own question covers it.
+  bool asked = false;
+  if (found != SaveTarget::kChangedOwnFile && !maySaveOver(view, database, target, asked)) return SaveStep::kStop;
+  OperationFile written = target;
+  std::string backup;
+  if (!renames && !asked && (found == SaveTarget::kChangedOwnFile || found == SaveTarget::kAnotherDatabase)) {
+    const SaveStep step = decideOverTarget(view, database, found, howChanged(database.OwnFileIdentity, now), other,
+                                           written, report, backup);
+    if (step != SaveStep::kWrite) return step;
+  }
+  writeInto(view, database, mapFrame, controls, written, renames, backup, report, cancel);
+  if (written.path == target.path) return SaveStep::kWrite;
+  // Written beside the changed file: not the file the save was to write.
+  if (!report.written) platform::deleteFile(platform::nativePath(written.path));
+  cancel = true;
+  return SaveStep::kWrite;
 }
 
 void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
@@ -314,6 +467,9 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
     }
     return;
   }
+  // The file as it is when its reading begins: a save later checks that it is still so.
+  platform::FileIdentity identity;
+  platform::fileIdentity(platform::nativePath(source.path), identity);
   DatabaseFileContent content = databaseFileContentFor(database, mapFrame, controls);
   // A database file replaces the open database whatever its reading brings, so the open one is
   // given up before the reading: the process never holds two databases.
@@ -332,6 +488,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   database.FileFolder = absoluteFolderOf(source.path);  // named after the file, also when read in part
   database.OwnFile = absoluteName(source.path);
   database.SaveFile = database.OwnFile;
+  database.OwnFileIdentity = identity;
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
     content.notRead = "everything after the failure shown when it was opened";
   }
@@ -373,8 +530,9 @@ void fileCommand(DocumentView& view, SoundingDatabase& database, PlotFrame& mapF
   }
   if (isLoading(op)) {
     load(view, database, mapFrame, controls, file, cancel);
-  } else {
-    save(view, database, mapFrame, controls, file, op == Operation::kSaveAs, other, report, cancel);
+  } else if (save(view, database, mapFrame, controls, file, op == Operation::kSaveAs, other, report, cancel) ==
+             SaveStep::kAnotherName) {
+    fileCommand(view, database, mapFrame, controls, "SAVEAS    ", {}, other, report, cancel);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "data/sounding_record.h"
 #include "base/fixed_text.h"
 #include "base/logical.h"
+#include "platform/file_system.h"
 #include "util/plot_frame.h"
 
 #include <array>
@@ -78,6 +79,11 @@ struct SoundingDatabase : DatabaseHead {
   // made from "DB.USF" saves as DB.OVP, where another database may lie). Emptying the database
   // keeps it.
   std::string OwnFile;
+  // What `OwnFile` was when the database was last read from it or written to it (which file, its
+  // size and last change; not known while there is none): a save checks that the file it replaces
+  // is still that one, and asks first when another program has replaced, cut or written it since.
+  // Emptying the database keeps it.
+  platform::FileIdentity OwnFileIdentity;
   // The file (absolute) Save writes while the database keeps the name that file gives: the file
   // the database was last read from or written to ("Line1.v2.OVP" for the database Line1), or the
   // file an import of a whole file makes for it ("LINE_A.USF" gives LINE_A.OVP). Empty while none;

@@ -102,6 +102,17 @@ int fileFacts(const std::string& name, FileFacts& facts) {
   return 0;
 }
 
+int fileIdentity(const std::string& name, FileIdentity& identity) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return errno;
+  identity.device = static_cast<std::uint64_t>(status.st_dev);
+  identity.inode = static_cast<std::uint64_t>(status.st_ino);
+  identity.size = static_cast<std::int64_t>(status.st_size);
+  identity.modifiedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
+  identity.modifiedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+  return 0;
+}
+
 bool nameExists(const std::string& name) {
   struct stat status {};
   return ::lstat(name.c_str(), &status) == 0;

@@ -20,6 +20,21 @@ struct FileFacts {
 // Facts of the file or folder a name leads to (links followed).
 int fileFacts(const std::string& name, FileFacts& facts);
 
+// Which file a name leads to (links followed) and the state it is in: device and inode, size, and
+// last change to the nanosecond. Two identities of one name differ once another file has taken the
+// name (renamed over it), or the file was cut or written; a file only read or opened keeps it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  bool known() const { return inode != 0; }
+  bool sameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
+  bool operator==(const FileIdentity&) const = default;
+};
+int fileIdentity(const std::string& name, FileIdentity& identity);
+
 // True when anything of that name exists, a dangling link included.
 bool nameExists(const std::string& name);
 

@@ -91,7 +91,9 @@ inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values (
                                                       // Smooth Model dialog refuses): nothing written
 inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
 inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
-inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written
+inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written into its
+                                                      // file (another program changed that file during
+                                                      // the run: written beside it, the log says where)
 inline constexpr int kExitUnknownOption = 7;          // an unknown or misplaced command-line option, or two modes
 
 struct SmoothValues;

@@ -5,6 +5,7 @@
 #include "dialogs/file_choice.h"
 #include "dialogs/model/sounding_title.h"
 #include "dialogs/save_changes_prompt.h"
+#include "dialogs/save_over_prompt.h"
 #include "plots/child_windows.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_window.h"
@@ -62,6 +63,8 @@ void ShellDocumentView::confirmSaveChanges(std::string_view text, bool& yes, boo
 }
 
 void ShellDocumentView::confirmSaveOverFile(std::string_view text, bool& yes) { LibAsk(text, yes); }
+
+void ShellDocumentView::chooseSaveOver(std::string_view text, SaveOverChoice& choice) { AskSaveOver(text, choice); }
 
 void ShellDocumentView::askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) {
   AskSoundingName(name, database, cancel);

@@ -22,6 +22,7 @@ class ShellDocumentView : public DocumentView {
   void showDatabaseName(SoundingDatabase& database, PlotFrame& mapFrame) override;
   void confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) override;
   void confirmSaveOverFile(std::string_view text, bool& yes) override;
+  void chooseSaveOver(std::string_view text, SaveOverChoice& choice) override;
   void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) override;
   bool chooseFile(std::string_view filter, std::string_view title, bool forOpening,
                   FileNameField& fileName) override;

@@ -164,7 +164,10 @@ void Shell::RunUnattended() {
     }
   }
   if (save) {
-    // Another database of its name (one opened as "DB.OVP.bak" saves as DB.OVP) is kept as a backup.
+    // Another database of its name (one opened as "DB.OVP.bak" saves as DB.OVP) is kept as a backup;
+    // the database's own file, replaced, cut or written by another program during the run, is left
+    // as it is, and the run's result is written beside it: the database was not written into its
+    // file, and the run ends so.
     DatabaseSave written;
     bool cancel = true;
     SaveDatabase(View, Database, MapFrame, InversionParameters, OtherDatabaseFile::kKeepAsBackup, written, cancel);

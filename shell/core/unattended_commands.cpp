@@ -109,10 +109,18 @@ std::string invalidSmoothLine(const SmoothValues& values) {
 }
 
 std::string databaseSaveLine(const DatabaseSave& save) {
+  const std::string changed =
+      save.changed.empty() ? std::string()
+                           : save.changed + ", which another program changed during the run (" + save.howChanged + ")";
   if (!save.written) {
+    if (!changed.empty()) {
+      return "The database could not be written: " + changed + ", was left as it is, and nothing could be written "
+             "beside it: " + save.failure;
+    }
     return "The database could not be written" + (save.failure.empty() ? std::string() : ": " + save.failure);
   }
   std::string line = "Database written: " + save.file;
+  if (!changed.empty()) line += ", beside " + changed + " and which was left as it is";
   if (!save.durable) {
     line += ", but it could not be made safe on disk (" + save.failure + "): a power loss may still lose it";
   }

@@ -68,7 +68,11 @@ struct DatabaseSave;
 // taken the old one's place: "Database written: " + the file, with ", but it could not be made
 // safe on disk (" + why + "): a power loss may still lose it" when its place was not made durable
 // and "; the other database of its name kept as " + the backup when one was kept; else "The
-// database could not be written: " + why.
+// database could not be written: " + why. A database file another program changed during the run
+// is named with what became of it: "Database written: DB.new.OVP, beside DB.OVP, which another
+// program changed during the run (another file took its place) and which was left as it is", or
+// "The database could not be written: DB.OVP, which ... (...), was left as it is, and nothing could
+// be written beside it: " + why.
 std::string databaseSaveLine(const DatabaseSave& save);
 
 }  // namespace orva

@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -97,7 +99,9 @@ TEST_F(DatabaseFileTest, SaveAsNamesTheDatabaseAfterTheChosenFileUpToItsFirstPoi
 
 // A database read from (or saved to) A.v2.OVP saves into that file while it keeps the name the
 // file gives; renamed since, it saves under its new name, and a file of that name holding another
-// database is replaced only when the question is answered Yes. Once written it is its own file.
+// database is replaced only when the question is answered Yes, and kept as B.OVP.bak first (No
+// would save under another name: its file dialog cancelled, nothing is written). Once written it is
+// its own file.
 TEST_F(DatabaseFileTest, ADatabaseSavesIntoItsFileUntilRenamedAndAsksBeforeItReplacesAnotherDatabase) {
   ASSERT_FALSE(testing_support::saveDatabaseNamed("B", {"X"}));
   const std::string other = fileContent(file("B.OVP"));
@@ -114,18 +118,83 @@ TEST_F(DatabaseFileTest, ADatabaseSavesIntoItsFileUntilRenamedAndAsksBeforeItRep
   database_.DatabaseName = "B";
   const std::string question =
       "SAVE OVER FILE: B.OVP\r\nThis database was read from A.v2.OVP, not from it: saving replaces the database "
-      "it holds. Save over it?";
+      "it holds.\r\nYes saves over it and keeps it as B.OVP.bak; No saves the database under another name; Cancel "
+      "saves nothing.";
   MessageBoxScript boxes;
   boxes.answer(kAnswerNo);
   EXPECT_TRUE(save(database_, mapFrame_));
   EXPECT_EQ(shownTexts(boxes), std::vector<std::string>{question});
-  EXPECT_EQ(fileContent(file("B.OVP")), other) << "No writes nothing";
+  EXPECT_EQ(fileDialogs_.shown().size(), 2u) << "Save As's dialog, cancelled";
+  EXPECT_EQ(fileContent(file("B.OVP")), other) << "No writes nothing here";
+  EXPECT_FALSE(std::filesystem::exists(file("B.OVP.bak")));
   boxes.answer(kAnswerOk);
   EXPECT_FALSE(save(database_, mapFrame_));
   EXPECT_NE(fileContent(file("B.OVP")), other);
+  EXPECT_EQ(fileContent(file("B.OVP.bak")), other) << "what it held, kept";
   EXPECT_FALSE(save(database_, mapFrame_));
   EXPECT_EQ(shownTexts(boxes).size(), 2u) << "its own file now: no question";
   EXPECT_EQ(fileContent(file("A.v2.OVP")), own) << "the file it was read from is left as it was";
+}
+
+// What counts as a change of the database's own file between its reading and a save: another file
+// renamed over it, a cut, a write (its time moved on, its size the same), but not a read, nor the
+// database's own save. A file gone since is written anew without a question. The question names
+// what became of the file; Cancel leaves it as it is.
+TEST_F(DatabaseFileTest, ASaveAsksOnlyWhenItsFileIsNoLongerTheOneItReadOrWrote) {
+  struct Row {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> change;
+    const char* how;  // in the question; none: no question
+  };
+  const std::vector<Row> rows = {
+      {"read by another program", [](const std::filesystem::path& f) { fileContent(f); }, nullptr},
+      {"removed", [](const std::filesystem::path& f) { std::filesystem::remove(f); }, nullptr},
+      {"another database renamed over it",
+       [this](const std::filesystem::path& f) {
+         ASSERT_FALSE(testing_support::saveDatabaseNamed("OTHER", {"X", "Y"}));
+         std::filesystem::rename(file("OTHER.OVP"), f);
+       },
+       "another file took its place"},
+      {"cut to 0 bytes", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); },
+       "it was cut to 0 bytes"},
+      {"the same bytes written again a second later",
+       [](const std::filesystem::path& f) {
+         const std::string bytes = fileContent(f);
+         const auto time = std::filesystem::last_write_time(f);
+         writeWholeFile(f, bytes);
+         std::filesystem::last_write_time(f, time + std::chrono::seconds(1));
+       },
+       "it was written to"},
+  };
+  ASSERT_FALSE(testing_support::saveDatabaseNamed("AREA1", {"A", "B"}));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingDatabase database;
+    resetDocumentState(database);
+    ASSERT_FALSE(load(database, mapFrame_, "AREA1.OVP"));
+    ASSERT_FALSE(save(database, mapFrame_)) << "its own file, as it was: no question";
+    row.change(file("AREA1.OVP"));
+    const bool there = std::filesystem::exists(file("AREA1.OVP"));
+    const std::string before = there ? fileContent(file("AREA1.OVP")) : std::string();
+    MessageBoxScript boxes;
+    boxes.answer(kAnswerCancel);
+    const bool cancelled = save(database, mapFrame_);
+    if (row.how == nullptr) {
+      EXPECT_FALSE(cancelled);
+      EXPECT_TRUE(shownTexts(boxes).empty());
+      ASSERT_TRUE(std::filesystem::exists(file("AREA1.OVP")));
+      continue;
+    }
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(shownTexts(boxes),
+              std::vector<std::string>{"SAVE OVER FILE: AREA1.OVP\r\nIt changed since this database was opened from it "
+                                       "or last saved to it: " + std::string(row.how) +
+                                       ". Saving replaces what it holds now.\r\nYes saves over it and keeps it as "
+                                       "AREA1.OVP.bak; No saves the database under another name; Cancel saves nothing."});
+    EXPECT_TRUE(fileContent(file("AREA1.OVP")) == before) << "Cancel leaves it as it is";
+    EXPECT_FALSE(std::filesystem::exists(file("AREA1.OVP.bak")));
+    ASSERT_FALSE(testing_support::saveDatabaseNamed("AREA1", {"A", "B"}));
+  }
 }
 
 TEST_F(DatabaseFileTest, ReloadReadsTheFileNamedAfterTheDatabase) {

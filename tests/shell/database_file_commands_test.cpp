@@ -70,6 +70,7 @@ class DatabaseFileCommands : public ::testing::Test {
     ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
   }
 
+  const fs::path exampleDatabase = testing_support::exampleDatabaseFile();  // before the session enters its folder
   ScriptedSession session;
   StandardDialogScript files;
 };
@@ -382,11 +383,182 @@ TEST_F(DatabaseFileCommands, SaveIntoAFolderThatIsGoneNamesTheFolderAndSaysItIsG
   EXPECT_EQ(fs::directory_entry(file("SURVEY-2024/LINEDB.OVP")).file_size(), fs::file_size(file("LINEDB.OVP")));
 }
 
+// The sounding names and the first value of sounding 3 that a database file holds, read aside;
+// empty when it cannot be read.
+struct HeldDatabase {
+  std::vector<std::string> soundings;
+  float thirdValue = 0.0f;
+  bool operator==(const HeldDatabase&) const = default;
+};
+HeldDatabase databaseIn(const fs::path& file) {
+  const std::int32_t handle = OpenBinaryRead(file.string());
+  if (handle < 0) return {};
+  DatabaseFileContent content;
+  readDatabaseFile(handle, file.string(), content);
+  CloseBinaryFile(handle);
+  HeldDatabase held;
+  for (int k = 1; k <= content.database.NumSoundings; ++k) {
+    held.soundings.emplace_back(content.database.SoundingNames(k).trimmed());
+  }
+  if (content.database.NumSoundings >= 3) held.thirdValue = content.database.Soundings(3).VOLTS(1, 1);
+  return held;
+}
+
+// The texts of the boxes shown after the first `before`.
+std::vector<std::string> boxTextsAfter(const ScriptedSession& session, std::size_t before) {
+  const std::vector<std::string> all = session.boxTexts();
+  return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+}
+
+// The question a save puts when the database's file changed since it was opened or saved.
+std::string changedFileQuestion(const std::string& file, const std::string& how, const std::string& backup) {
+  return "SAVE OVER FILE: " + file + "\r\nIt changed since this database was opened from it or last saved to it: " +
+         how + ". Saving replaces what it holds now.\r\nYes saves over it and keeps it as " + backup +
+         "; No saves the database under another name; Cancel saves nothing.";
+}
+
+// The five soundings of LINEDB opened as DB.OVP, one of them edited; then another program changes
+// DB.OVP: it renames the seven-sounding example database over it, or cuts it to 0 bytes. Root File >
+// Save asks before it writes, and whatever the answer the bytes now on disk are kept: Yes keeps them
+// as DB.OVP.bak (DB.OVP.bak2 when an older backup has that name) and writes DB.OVP, No writes the
+// database under the name chosen in the file dialog and leaves DB.OVP, Cancel writes nothing. Once
+// written, DB.OVP is its own file again: the next Save asks nothing.
+TEST_F(DatabaseFileCommands, RootSaveOverItsFileChangedOnDiskAsksAndKeepsWhatTheFileHolds) {
+  struct Row {
+    const char* name;
+    bool cut;       // cut to 0 bytes, else another database renamed over it
+    int answer;     // to the question
+    bool oldBackup; // DB.OVP.bak already holds an older backup
+  };
+  const Row rows[] = {{"renamed over, Yes", false, kAnswerOk, false},
+                      {"renamed over, Yes, an older backup there", false, kAnswerOk, true},
+                      {"renamed over, No", false, kAnswerNo, false},
+                      {"renamed over, Cancel", false, kAnswerCancel, false},
+                      {"cut to 0 bytes, Yes", true, kAnswerOk, false},
+                      {"cut to 0 bytes, Cancel", true, kAnswerCancel, false}};
+  const std::string line = fileContent(file("LINEDB.OVP"));
+  const std::vector<std::string> lineSoundings = {"S1", "S2", "S3", "S4", "S5"};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const char* left : {"DB.OVP", "DB.OVP.bak", "DB.OVP.bak2", "OTHER.OVP"}) fs::remove(file(left));
+    testing_support::writeWholeFile(file("DB.OVP"), line);
+    shell().Database.Saved = true;  // the edit a row before left unsaved is given up
+    files.chooseFiles({file("DB.OVP")});
+    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+    ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
+    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+    shell().Database.Saved = false;
+    if (row.oldBackup) testing_support::writeWholeFile(file("DB.OVP.bak"), "an older backup");
+
+    if (row.cut) {
+      fs::resize_file(file("DB.OVP"), 0);
+    } else {
+      fs::copy_file(exampleDatabase, file("incoming.tmp"));
+      fs::rename(file("incoming.tmp"), file("DB.OVP"));
+    }
+    const std::string onDisk = fileContent(file("DB.OVP"));
+    const std::size_t shownBefore = session.boxTexts().size();
+    if (row.answer == kAnswerNo) files.chooseFiles({file("OTHER.OVP")});
+    session.boxes.answer(row.answer);
+    ASSERT_TRUE(session.choose(kSave, kRootWindow));
+    const std::string backup = row.oldBackup ? "DB.OVP.bak2" : "DB.OVP.bak";
+    EXPECT_EQ(boxTextsAfter(session, shownBefore),
+              std::vector<std::string>{changedFileQuestion(
+                  "DB.OVP", row.cut ? "it was cut to 0 bytes" : "another file took its place", backup)});
+    const HeldDatabase ours{lineSoundings, 4321.0f};
+    if (row.answer == kAnswerOk) {
+      EXPECT_TRUE(fileContent(file(backup)) == onDisk) << "what the file held, byte for byte";
+      EXPECT_EQ(databaseIn(file("DB.OVP")), ours);
+      EXPECT_TRUE(shell().Database.Saved);
+      ASSERT_TRUE(session.choose(kSave, kRootWindow));
+      EXPECT_EQ(boxTextsAfter(session, shownBefore).size(), 1u) << "its own file again: no question";
+      EXPECT_EQ(databaseIn(file("DB.OVP")), ours);
+    } else {
+      EXPECT_TRUE(fileContent(file("DB.OVP")) == onDisk) << "left as the other program left it";
+      EXPECT_FALSE(fs::exists(file("DB.OVP.bak")));
+    }
+    if (row.answer == kAnswerNo) {
+      EXPECT_EQ(databaseIn(file("OTHER.OVP")), ours);
+      EXPECT_EQ(shell().Database.DatabaseName.trimmed(), "OTHER");
+      EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [OTHER]");
+      EXPECT_TRUE(shell().Database.Saved);
+    }
+    if (row.answer == kAnswerCancel) {
+      EXPECT_FALSE(fs::exists(file("OTHER.OVP")));
+      EXPECT_FALSE(shell().Database.Saved) << "the edit is in no file";
+    }
+  }
+}
+
+// DB1 (soundings S1..S5) opened at start with its sounding S2 in the sounding window; before each
+// road that saves it over its file, another program renames the example database over DB1.OVP and
+// sounding S3 is edited. Every road puts the one question before it writes; Yes keeps the example
+// database as DB1.OVP.bak, byte for byte, and DB1.OVP then holds the edit.
+class DatabaseFileChangedOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFixtureDatabase("DB1", 2, 0);
+    ASSERT_TRUE(session.start());
+    ASSERT_GT(stateCommon().SoundingWindow, 0);
+  }
+  const fs::path exampleDatabase = testing_support::exampleDatabaseFile();  // before the session enters its folder
+  ScriptedSession session{{"DB1.OVP"}};
+  StandardDialogScript files;
+};
+
+TEST_F(DatabaseFileChangedOnDisk, EveryRoadThatSavesOverItAsksFirstAndYesKeepsItAsABackup) {
+  const fs::path database = session.folder() / "DB1.OVP";
+  const fs::path backup = session.folder() / "DB1.OVP.bak";
+  struct Road {
+    const char* name;
+    std::function<void()> save;
+  };
+  const std::vector<Road> roads = {
+      {"sounding window File > Save", [&] { ASSERT_TRUE(session.choose(kSave, stateCommon().SoundingWindow)); }},
+      {"File > Open, Save Changes To (the open sounding): Yes",
+       [&] {
+         session.dialogs.next().press(testing_support::kYes);
+         files.chooseFiles({database.string()});
+         ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+       }},
+      {"Calculate > Start Batch Process, Save Changes: Yes",
+       [&] {
+         constexpr int kBatchInverseChoice = 1316;
+         session.dialogs.next().choose(kBatchInverseChoice, testing_support::kAllSoundingsItem).press(kDialogButtonOk);
+         session.dialogs.next().press(testing_support::kYes);
+         ASSERT_TRUE(session.choose(testing_support::kStartBatchProcess, kRootWindow));
+       }},
+      {"File > Exit, Save Changes To: Yes",
+       [&] {
+         session.dialogs.next().press(testing_support::kYes);
+         ASSERT_TRUE(session.choose(testing_support::kFileExit, kRootWindow));
+         EXPECT_TRUE(session.ended());
+       }},
+  };
+  float value = 1000.0f;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    fs::remove(backup);
+    fs::copy_file(exampleDatabase, session.folder() / "incoming.tmp");
+    fs::rename(session.folder() / "incoming.tmp", database);
+    const std::string onDisk = fileContent(database);
+    value += 1.0f;
+    session.shell().Database.Soundings(3).VOLTS(1, 1) = value;
+    session.shell().Database.Saved = false;
+    session.shell().WorkSounding.InStep = kFalse;
+    const std::size_t shownBefore = session.boxTexts().size();
+    session.boxes.answer(kAnswerOk);
+    road.save();
+    EXPECT_EQ(boxTextsAfter(session, shownBefore), std::vector<std::string>{changedFileQuestion("DB1.OVP", "another file took its place", "DB1.OVP.bak")});
+    EXPECT_TRUE(fileContent(backup) == onDisk) << "what DB1.OVP held, byte for byte";
+    EXPECT_EQ(databaseIn(database), (HeldDatabase{{"S1", "S2", "S3", "S4", "S5"}, value}));
+  }
+}
+
 class DatabaseSavedWhereItWasOpened : public ::testing::Test {
  protected:
   void SetUp() override {
     writeFixtureDatabase("DB1", 0, 0);
-    opened = fileContent(session.folder() / "DB1.OVP");
     fs::create_directory(otherFolder());
     fs::copy_file(examples / "sources" / "Mawlamyine_data_locations_1.csv", otherFolder() / "FIELD.csv");
     ASSERT_TRUE(session.start());
@@ -406,26 +578,11 @@ class DatabaseSavedWhereItWasOpened : public ::testing::Test {
     ASSERT_EQ(fs::current_path(), otherFolder()) << "the dialog left the file's folder current";
   }
 
-  // The sounding names a database file holds, read aside.
-  static std::vector<std::string> soundingsIn(const fs::path& file) {
-    const std::int32_t handle = OpenBinaryRead(file.string());
-    if (handle < 0) return {};
-    DatabaseFileContent content;
-    readDatabaseFile(handle, file.string(), content);
-    CloseBinaryFile(handle);
-    std::vector<std::string> names;
-    for (int k = 1; k <= content.database.NumSoundings; ++k) {
-      names.emplace_back(content.database.SoundingNames(k).trimmed());
-    }
-    return names;
-  }
-
   static constexpr int kImportDcData = 40015;
   static constexpr int kBatchInverseChoice = 1316;
   const fs::path examples = fs::absolute("../examples");  // before the session enters its folder
   ScriptedSession session{{"DB1.OVP"}};
   StandardDialogScript files;
-  std::string opened;  // DB1.OVP's bytes as the session opened them
 };
 
 TEST_F(DatabaseSavedWhereItWasOpened, ByEveryRoadThatSavesItWhateverFolderTheDialogsVisited) {
@@ -455,13 +612,13 @@ TEST_F(DatabaseSavedWhereItWasOpened, ByEveryRoadThatSavesItWhateverFolderTheDia
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     fs::remove(otherFolder() / "DB1.OVP");
-    testing_support::writeWholeFile(session.folder() / "DB1.OVP", opened);  // the file as it was opened
+    fs::remove(session.folder() / "DB1.OVP");  // so that the road's save writes it anew
     session.shell().Database.Saved = false;
     session.shell().WorkSounding.InStep = kFalse;
     fs::current_path(otherFolder());
     road.save();
     EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
-    EXPECT_EQ(soundingsIn(session.folder() / "DB1.OVP"), expected) << "the file that was opened holds the import";
+    EXPECT_EQ(databaseIn(session.folder() / "DB1.OVP").soundings, expected) << "the file that was opened holds the import";
     EXPECT_FALSE(fs::exists(otherFolder() / "DB1.OVP")) << "nothing was written beside the imported file";
     EXPECT_TRUE(session.shell().Database.Saved);
   }

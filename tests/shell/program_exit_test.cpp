@@ -39,6 +39,7 @@
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
 #include "shell/shell.h"
+#include "tests/shell/database_fixture_file.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
@@ -421,6 +422,107 @@ TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseO
   }
   EXPECT_GT(step, 3) << "the run writes in several steps";
   EXPECT_LE(step, kMostSteps) << "a run that ends by itself";
+}
+
+// Another program at work on the database file while an unattended run goes on: when the run
+// writes the log line that begins with trigger(), the file named database() gets replacement()
+// renamed over it or, when that is empty, is cut to 0 bytes. Once.
+struct ChangedAtLogLine {
+  static std::string& trigger() {
+    static std::string line;
+    return line;
+  }
+  static std::string& database() {
+    static std::string file;
+    return file;
+  }
+  static std::string& replacement() {
+    static std::string file;
+    return file;
+  }
+  static platform::FileSystemCalls calls() {
+    platform::FileSystemCalls changing = platform::systemFileCalls();
+    changing.write = [](int handle, const void* data, size_t count) {
+      if (!trigger().empty() && std::string_view(static_cast<const char*>(data), count).starts_with(trigger())) {
+        trigger().clear();
+        const int changed = replacement().empty() ? ::truncate(database().c_str(), 0)
+                                                  : ::rename(replacement().c_str(), database().c_str());
+        if (changed != 0) ::_exit(kChangeFailed);
+      }
+      return ::write(handle, data, count);
+    };
+    return changing;
+  }
+  static constexpr int kChangeFailed = 99;
+};
+
+// `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT`, and runs of EXPORTSMOOTH, BATCH and a USF import,
+// while another program renames another database (LINEDB's five soundings) over EXAMPLES.OVP, or
+// cuts it to 0 bytes, between two steps the run log shows. At the end the run does not write over
+// that file: it is left as the other program left it, the run's result is written beside it as
+// EXAMPLES.new.OVP, the log says so, and the run ends with status 6 (the database not written into
+// its file). The USF import's own save, before the change, still keeps the database of its name as
+// EXAMPLES.OVP.bak.
+TEST_F(ProgramExitTest, ADatabaseFileChangedDuringAnUnattendedRunIsLeftAsItIsAndTheResultWrittenBesideIt) {
+  struct Row {
+    std::vector<std::string> arguments;
+    std::string trigger;  // the log line at whose writing the file changes
+    bool cut;             // cut to 0 bytes, else another database renamed over it
+    int soundings;        // in the result
+    int smoothLayers;     // of the result's smooth models; 0 when none were made
+    std::set<std::string> left;  // the work folder's files besides EXAMPLES.OVP, .new.OVP and .LOG
+  };
+  const std::vector<Row> rows = {
+      {{"EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}, "SMOOTH 7 soundings:", false, 7, 5, {}},
+      {{"EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}, "SMOOTH 7 soundings:", true, 7, 5, {"OTHER.OVP"}},
+      {{"EXAMPLES.OVP", "EXPORTSMOOTH", "EXIT"}, "EXPORTSMOOTH:", false, 7, 0, {}},
+      {{"EXAMPLES.OVP", "BATCH", "EXIT"}, "BATCH:", true, 7, 0, {"OTHER.OVP"}},
+      {{"EXAMPLES.USF", "BATCH", "EXIT"}, "BATCH:", false, 2, 0, {"EXAMPLES.USF", "EXAMPLES.OVP.bak"}},
+  };
+  const std::filesystem::path here = std::filesystem::current_path();
+  const std::filesystem::path usf = std::filesystem::absolute("fixtures/usf/hand_made.USF");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments.at(1) + (row.cut ? ", cut" : ", renamed over"));
+    for (const auto& entry : std::filesystem::directory_iterator(work())) std::filesystem::remove(entry.path());
+    std::filesystem::copy_file(testing_support::exampleDatabaseFile(), work() / "EXAMPLES.OVP");
+    if (row.arguments.at(0) == "EXAMPLES.USF") std::filesystem::copy_file(usf, work() / "EXAMPLES.USF");
+    std::filesystem::current_path(work());
+    testing_support::writeFixtureDatabase("OTHER", 0, 0);
+    std::filesystem::current_path(here);
+    const std::string other = row.cut ? std::string() : fileContent(work() / "OTHER.OVP");
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      enterChildEnvironment(nullptr, nullptr);
+      ChangedAtLogLine::trigger() = row.trigger;
+      ChangedAtLogLine::database() = (work() / "EXAMPLES.OVP").string();
+      ChangedAtLogLine::replacement() = row.cut ? std::string() : (work() / "OTHER.OVP").string();
+      platform::fileSystemCalls() = ChangedAtLogLine::calls();
+      std::vector<std::string> words = {(work() / "orva").string()};
+      words.insert(words.end(), row.arguments.begin(), row.arguments.end());
+      testing_support::exitChildProcess(runProgram(words));
+    }
+    const Ending ending = waitForChild(child);
+    EXPECT_EQ(ending.status, kExitDatabaseNotWritten) << errors();
+    const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines, ::testing::Contains("Database written: EXAMPLES.new.OVP, beside EXAMPLES.OVP, which another "
+                                           "program changed during the run (" +
+                                           std::string(row.cut ? "it was cut to 0 bytes" : "another file took its place") +
+                                           ") and which was left as it is"));
+    EXPECT_THAT(lines.back(), ::testing::EndsWith(" s, status 6"));
+    EXPECT_TRUE(fileContent(work() / "EXAMPLES.OVP") == other) << "left as the other program left it";
+    SoundingDatabase result;
+    ASSERT_TRUE(readBack(work() / "EXAMPLES.new.OVP", result));
+    ASSERT_EQ(result.NumSoundings, row.soundings);
+    for (int k = 1; k <= result.NumSoundings && row.smoothLayers > 0; ++k) {
+      EXPECT_EQ(result.Twins(k).NumLayers, row.smoothLayers) << k;
+    }
+    std::set<std::string> left = row.left;
+    left.insert({"EXAMPLES.OVP", "EXAMPLES.new.OVP", "EXAMPLES.LOG"});
+    EXPECT_EQ(workFolderNames(), left);
+  }
 }
 
 TEST_F(ProgramExitTest, AnUnattendedRunWritesIntoTheDatabaseFileItLoadedAndEndsWithTwoWithoutARunLog) {

@@ -8,6 +8,7 @@
 #include "dialogs/commands/prompts.h"
 #include "dialogs/file_choice.h"
 #include "dialogs/save_changes_prompt.h"
+#include "dialogs/save_over_prompt.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -47,6 +48,10 @@ class RecordingView : public DocumentView {
     record("ConfirmSaveOverFile");
     LibAsk(text, yes);
   }
+  void chooseSaveOver(std::string_view text, SaveOverChoice& choice) override {  // a box: MessageBoxScript
+    record("ChooseSaveOver");
+    AskSaveOver(text, choice);
+  }
   void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) override {
     record("AskSoundingName");
     AskSoundingName(name, database, cancel);
@@ -66,8 +71,8 @@ class RecordingView : public DocumentView {
   std::vector<std::string> windowCalls() const {
     std::vector<std::string> windows;
     for (const std::string& call : calls_) {
-      if (call != "ConfirmSaveChanges" && call != "ConfirmSaveOverFile" && call != "AskSoundingName" &&
-          call != "ChooseFile") {
+      if (call != "ConfirmSaveChanges" && call != "ConfirmSaveOverFile" && call != "ChooseSaveOver" &&
+          call != "AskSoundingName" && call != "ChooseFile") {
         windows.push_back(call);
       }
     }
