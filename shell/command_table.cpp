@@ -149,7 +149,7 @@ const CommandEntry kCommands[] = {
     {40161, "View > Resistance Segments", &Shell::WellLogViewCommand},
     {40162, "View > Vertical Log", &Shell::WellLogViewCommand},
     {40163, "View > Vertical Layered", &Shell::WellLogViewCommand},
-    {40164, "File > New > Anisotropic Model", &Shell::NewModelCommand},
+    {40164, "File > New Anisotropic Model", &Shell::NewModelCommand},
     {40165, "File > Export > Equivalent Models File", &Shell::ExportEquivalentModels},
     {40166, "Edit > Add Segment", &Shell::AddSegmentCommand},
     {40167, "Edit > Font Type", &Shell::FontTypeCommand},

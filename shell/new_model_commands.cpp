@@ -1,8 +1,9 @@
-// File > New > Model (40034, one property per layer) and New > Anisotropic Model (40164, two): a
-// layered model typed in the model dialog. In the sounding window it becomes the open sounding's
-// model; in the root window it replaces the model of every sounding of the database, in the
-// profile window that of every sounding of the open profile, after a question. The template pair
-// (NewSounding) keeps the model typed as the start of the next such command.
+// New Model (40034, one property per layer) and New Anisotropic Model (40164, two), under File > New
+// in the root menus and in the File menus of the sounding and profile windows: a layered model typed
+// in the model dialog. In the sounding window it becomes the open sounding's model; in the root
+// window it replaces the model of every sounding of the database, in the profile window that of
+// every sounding of the open profile, after a question. The template pair (NewSounding) keeps the
+// model typed as the start of the next such command.
 
 #include "base/logical.h"
 #include "data/model_record.h"

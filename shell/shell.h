@@ -266,8 +266,8 @@ class Shell {
   // member (shell/core/new_sounding_rules.h).
   void NewSoundingCommand();
   void MergeEHSoundings();  // File > New > Sounding > Merge E and H Soundings
-  // File > New > Model (40034) and Anisotropic Model (40164): one body, the command chooses the
-  // properties per layer.
+  // New Model (40034; File > New > Model in the root menus) and New Anisotropic Model (40164): one
+  // body, the command chooses the properties per layer.
   void NewModelCommand();
   // File > Import > ASCII Data File (40033): in the sounding window the open sounding's data read
   // again; elsewhere (the root toolbar) the import popup of the root menu set.

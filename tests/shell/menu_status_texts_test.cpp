@@ -1,13 +1,16 @@
 // The status-bar texts of the program's menus (its compiled resources) for the commands whose
 // texts are documented: each menu that carries the command shows the text meant for that menu (a
 // root, profile or sounding window's variant where the command has several). And the item texts
-// documented for particular menus, floating menus among them: names, spellings and access keys.
+// documented for particular menus, floating menus among them: names, spellings and access keys; and
+// the places of the New Model items, under File > New in the root menus and in the File menus of the
+// sounding and profile windows.
 
 #include "tests/support/program_resources.h"
 #include "toolkit/resources/resource_bundle.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,13 +85,27 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
   }
 }
 
-// The text of the first item with the command among the items and their popups; "" when none.
-std::string itemText(const std::vector<platform::MenuItemSpec>& items, int command) {
+// The text of the first item with the command among the items and their popups, after the titles
+// of the popups on the way (" > " between them) when asked; "" when none.
+std::string itemText(const std::vector<platform::MenuItemSpec>& items, int command, bool withPopups) {
   for (const platform::MenuItemSpec& item : items) {
     if (!item.popup && item.id == command) return item.text;
-    if (const std::string inner = itemText(item.items, command); !inner.empty()) return inner;
+    if (const std::string inner = itemText(item.items, command, withPopups); !inner.empty()) {
+      return withPopups ? item.text + " > " + inner : inner;
+    }
   }
   return {};
+}
+
+// Each row's menu resource names its command with the row's text (withPopups: as itemText gives it).
+void expectItemTexts(std::span<const MenuText> rows, bool withPopups) {
+  const ResourceBundle& bundle = resources();
+  for (const MenuText& row : rows) {
+    SCOPED_TRACE(std::to_string(row.menu) + " " + std::to_string(row.command));
+    const auto menu = bundle.menus.find(row.menu);
+    ASSERT_NE(menu, bundle.menus.end());
+    EXPECT_EQ(itemText(menu->second.items, row.command, withPopups), row.text);
+  }
 }
 
 TEST(MenuItemTexts, EachMenuNamesItsCommandAsDocumented) {
@@ -113,13 +130,28 @@ TEST(MenuItemTexts, EachMenuNamesItsCommandAsDocumented) {
       {kSuite, 40041, "ASCII &Suite Data File"},
       {kSuite, 40160, "SEG-&Y Suite Data File"},
   };
-  const ResourceBundle& bundle = resources();
-  for (const MenuText& row : rows) {
-    SCOPED_TRACE(std::to_string(row.menu) + " " + std::to_string(row.command));
-    const auto menu = bundle.menus.find(row.menu);
-    ASSERT_NE(menu, bundle.menus.end());
-    EXPECT_EQ(itemText(menu->second.items, row.command), row.text);
-  }
+  expectItemTexts(rows, false);
+}
+
+TEST(MenuItemPlaces, TheNewModelItemsStandWhereEachMenuOffersThem) {
+  const MenuText rows[] = {
+      {kLandRoot, 40034, "&File > &New > &Model"},
+      {kMarineRoot, 40034, "&File > &New > &Isotropic Model"},
+      {kMarineRoot, 40164, "&File > &New > &Anisotropic Model"},
+      {kBoreholeRoot, 40034, "&File > &New > &Model"},
+      {kSounding, 40034, "&File > New Model"},
+      {kTemSounding, 40034, "&File > New Model"},
+      {kBoreholeSounding, 40034, "&File > New Model"},
+      {kMarineSounding, 40034, "&File > New &Isotropic Model"},
+      {kMarineSounding, 40164, "&File > New &Anisotropic Model"},
+      {kProfile, 40034, "&File > New Model"},
+      {kTemProfile, 40034, "&File > New Model"},
+      {kMarineProfile, 40034, "&File > New Model"},
+      {kProfile, 40266, "&File > Clear M&odels"},
+      {kTemProfile, 40266, "&File > Clear M&odels"},
+      {kMarineProfile, 40266, "&File > Clear M&odels"},
+  };
+  expectItemTexts(rows, true);
 }
 
 }  // namespace

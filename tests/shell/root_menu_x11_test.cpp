@@ -3,7 +3,7 @@
 // - With the example database, which opens with its profile in the profile window, the root menu's
 //   commands that open or import data are greyed and Sort Soundings is enabled (it says why it
 //   cannot sort while a profile is open).
-// - In the marine methods' menus File > New > Anisotropic Model shows the two-property model dialog
+// - In the marine methods' root menu File > New > Anisotropic Model shows the two-property model dialog
 //   with the template's model (a resistivity given as both), takes a vertical resistivity typed in
 //   it, and File > New > Isotropic Model after it shows the one-property dialog with the same layers.
 // The questions the program asks are answered by script. Skipped where Xvfb or xdotool is not
