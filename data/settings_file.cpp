@@ -1,9 +1,13 @@
 // ReadSettings and WriteSettings: choosing the file, opening it, and the write protocol.
 #include "data/settings_file.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
+#include "base/ascii_chars.h"
 #include "toolkit/core/binary_file.h"
 #include "toolkit/core/error_catalogue.h"
 #include "toolkit/core/error_state.h"
@@ -67,12 +71,28 @@ std::string workFileToRead(const std::string& path) {
   return workFileName(replacedFile(path, target) == 0 ? target : path);
 }
 
-// The refusal of a settings path that names no file; empty when it names a file or nothing.
-std::string refusalOf(const std::string& path) {
-  const std::string_view kind = notAFileKind(path);
-  if (kind.empty()) return {};
-  return "CANNOT OPEN FILE: " + path + notAFileReason(kind) +
-         "\r\nThe program starts with its built-in settings; they are not saved when it ends.";
+constexpr std::string_view kNotSaved =
+    "\r\nThe program starts with its built-in settings; they are not saved when it ends.";
+
+// Opens the settings file at path. False when it did not open; refusal then says why, for the
+// user, when something of that name is there: a name that names no file (refused before it is
+// opened), or a file that did not open (one the user may not read, a link that leads nowhere).
+// Empty when nothing of that name is there.
+bool openSettingsFile(const std::string& path, std::ifstream& file, std::string& refusal) {
+  if (const std::string_view kind = notAFileKind(path); !kind.empty()) {
+    refusal = "CANNOT OPEN FILE: " + path + notAFileReason(kind) + std::string(kNotSaved);
+    return false;
+  }
+  errno = 0;
+  file.open(path, std::ios::binary);
+  if (file.is_open()) return true;
+  const int error = errno;
+  std::error_code status;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, status))) return false;
+  std::string why = openFailureReason(path, error);
+  why.front() = toAsciiUpper(why.front());
+  refusal = "CANNOT OPEN FILE: " + path + "\r\n" + why + std::string(kNotSaved);
+  return false;
 }
 
 }  // namespace
@@ -81,21 +101,16 @@ SettingsReading readSettingsAt(const SettingsPlaces& places, SettingsRecords rec
   SettingsReading reading;
   std::string path;
   locateSettingsFile(places, false, path);
-  // A refused name is not written over at the exit either.
-  records.state.SettingsWritable = false;
-  reading.refusal = refusalOf(path);
-  if (!reading.refusal.empty()) return reading;
-  std::ifstream file(path, std::ios::binary);
-  records.state.SettingsWritable = file.is_open();
-  if (!file.is_open()) {
+  std::ifstream file;
+  // A file that is there and refused is not written over at the exit either.
+  records.state.SettingsWritable = openSettingsFile(path, file, reading.refusal);
+  if (!records.state.SettingsWritable) {
+    if (!reading.refusal.empty()) return reading;
     // A work file left behind by a failed rename is read, but never written over.
     path = workFileToRead(path);
-    reading.refusal = refusalOf(path);
-    if (!reading.refusal.empty()) return reading;
-    file.open(path, std::ios::binary);
-    if (!file.is_open()) {
+    if (!openSettingsFile(path, file, reading.refusal)) {
       // No file at all (a first start): the defaults stand and the exit writes the file.
-      records.state.SettingsWritable = true;
+      records.state.SettingsWritable = reading.refusal.empty();
       return reading;
     }
   }
