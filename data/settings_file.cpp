@@ -74,25 +74,28 @@ std::string workFileToRead(const std::string& path) {
 constexpr std::string_view kNotSaved =
     "\r\nThe program starts with its built-in settings; they are not saved when it ends.";
 
-// Opens the settings file at path. False when it did not open; refusal then says why, for the
-// user, when something of that name is there: a name that names no file (refused before it is
-// opened), or a file that did not open (one the user may not read, a link that leads nowhere).
-// Empty when nothing of that name is there.
-bool openSettingsFile(const std::string& path, std::ifstream& file, std::string& refusal) {
+enum class SettingsOpen { Opened, Missing, Refused };
+
+// Opens the settings file (or its work file) at path. Missing when no file is there: refusal is
+// then empty, or, for a link that leads nowhere, its refusal, which stands unless a work file
+// beside where the link leads is read instead. Refused, with the refusal for the user, when
+// something of that name is there that names no file (refused before it is opened) or a file that
+// did not open (one the user may not read, a link in a circle of links).
+SettingsOpen openSettingsFile(const std::string& path, std::ifstream& file, std::string& refusal) {
   if (const std::string_view kind = notAFileKind(path); !kind.empty()) {
     refusal = "CANNOT OPEN FILE: " + path + notAFileReason(kind) + std::string(kNotSaved);
-    return false;
+    return SettingsOpen::Refused;
   }
   errno = 0;
   file.open(path, std::ios::binary);
-  if (file.is_open()) return true;
+  if (file.is_open()) return SettingsOpen::Opened;
   const int error = errno;
   std::error_code status;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, status))) return false;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, status))) return SettingsOpen::Missing;
   std::string why = openFailureReason(path, error);
   why.front() = toAsciiUpper(why.front());
   refusal = "CANNOT OPEN FILE: " + path + "\r\n" + why + std::string(kNotSaved);
-  return false;
+  return error == ENOENT ? SettingsOpen::Missing : SettingsOpen::Refused;
 }
 
 }  // namespace
@@ -102,17 +105,21 @@ SettingsReading readSettingsAt(const SettingsPlaces& places, SettingsRecords rec
   std::string path;
   locateSettingsFile(places, false, path);
   std::ifstream file;
-  // A file that is there and refused is not written over at the exit either.
-  records.state.SettingsWritable = openSettingsFile(path, file, reading.refusal);
-  if (!records.state.SettingsWritable) {
-    if (!reading.refusal.empty()) return reading;
+  const SettingsOpen settingsFile = openSettingsFile(path, file, reading.refusal);
+  // A name that is there and refused is not written over at the exit either.
+  records.state.SettingsWritable = settingsFile == SettingsOpen::Opened;
+  if (settingsFile == SettingsOpen::Refused) return reading;
+  if (settingsFile == SettingsOpen::Missing) {
     // A work file left behind by a failed rename is read, but never written over.
     path = workFileToRead(path);
-    if (!openSettingsFile(path, file, reading.refusal)) {
+    std::string workRefusal;
+    if (openSettingsFile(path, file, workRefusal) != SettingsOpen::Opened) {
       // No file at all (a first start): the defaults stand and the exit writes the file.
+      if (reading.refusal.empty()) reading.refusal = workRefusal;
       records.state.SettingsWritable = reading.refusal.empty();
       return reading;
     }
+    reading.refusal.clear();
   }
   for (const SettingsLinePassedOver& line : readSettingsLines(file, records, lastFile)) {
     reading.notes.push_back("Settings file " + path + ", line " + std::to_string(line.number) +

@@ -49,8 +49,9 @@ struct SettingsReading {
   // they are not saved when it ends." A file that is there and does not open says why in the
   // system's words in place of the second line ("Permission denied" for a file the user may not
   // read; "It is a link to " + where it leads + ": No such file or directory" for a link that leads
-  // nowhere, openFailureReason of toolkit/core/file_kind.h). SettingsWritable is then false:
-  // nothing is written over it.
+  // nowhere, unless a work file a failed rename left where it leads is read instead;
+  // openFailureReason of toolkit/core/file_kind.h). SettingsWritable is then false: nothing is
+  // written over it.
   std::string refusal;
 };
 
