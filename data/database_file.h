@@ -23,7 +23,8 @@ Name24 databaseNameOfFile(std::string_view fileName);
 // Writes the whole file from the magic word to "ENDFILE " and sends the last of it to the file.
 // Stops at the first failed write, after its message, which names the file wherever the failure
 // happened: "WRITE ERROR IN FILE " + fileName (trimmed) + " AT BYTE " + position (I8) + ": " +
-// shortfall (I8). Answers whether the end record was written and everything reached the file.
+// the system's reason (reportFileWriteError, data/record_sink.h). Answers whether the end record
+// was written and everything reached the file.
 bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const PlotFrame& mapFrame,
                        const InversionControls& controls, std::string_view fileName);
 

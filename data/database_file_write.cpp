@@ -30,7 +30,7 @@ int writeInt(std::int32_t file, std::string_view tag, std::int32_t value) {
 // before any sounding image).
 bool failedWith(std::int32_t file, std::string_view fileName, int shortfall) {
   if (shortfall == 0) return false;
-  reportFileWriteError(file, fileName, shortfall);
+  reportFileWriteError(file, fileName);
   return true;
 }
 

@@ -111,7 +111,7 @@ std::int32_t createCommandFile(const FileNameField& field, FileReplacement& repl
 bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileReplacement& replacement, bool written) {
   if (written) {
     const int shortfall = FlushBinary(handle);
-    if (shortfall != 0) reportFileWriteError(handle, field.view(), shortfall);
+    if (shortfall != 0) reportFileWriteError(handle, field.view());
     written = shortfall == 0;
   }
   // Flushed to disk and renamed while the handle is open: the file is never opened again.

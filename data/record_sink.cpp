@@ -11,7 +11,7 @@
 
 namespace orva {
 namespace {
-constexpr int kStatusWidth = 8;  // I8 of the position and of the shortfall
+constexpr int kPositionWidth = 8;  // I8
 }  // namespace
 
 void RecordSink::noteTooLargeForTheFile() { toolkitErrors().fileErrorValue = EFBIG; }
@@ -21,14 +21,13 @@ std::string lastWriteFailure() {
   return error != 0 ? errorText(error, kCatalogueSystem) : std::string("the write stopped short");
 }
 
-void reportFileWriteError(std::int32_t handle, std::string_view fileName, int shortfall) {
+void reportFileWriteError(std::int32_t handle, std::string_view fileName) {
   const std::string why = lastWriteFailure();
   std::int64_t position = 0;
   SkipBinary(handle, 0, position);
   const std::string name(trimmedText(fileName));
-  LibMessage("WRITE ERROR IN FILE " + name + " AT BYTE " + formatInteger(position, kStatusWidth) + ": " +
-             formatInteger(shortfall, kStatusWidth) + "\r\n" + why + ".\r\n" + name +
-             " was not written; a file of that name already there is kept as it was.");
+  LibMessage("WRITE ERROR IN FILE " + name + " AT BYTE " + formatInteger(position, kPositionWidth) + ": " + why +
+             ".\r\n" + name + " was not written; a file of that name already there is kept as it was.");
 }
 
 }  // namespace orva

@@ -21,7 +21,6 @@ class RecordSink {
   explicit RecordSink(std::int32_t handle) : handle_(handle) {}
 
   bool failed() const { return shortfall_ != 0; }
-  int shortfall() const { return shortfall_; }  // of the failed transfer; 0 while none failed
 
   void magic(std::string_view word) {
     if (!failed()) shortfall_ = WriteBinaryChars(handle_, word, static_cast<std::int32_t>(word.size()));
@@ -89,9 +88,9 @@ std::span<const T> fromElement(std::span<const T> values, std::int64_t offset) {
 std::string lastWriteFailure();
 
 // "WRITE ERROR IN FILE " + the trimmed file name + " AT BYTE " + the current position (I8) +
-// ": " + the failed transfer's shortfall (I8), then CR LF, why (lastWriteFailure) and ".", and CR
-// LF and what that leaves: the file was not written, and one of its name already there is kept as
-// it was (every writer writes through a work file that replaces the old file only when complete).
-void reportFileWriteError(std::int32_t handle, std::string_view fileName, int shortfall);
+// ": " + why (lastWriteFailure) + ".", and CR LF and what that leaves: the file was not written,
+// and one of its name already there is kept as it was (every writer writes through a work file
+// that replaces the old file only when complete).
+void reportFileWriteError(std::int32_t handle, std::string_view fileName);
 
 }  // namespace orva

@@ -1,9 +1,13 @@
 // ReadSettings and WriteSettings: choosing the file, opening it, and the write protocol.
 #include "data/settings_file.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
+#include "base/ascii_chars.h"
 #include "toolkit/core/binary_file.h"
 #include "toolkit/core/error_catalogue.h"
 #include "toolkit/core/error_state.h"
@@ -67,12 +71,31 @@ std::string workFileToRead(const std::string& path) {
   return workFileName(replacedFile(path, target) == 0 ? target : path);
 }
 
-// The refusal of a settings path that names no file; empty when it names a file or nothing.
-std::string refusalOf(const std::string& path) {
-  const std::string_view kind = notAFileKind(path);
-  if (kind.empty()) return {};
-  return "CANNOT OPEN FILE: " + path + notAFileReason(kind) +
-         "\r\nThe program starts with its built-in settings; they are not saved when it ends.";
+constexpr std::string_view kNotSaved =
+    "\r\nThe program starts with its built-in settings; they are not saved when it ends.";
+
+enum class SettingsOpen { Opened, Missing, Refused };
+
+// Opens the settings file (or its work file) at path. Missing when no file is there: refusal is
+// then empty, or, for a link that leads nowhere, its refusal, which stands unless a work file
+// beside where the link leads is read instead. Refused, with the refusal for the user, when
+// something of that name is there that names no file (refused before it is opened) or a file that
+// did not open (one the user may not read, a link in a circle of links).
+SettingsOpen openSettingsFile(const std::string& path, std::ifstream& file, std::string& refusal) {
+  if (const std::string_view kind = notAFileKind(path); !kind.empty()) {
+    refusal = "CANNOT OPEN FILE: " + path + notAFileReason(kind) + std::string(kNotSaved);
+    return SettingsOpen::Refused;
+  }
+  errno = 0;
+  file.open(path, std::ios::binary);
+  if (file.is_open()) return SettingsOpen::Opened;
+  const int error = errno;
+  std::error_code status;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, status))) return SettingsOpen::Missing;
+  std::string why = openFailureReason(path, error);
+  why.front() = toAsciiUpper(why.front());
+  refusal = "CANNOT OPEN FILE: " + path + "\r\n" + why + std::string(kNotSaved);
+  return error == ENOENT ? SettingsOpen::Missing : SettingsOpen::Refused;
 }
 
 }  // namespace
@@ -81,23 +104,22 @@ SettingsReading readSettingsAt(const SettingsPlaces& places, SettingsRecords rec
   SettingsReading reading;
   std::string path;
   locateSettingsFile(places, false, path);
-  // A refused name is not written over at the exit either.
-  records.state.SettingsWritable = false;
-  reading.refusal = refusalOf(path);
-  if (!reading.refusal.empty()) return reading;
-  std::ifstream file(path, std::ios::binary);
-  records.state.SettingsWritable = file.is_open();
-  if (!file.is_open()) {
+  std::ifstream file;
+  const SettingsOpen settingsFile = openSettingsFile(path, file, reading.refusal);
+  // A name that is there and refused is not written over at the exit either.
+  records.state.SettingsWritable = settingsFile == SettingsOpen::Opened;
+  if (settingsFile == SettingsOpen::Refused) return reading;
+  if (settingsFile == SettingsOpen::Missing) {
     // A work file left behind by a failed rename is read, but never written over.
     path = workFileToRead(path);
-    reading.refusal = refusalOf(path);
-    if (!reading.refusal.empty()) return reading;
-    file.open(path, std::ios::binary);
-    if (!file.is_open()) {
+    std::string workRefusal;
+    if (openSettingsFile(path, file, workRefusal) != SettingsOpen::Opened) {
       // No file at all (a first start): the defaults stand and the exit writes the file.
-      records.state.SettingsWritable = true;
+      if (reading.refusal.empty()) reading.refusal = workRefusal;
+      records.state.SettingsWritable = reading.refusal.empty();
       return reading;
     }
+    reading.refusal.clear();
   }
   for (const SettingsLinePassedOver& line : readSettingsLines(file, records, lastFile)) {
     reading.notes.push_back("Settings file " + path + ", line " + std::to_string(line.number) +

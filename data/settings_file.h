@@ -46,15 +46,20 @@ struct SettingsReading {
   // a device such as /dev/zero, which never ends, a socket, a folder) is refused before it is
   // opened, as every reader refuses one: "CANNOT OPEN FILE: " + path, CR LF, "IT IS A NAMED PIPE,
   // NOT A FILE" (or what it names), CR LF and "The program starts with its built-in settings;
-  // they are not saved when it ends." SettingsWritable is then false: nothing is written over it.
+  // they are not saved when it ends." A file that is there and does not open says why in the
+  // system's words in place of the second line ("Permission denied" for a file the user may not
+  // read; "It is a link to " + where it leads + ": No such file or directory" for a link that leads
+  // nowhere, unless a work file a failed rename left where it leads is read instead;
+  // openFailureReason of toolkit/core/file_kind.h). SettingsWritable is then false: nothing is
+  // written over it.
   std::string refusal;
 };
 
 // Reads the settings file of the running program into the process-wide records, and the value of
 // "Last File=" into lastFile (blanked once a file opened; left as passed when none opens). Sets
-// SettingsWritable: true when the settings file opened or when no file opened, false when only a
-// work file left behind by a failed rename opened (it is read but not written over) or the file
-// was refused.
+// SettingsWritable: true when the settings file opened or when nothing of its name or its work
+// file's is there, false when only a work file left behind by a failed rename opened (it is read
+// but not written over) or a file was refused.
 SettingsReading ReadSettings(Name24& lastFile);
 
 // When SettingsWritable is true, writes every key of the process-wide records and lastFile to the

@@ -162,7 +162,7 @@ bool WriteSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin
   writeSourceCorners(sink, sounding);
   sink.end(kEndTag);
   if (sink.failed()) {
-    reportFileWriteError(file, fileName, sink.shortfall());
+    reportFileWriteError(file, fileName);
     return false;
   }
   sounding.InStep = kTrue;

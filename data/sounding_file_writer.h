@@ -20,7 +20,8 @@ namespace orva {
 // After the end record is written the sounding is in step (InStep true, the twin's untouched)
 // and lastFile becomes the SoundingName. The first failed transfer ends the writing with
 // "WRITE ERROR IN FILE " + fileName (trimmed) + " AT BYTE " + position (I8) + ": " + the
-// transfer's shortfall (I8); the file then has no end record and InStep and lastFile stay.
+// system's reason (reportFileWriteError, data/record_sink.h); the file then has no end record and
+// InStep and lastFile stay.
 // Answers whether the end record was written.
 bool WriteSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesIn dataFrames, FramesIn modelFrames,
                          const InversionControls& controls, Logical modelOnData,

@@ -179,7 +179,7 @@ bool WriteWLX(std::int32_t file, WellLogRecord& log, WellLogFramesIn frames, std
   sink.array("IBOUND  ", r.IBOUND.values(), r.BoundaryCapacity);
   sink.end(kEndTag);
   if (sink.failed()) {
-    reportFileWriteError(file, fileName, sink.shortfall());
+    reportFileWriteError(file, fileName);
     return false;
   }
   log.Saved = kTrue;

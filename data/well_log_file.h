@@ -15,8 +15,8 @@ namespace orva {
 
 // Writes the file layout at the file's current position; Saved becomes true after the end
 // record. The first failed transfer ends the writing with "WRITE ERROR IN FILE " + fileName
-// (trimmed) + " AT BYTE " + position (I8) + ": " + the transfer's shortfall (I8), Saved left as
-// it was. Answers whether the end record was written.
+// (trimmed) + " AT BYTE " + position (I8) + ": " + the system's reason (reportFileWriteError,
+// data/record_sink.h), Saved left as it was. Answers whether the end record was written.
 bool WriteWLX(std::int32_t file, WellLogRecord& log, WellLogFramesIn frames, std::string_view fileName);
 
 // Reads a well-log file into the log and the frames; cancel is cleared on entry. A file without

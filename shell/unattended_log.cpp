@@ -68,12 +68,7 @@ bool UnattendedLog::open(const std::string& fileName) {
 
 std::string UnattendedLog::whyNotOpened() const {
   if (!refusedKind_.empty()) return notAFileLine(refusedKind_);
-  std::string why = errorText(openError_, kCatalogueSystem);
-  std::error_code error;
-  if (std::filesystem::is_symlink(path_, error)) {
-    why = "it is a link to " + std::filesystem::read_symlink(path_, error).string() + ": " + why;
-  }
-  return why;
+  return openFailureReason(path_, openError_);
 }
 
 void UnattendedLog::line(std::string_view text) {

@@ -64,7 +64,7 @@ bool chooseFlatFile(std::string_view filter, std::string_view title, FlatFile& f
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) {
-    LibMessage("FILE NOT FOUND: " + file.bareName);
+    LibMessage("FILE NOT FOUND: " + path);  // with the folder typed, where the file was looked for
     return false;
   }
   if (!readableAsFile(path, file.bareName)) return false;

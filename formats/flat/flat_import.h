@@ -6,7 +6,8 @@
 //
 // What the user is told, each once, with the import then abandoned (cancel set, the sounding as it
 // was, its name included):
-// - "FILE NOT FOUND: " + name; a name that names no file refused before it is opened
+// - "FILE NOT FOUND: " + the path the dialog gave (the folder a name was typed with included); a
+//   name that names no file refused before it is opened
 //   (readableAsFile, util/file_kind_check.h: "CANNOT OPEN FILE: " + name + CR LF + "IT IS A NAMED
 //   PIPE, NOT A FILE", a device or a folder likewise); "FILE HAS NO LENGTH:" + name (an empty file);
 //   "CANNOT OPEN FILE: " + name (a file that cannot be read);

@@ -54,7 +54,7 @@ bool openTemInput(const std::string& path, std::ifstream& in) {
   if (!readableAsFile(path, temBareName(path))) return false;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    LibMessage("FILE NOT FOUND: " + temBareName(path));
+    LibMessage("FILE NOT FOUND: " + path);
     return false;
   }
   in.open(path, std::ios::binary);

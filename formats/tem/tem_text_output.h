@@ -25,7 +25,8 @@ std::string temBareName(std::string_view path);
 bool temPathOrChosen(std::string_view given, std::string_view filter, std::string_view title, bool forOpening,
                      std::string& path);
 
-// Opens the file for reading; false after "FILE NOT FOUND: " or "CANNOT OPEN FILE: " and its bare name.
+// Opens the file for reading; false after "FILE NOT FOUND: " and the path as given (its folder
+// included: where the file was looked for) or "CANNOT OPEN FILE: " and its bare name.
 // A name that names no file (a named pipe, a device, a folder) is refused before it is opened, with
 // what it names (readableAsFile, util/file_kind_check.h).
 bool openTemInput(const std::string& path, std::ifstream& in);

@@ -46,7 +46,7 @@ void UsfWriteHeader(int count, UsfOutput& channel) {
 bool UsfClose(UsfOutput& channel) {
   if (!channel.isOpen()) return false;
   const bool written = channel.shortfall_ == 0;
-  if (!written) reportFileWriteError(channel.handle_, channel.fileName_.view(), channel.shortfall_);
+  if (!written) reportFileWriteError(channel.handle_, channel.fileName_.view());
   const std::int32_t handle = channel.handle_;
   channel.handle_ = -1;
   return finishCommandFile(handle, channel.fileName_, channel.replacement_, written);

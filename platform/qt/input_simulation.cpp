@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -341,6 +342,23 @@ void whenModalShows(std::function<void(QWidget&)> answer) {
   });
 }
 
+// How often and how many times the answer to a file dialog looks whether one is up: 15 s in all.
+constexpr int kFileDialogLookMilliseconds = 20;
+constexpr int kFileDialogLooks = 750;
+
+// Runs the answer once a file dialog is up, passing over the modal dialogs a command shows before
+// it (its own parameters, answered by their script): looked for at each pass of the event loop.
+void whenFileDialogShows(std::function<void(QFileDialog&)> answer, int looksLeft = kFileDialogLooks) {
+  const int wait = looksLeft == kFileDialogLooks ? 0 : kFileDialogLookMilliseconds;
+  QTimer::singleShot(wait, [answer = std::move(answer), looksLeft]() mutable {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      answer(*dialog);
+    } else if (looksLeft > 1) {
+      whenFileDialogShows(std::move(answer), looksLeft - 1);
+    }
+  });
+}
+
 }  // namespace
 
 void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const std::function<void()>& whileShown) {
@@ -371,31 +389,33 @@ void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const st
 }
 
 void answerNextFileDialog(const std::string& name, SeenDialog* seen, const std::function<void()>& look) {
-  whenModalShows([name, seen, look](QWidget& widget) {
-    auto* dialog = qobject_cast<QFileDialog*>(&widget);
-    if (dialog == nullptr) return;
+  whenFileDialogShows([name, seen, look](QFileDialog& dialog) {
     if (seen != nullptr) {
-      seen->title = toWindows1252(dialog->windowTitle());
-      for (const QString& filter : dialog->nameFilters()) seen->filters.push_back(toWindows1252(filter));
-      seen->folder = fileSystemName(dialog->directory().absolutePath());
-      seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
-      if (const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("namesOutsideUtf8"))) {
+      seen->title = toWindows1252(dialog.windowTitle());
+      for (const QString& filter : dialog.nameFilters()) seen->filters.push_back(toWindows1252(filter));
+      seen->folder = fileSystemName(dialog.directory().absolutePath());
+      seen->save = dialog.acceptMode() == QFileDialog::AcceptSave;
+      if (const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("namesOutsideUtf8"))) {
         for (int row = 0; row < list->count(); ++row) seen->namesOutsideUtf8.push_back(toWindows1252(list->item(row)->text()));
       }
     }
     if (look) look();
     if (name.empty()) {
-      dialog->reject();
+      dialog.reject();
       return;
     }
     const QString path = fromWindows1252(name);
-    dialog->selectFile(path);
+    // A full name opens its folder and selects its file; a name relative to the folder shown, a
+    // folder before it or none, is typed into the edit field as it is given ("sub/LINE4.CSV").
+    const bool relative = QDir::isRelativePath(path);
+    if (!relative) dialog.selectFile(path);
     // Qt leaves the edit field alone while it has the focus (a dialog shown on a real server, once
     // painted): the name is typed there.
-    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit != nullptr && edit->hasFocus()) {
-      edit->setText(QFileInfo(path).fileName());
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit != nullptr && (relative || edit->hasFocus())) {
+      edit->setText(relative ? path : QFileInfo(path).fileName());
     }
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name first
+    static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the name first
   });
 }
 

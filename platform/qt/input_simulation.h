@@ -124,10 +124,11 @@ struct SeenDialog {
 
 // Arranges that the next modal dialog to open is answered as soon as it shows: a message box by
 // pressing the button with the caption, a file dialog by accepting the name typed (an empty name
-// cancels it). What the dialog showed is stored in seen when it is given; a message box's
+// cancels it; a relative name, "sub/LINE4.CSV", is typed as it is, for the folder shown). What the dialog showed is stored in seen when it is given; a message box's
 // whileShown step (a photograph, say) runs while it stands on the screen, before the answer.
 void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const std::function<void()>& whileShown = {});
-// A file dialog's look (when given) sees it shown before it is answered.
+// A file dialog's look (when given) sees it shown before it is answered. The answer waits for the
+// next file dialog (15 s at most), passing over the modal dialogs shown before it.
 void answerNextFileDialog(const std::string& name, SeenDialog* seen, const std::function<void()>& look = {});
 // The next folder browser: look (when given) sees it shown; then each path is typed into its edit
 // field and OK pressed, until the browser has closed; one still open is cancelled. seen takes its

@@ -90,9 +90,10 @@ TEST_P(FailedSave, AtItsFirstByteNamesTheFileInTheWriteErrorMessage) {
     const testing_support::ScopedFileSizeLimit fullDisk(0);
     EXPECT_TRUE(GetParam().save());
   }
-  // The magic word's transfer of 8 bytes was refused: shortfall 9. Why, and what that leaves.
+  // The magic word's transfer was refused at byte 0: why in the system's words alone (no bare
+  // shortfall), and what that leaves.
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"WRITE ERROR IN FILE " + GetParam().file +
-                                                   " AT BYTE        0:        9\r\nFile too large.\r\n" +
+                                                   " AT BYTE        0: File too large.\r\n" +
                                                    GetParam().file +
                                                    " was not written; a file of that name already there is kept as it "
                                                    "was."});

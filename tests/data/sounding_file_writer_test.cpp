@@ -266,7 +266,7 @@ TEST_F(SoundingWriterTest, AFailedWriteShowsOneMessageAndLeavesInStepAndTheLastF
   EXPECT_FALSE(written);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text,
-            "WRITE ERROR IN FILE readonly.OVR AT BYTE        0:        9\r\nBad file descriptor.\r\nreadonly.OVR was "
+            "WRITE ERROR IN FILE readonly.OVR AT BYTE        0: Bad file descriptor.\r\nreadonly.OVR was "
             "not written; a file of that name already there is kept as it was.");
   EXPECT_FALSE(isTrue(image_.sounding.InStep));
   EXPECT_EQ(lastFile, Name24("OLD"));

@@ -334,7 +334,7 @@ TEST_F(FlatReaders, FilesThatCannotBeReadAreNamedAndChangeNothing) {
     ReadFlatRes(s, cancel);
     EXPECT_TRUE(cancel);
   }
-  EXPECT_EQ(messages(), (std::vector<std::string>{"FILE NOT FOUND: MISSING.DAT",
+  EXPECT_EQ(messages(), (std::vector<std::string>{"FILE NOT FOUND: " + (folder_.path() / "MISSING.DAT").string(),
                                                   "CANNOT OPEN FILE: FOLDER.DAT\r\nIT IS A FOLDER, NOT A FILE"}));
   EXPECT_EQ(s.SoundingName.trimmed(), "BEFORE");
 }

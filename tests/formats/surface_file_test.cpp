@@ -318,7 +318,7 @@ TEST_F(SurfaceFileDialogs, CancelAnywhereEndsWithTheFlagSet) {
     SurfFileIn(surface, 1, cancel);
     EXPECT_TRUE(cancel);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "FILE NOT FOUND: missing.dat");
+    EXPECT_EQ(boxes.shown()[0].text, "FILE NOT FOUND: " + (folder_.path() / "missing.dat").string());
   }
   {
     StandardDialogScript files;

@@ -247,7 +247,7 @@ TEST_F(TemFileTest, BadFilesLeaveTheSoundingAsItWas) {
                         Case{"header without gates", joined(head), "No data found in file: BAD.TEM", true},
                         Case{"bad gate", joined(badGate), "READ ERROR AT LINE     9: BAD.TEM", true},
                         Case{"bad elevation", joined(badHeader), "READ ERROR AT LINE     1: BAD.TEM", true},
-                        Case{"no such file", "", "FILE NOT FOUND: NONE.TEM", true}}) {
+                        Case{"no such file", "", "FILE NOT FOUND: " + (folder_.path() / "NONE.TEM").string(), true}}) {
     SCOPED_TRACE(c.name);
     SoundingRecord s = twoSweepSounding();
     const std::size_t before = messages().size();

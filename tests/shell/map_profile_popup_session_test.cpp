@@ -2,13 +2,14 @@
 // reached by a right click with real pointer events on a station, a profile line or a profile
 // sounding, its questions answered by script. The database opens with the Metzabok profile
 // (soundings 4 to 7) in the profile window; while a profile is open the root menu's commands that
-// open or import data are greyed.
+// open a database, import whole surveys or station locations or run over the database are greyed.
 
 #include <gtest/gtest.h>
 
 #include "data/profiles.h"
 #include "data/state_common.h"
 #include "shell/core/pointer_rules.h"
+#include "platform/qt/input_simulation.h"
 #include "shell/shell.h"
 #include "tests/shell/flat_model_values.h"
 #include "tests/shell/popup_pointer.h"
@@ -198,19 +199,26 @@ TEST_F(MapProfilePopups, RandomDeletesLeaveNoProfileReferringToADeletedSounding)
 
 TEST_F(MapProfilePopups, TheRootMenusDataCommandsAreGreyedWhileAProfileIsOpenWhicheverWayItOpened) {
   start(0);
-  // Open, Load OVR files, Station Locations, Start Batch Process, Sort Soundings.
+  // The menu's Open, Load OVR files, Import > USF Data File and Station locations, Edit > Station
+  // Locations and Start Batch Process, then Sort Soundings and the imports and New Sounding that
+  // stay (ASCII Data File > DC Resistivity Data, XYZ Data File > DC Resistivity Data, ASCII Model
+  // File, New > Sounding > DC); the toolbar's Open and ASCII Data File buttons, then New Sounding.
   const auto root = [] {
-    std::vector<bool> enabled;
-    for (const int command : {40028, 40055, 40106, 40133, 40261}) {
-      enabled.push_back(windowSlot(kRootWindow).menu->state(command)->enabled);
+    std::string enabled;
+    for (const int command : {40028, 40055, 40110, 40103, 40106, 40133, 40261, 40015, 40210, 40038, 40037}) {
+      enabled += windowSlot(kRootWindow).menu->state(command)->enabled ? '1' : '0';
+    }
+    enabled += ' ';
+    for (const int button : {40028, 40033, 40032}) {
+      enabled += (platform::toolbarButtonState(*windowSlot(kRootWindow).native, button) & 1) != 0 ? '1' : '0';
     }
     return enabled;
   };
-  const std::vector<bool> whileOpen = {false, false, false, false, true};
+  const std::string whileOpen = "00000011111 001";
   EXPECT_EQ(root(), whileOpen) << "opened as the database was loaded";
   session().closeBox(stateCommon().ProfileWindow);
   ASSERT_EQ(stateCommon().OpenProfile, 0);
-  EXPECT_EQ(root(), (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(root(), "11111111111 111");
   choose(kRootWindow, profileLine(1), kProfileLinePopup, 40139);
   ASSERT_EQ(stateCommon().OpenProfile, 1);
   EXPECT_EQ(root(), whileOpen) << "picked on the map";

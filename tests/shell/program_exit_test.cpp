@@ -43,6 +43,7 @@
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
+#include "tests/support/file_access_override.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
@@ -642,34 +643,72 @@ TEST_F(ProgramExitTest, FileExitEndsWithStatusZeroAndWritesTheSettings) {
 }
 
 // A settings file that is a named pipe (whose open waited for a writer for ever) or a link to
-// /dev/zero (a line that never ends) hung every start. It is refused before it is opened, as every
-// reader refuses such a name: the program starts with its built-in settings and says so (a box in a
-// session, a line of an unattended run's log, which leaves the run's status alone), and nothing is
-// written over the name at the exit.
-TEST_F(ProgramExitTest, ASettingsFileThatIsAPipeOrADeviceIsRefusedAndTheProgramStartsOnItsOwnSettings) {
+// /dev/zero (a line that never ends) hung every start; one that is there but does not open (a link
+// that leads nowhere, one of a circle of links, a file the user may not read) was passed over in
+// silence, and the exit wrote a new file over it or where the link led, so the user's settings were
+// lost. Each is refused, as every reader refuses such a name: the program starts with its built-in
+// settings and says so, with why (a box in a session, a line of an unattended run's log, which
+// leaves the run's status alone), and nothing is written over the name at the exit. The file of
+// mode 000 is read by programs that gave up root's power to read every file (as CI runs as root).
+TEST_F(ProgramExitTest, ASettingsFileThatIsNoFileOrCannotBeReadIsRefusedAndTheProgramStartsOnItsOwnSettings) {
   // Each program's settings file is named after its file: the session runs in this test's program.
   const std::filesystem::path settingsFolder = home() / ".config/Tavrolen";
   const std::filesystem::path inSession =
       settingsFolder / settingsFileName(std::filesystem::read_symlink("/proc/self/exe").string());
   const std::filesystem::path inRun = settingsFolder / settingsFileName(ORVA_PROGRAM_FILE);
   std::filesystem::create_directories(settingsFolder);
+  // Where the links that lead nowhere lead: a folder that is there (a drive's mount point, say).
+  const std::filesystem::path nowhere = home() / "unmounted";
+  std::filesystem::create_directories(nowhere);
   const std::filesystem::path boxes = folder.path() / "boxes.txt";
+  const std::string userSettings = "[Windows]\r\nWindow X=  466\r\n";
   struct Kind {
     const char* what;
     std::function<void(const std::filesystem::path&)> make;
+    std::function<std::string(const std::filesystem::path&)> why;  // the refusal's second line
     std::function<bool(const std::filesystem::path&)> stillThere;
+    bool boundByPermissions = false;
+  };
+  const auto linkLeadsTo = [](const std::filesystem::path& file, const std::filesystem::path& to) {
+    return std::filesystem::is_symlink(file) && std::filesystem::read_symlink(file) == to;
+  };
+  const auto noFile = [](const char* what) {
+    return [what](const std::filesystem::path&) { return "IT IS " + std::string(what) + ", NOT A FILE"; };
   };
   const Kind kinds[] = {
       {"A NAMED PIPE", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-       [](const std::filesystem::path& file) { return std::filesystem::is_fifo(file); }},
+       noFile("A NAMED PIPE"), [](const std::filesystem::path& file) { return std::filesystem::is_fifo(file); }},
       {"A DEVICE", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
-       [](const std::filesystem::path& file) {
-         return std::filesystem::is_symlink(file) && std::filesystem::read_symlink(file) == "/dev/zero";
+       noFile("A DEVICE"), [&](const std::filesystem::path& file) { return linkLeadsTo(file, "/dev/zero"); }},
+      {"a link that leads nowhere",
+       [&](const std::filesystem::path& file) { std::filesystem::create_symlink(nowhere / file.filename(), file); },
+       [&](const std::filesystem::path& file) {
+         return "It is a link to " + (nowhere / file.filename()).string() + ": No such file or directory";
+       },
+       [&](const std::filesystem::path& file) {
+         return linkLeadsTo(file, nowhere / file.filename()) && std::filesystem::is_empty(nowhere);
        }},
+      {"a link of a circle of links",
+       [](const std::filesystem::path& file) { std::filesystem::create_symlink(file.filename(), file); },
+       [](const std::filesystem::path& file) {
+         return "It is a link to " + file.filename().string() + ": Too many levels of symbolic links";
+       },
+       [&](const std::filesystem::path& file) { return linkLeadsTo(file, file.filename()); }},
+      {"a file the user may not read",
+       [&](const std::filesystem::path& file) {
+         testing_support::writeWholeFile(file, userSettings);
+         std::filesystem::permissions(file, std::filesystem::perms::none);
+       },
+       [](const std::filesystem::path&) { return std::string("Permission denied"); },
+       [&](const std::filesystem::path& file) {
+         return std::filesystem::status(file).permissions() == std::filesystem::perms::none &&
+                std::filesystem::file_size(file) == userSettings.size();
+       },
+       true},
   };
-  const auto refusal = [](const std::filesystem::path& file, const char* what, std::string_view lineEnd) {
-    return "CANNOT OPEN FILE: " + file.string() + std::string(lineEnd) + "IT IS " + what + ", NOT A FILE" +
-           std::string(lineEnd) + "The program starts with its built-in settings; they are not saved when it ends.";
+  const auto refusal = [](const std::filesystem::path& file, const std::string& why, std::string_view lineEnd) {
+    return "CANNOT OPEN FILE: " + file.string() + std::string(lineEnd) + why + std::string(lineEnd) +
+           "The program starts with its built-in settings; they are not saved when it ends.";
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.what);
@@ -679,6 +718,9 @@ TEST_F(ProgramExitTest, ASettingsFileThatIsAPipeOrADeviceIsRefusedAndTheProgramS
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+      if (kind.boundByPermissions && !testing_support::dropFileAccessOverride()) {
+        testing_support::exitChildProcess(testing_support::kFileAccessOverrideKept);
+      }
       enterChildEnvironment("offscreen", nullptr);
       MessageBoxScript shown;
       DialogScript dialogs;
@@ -691,17 +733,22 @@ TEST_F(ProgramExitTest, ASettingsFileThatIsAPipeOrADeviceIsRefusedAndTheProgramS
       testing_support::exitChildProcess(status);
     }
     const Ending session = waitForChild(child);
+    if (session.status == testing_support::kFileAccessOverrideKept) {
+      GTEST_SKIP() << "this root cannot give up its power to read every file";
+    }
     EXPECT_FALSE(session.timedOut) << "the start waited on the settings file";
     EXPECT_EQ(session.status, 0);
-    EXPECT_EQ(fileContent(boxes), refusal(inSession, kind.what, "\r\n") + "\n");
+    EXPECT_EQ(fileContent(boxes), refusal(inSession, kind.why(inSession), "\r\n") + "\n");
     EXPECT_TRUE(kind.stillThere(inSession)) << "nothing written over it";
 
     // An unattended run of the program's own file.
-    const Ending unattended = runProgramFile({"EXAMPLES.OVP", "EXIT"}, nullptr, nullptr);
+    const Ending unattended = testing_support::runProgramFile(
+        {"EXAMPLES.OVP", "EXIT"},
+        {work(), home(), folder.path() / "errors.txt", nullptr, nullptr, kLongestRun, kind.boundByPermissions});
     EXPECT_FALSE(unattended.timedOut);
     EXPECT_EQ(unattended.status, 0) << errors();
     EXPECT_THAT(logLines(fileContent(work() / "EXAMPLES.LOG")),
-                ::testing::Contains("[Tavrolen Library Message] " + refusal(inRun, kind.what, " ")));
+                ::testing::Contains("[Tavrolen Library Message] " + refusal(inRun, kind.why(inRun), " ")));
     EXPECT_TRUE(kind.stillThere(inRun));
     std::filesystem::remove(inSession);
     std::filesystem::remove(inRun);

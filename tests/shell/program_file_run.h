@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_access_override.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
 
@@ -39,7 +40,9 @@ struct ProgramEnding {
 };
 
 // The child's surroundings: the working folder (current), the home folder, Qt's platform and the
-// display (none: unset), and where standard error goes.
+// display (none: unset), and where standard error goes; with boundByPermissions, root's power to
+// read every file given up first (file_access_override.h: the child ends with
+// kFileAccessOverrideKept when it cannot be).
 struct ProgramPlace {
   std::filesystem::path work;
   std::filesystem::path home;
@@ -47,6 +50,7 @@ struct ProgramPlace {
   const char* platform = nullptr;
   const char* display = nullptr;
   std::chrono::seconds longest{120};
+  bool boundByPermissions = false;
 };
 
 // Runs the program's file (ORVA_PROGRAM_FILE) with the arguments.
@@ -80,6 +84,7 @@ inline ProgramEnding runProgramFile(const std::vector<std::string>& arguments, c
   if (child == 0) {
     if (::chdir(work.c_str()) != 0) ::_exit(126);
     if (errors >= 0) ::dup2(errors, STDERR_FILENO);
+    if (place.boundByPermissions && !dropFileAccessOverride()) ::_exit(kFileAccessOverrideKept);
     ::execve(argv[0], argv.data(), environment.data());
     ::_exit(127);
   }

@@ -441,12 +441,12 @@ TEST_F(UnattendedCommandLine, ADiskThatFillsUpEndsTheRunLogWithTheRunsStatusAndS
       for (const std::string& name : workFolderNames()) seenText += name + " ";
       seenText += "\n";
       if (lines.empty()) return seenText + "a line of the log is broken:\n" + log;
-      // The box's line after its position and shortfall (I8 each), and the log's lines from the
+      // The box's line after its position (I8) and its colon, and the log's lines from the
       // database's on (the elapsed time left out).
       const std::string boxStart = "[Tavrolen Library Message] WRITE ERROR IN FILE EXAMPLES.OVP AT BYTE ";
       const auto box = std::find_if(lines.begin(), lines.end(),
                                     [&](const std::string& line) { return line.starts_with(boxStart); });
-      seenText += box == lines.end() ? "no box\n" : "box:" + box->substr(boxStart.size() + 18) + "\n";
+      seenText += box == lines.end() ? "no box\n" : "box:" + box->substr(boxStart.size() + 9) + "\n";
       const auto fate = std::find_if(lines.begin(), lines.end(),
                                      [](const std::string& line) { return line.starts_with("The database "); });
       for (auto line = fate; line != lines.end(); ++line) {

@@ -2,6 +2,8 @@
 
 #include "toolkit/core/file_kind.h"
 
+#include "toolkit/core/error_catalogue.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -29,5 +31,13 @@ std::string notAFileLine(std::string_view kind) {
 std::string notAFileReason(std::string_view kind) { return kind.empty() ? std::string() : "\r\n" + notAFileLine(kind); }
 
 std::string notAFileReasonAt(std::string_view path) { return notAFileReason(notAFileKind(path)); }
+
+std::string openFailureReason(std::string_view path, int error) {
+  const std::string why = errorText(error, kCatalogueSystem);
+  const std::filesystem::path name{std::string(path)};
+  std::error_code linkError;
+  if (!std::filesystem::is_symlink(name, linkError)) return why;
+  return "it is a link to " + std::filesystem::read_symlink(name, linkError).string() + ": " + why;
+}
 
 }  // namespace orva

@@ -27,4 +27,10 @@ std::string notAFileReason(std::string_view kind);
 // make itself.
 std::string notAFileReasonAt(std::string_view path);
 
+// Why a name did not open, its open having failed with the system's error number:
+// the system's words ("Permission denied"), after "it is a link to " + where the link leads + ": "
+// when the name is a symbolic link (one that leads nowhere: "No such file or directory", one of a
+// circle of links: "Too many levels of symbolic links").
+std::string openFailureReason(std::string_view path, int error);
+
 }  // namespace orva
