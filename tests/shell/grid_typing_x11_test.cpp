@@ -236,11 +236,11 @@ void typeTheDialog(const TypedDialog& typed, const std::filesystem::path& folder
   LoopSteps steps(folder);
   steps.chooseFromMenuBar(window, typed.command, typed.menus);
   for (const GridPass& pass : typed.passes) typePass(steps, dialog, pass);
-  for (const auto& [field, text] : typed.fields) {
-    steps.then([dialog, field, text] {
-      clickDialogButton(dialog, field);
+  for (const std::pair<int, const char*>& field : typed.fields) {
+    steps.then([dialog, field] {
+      clickDialogButton(dialog, field.first);
       xKeys({"ctrl+a"});
-      xType(text);
+      xType(field.second);
     });
   }
   steps.then([&typed, &folder, &report, dialog] {
