@@ -300,7 +300,6 @@ void GridWidget::focusChanged(QWidget* old, QWidget* now) {
   if (now == this) {
     GridNotice notice;
     notice.type = GridNotice::GridFocusIn;
-    notice.value = inside(old) ? 1 : 0;
     notify(notice);
   }
 }

@@ -30,8 +30,10 @@ using testing_support::clickGridEditor;
 using testing_support::dialogOnScreen;
 using testing_support::dialogSteady;
 using testing_support::gridCurrentCell;
+using testing_support::gridEditorAt;
 using testing_support::gridEditorOpen;
 using testing_support::gridOnScreen;
+using testing_support::kMenusToANewSounding;
 using testing_support::LoopSteps;
 using testing_support::runUntilFileExit;
 using testing_support::ScriptedSession;
@@ -45,7 +47,6 @@ constexpr int kReturnNewDc = 40037;
 constexpr int kTableNewEmConductivity = 40088;
 constexpr int kReturnNewTem = 40073;
 constexpr int kReturnNewMarineTem = 40179;
-constexpr int kMenusToANewSounding = 3;  // File > New > Sounding
 constexpr int kReturnTemParameters = 163;
 constexpr int kReturnCentralLoop = 1224;
 constexpr int kReturnSweeps = 1234;
@@ -60,10 +61,6 @@ constexpr int kTableSpecsButton = 1253;
 constexpr int kInstrumentTableDialog = 171;
 constexpr int kTableHideButton = 1252;
 constexpr int kReturnScreenshotMargin = 8;
-
-bool cellIs(int dialog, int grid, int column, int row) {
-  return gridEditorOpen(dialog, grid) && gridCurrentCell(dialog, grid) == std::pair{column, row};
-}
 
 std::string cellText(int dialog, int grid) {
   const auto [column, row] = gridCurrentCell(dialog, grid);
@@ -97,12 +94,12 @@ void dcRowsByReturn(const std::filesystem::path& folder, std::ostream& report) {
               xType("10");
               xKeys({"Right"});
             })
-      .then([] { return cellIs(dialog, grid, 3, 1); },
+      .then([] { return gridEditorAt(dialog, grid, 3, 1); },
             [] {
               xType("100");
               xKeys({"Return"});
             })
-      .then([] { return cellIs(dialog, grid, 3, 2); },
+      .then([] { return gridEditorAt(dialog, grid, 3, 2); },
             [&] {
               report << "DC, Return in a full row: cell " << cellText(dialog, grid) << ", "
                      << sessionSeen(session, dialog) << "\n";
@@ -112,13 +109,13 @@ void dcRowsByReturn(const std::filesystem::path& folder, std::ostream& report) {
               xType("200");
               xKeys({"KP_Enter"});
             })
-      .then([] { return cellIs(dialog, grid, 3, 3); },
+      .then([] { return gridEditorAt(dialog, grid, 3, 3); },
             [&] {
               report << "DC, Enter in a half-filled row: cell " << cellText(dialog, grid) << ", "
                      << sessionSeen(session, dialog) << "\n";
               clickDialogButton(dialog, kDialogButtonOk);
             })
-      .then([&] { return !session.boxes.shown().empty() && cellIs(dialog, grid, 2, 2); },
+      .then([&] { return !session.boxes.shown().empty() && gridEditorAt(dialog, grid, 2, 2); },
             [&] {
               report << "DC, OK: " << session.boxTexts().front() << " at cell " << cellText(dialog, grid) << "\n";
               clickGridEditor(dialog, grid);
@@ -165,7 +162,7 @@ void returnMovesDown(const GridReturn& entry, const std::filesystem::path& folde
               xType("0.01");
               xKeys({"Return"});
             })
-      .then([&entry] { return cellIs(entry.dialog, entry.grid, 2, 2); },
+      .then([&entry] { return gridEditorAt(entry.dialog, entry.grid, 2, 2); },
             [&] {
               report << entry.name << ", Return: cell " << cellText(entry.dialog, entry.grid) << ", "
                      << sessionSeen(session, entry.dialog) << "\n";

@@ -34,7 +34,6 @@ namespace orva {
 namespace {
 
 constexpr const char* kModelDialogsFolderVariable = "ORVA_X11_MODEL_DIALOGS";
-constexpr int kEditModelCommand = 40045;
 constexpr int kSoftLimitsCommand = 40200;
 
 TEST(ModelDialogsOnX11, EachDialogIsPhotographedBesideTheSoundingWindow) {
@@ -110,7 +109,7 @@ int photographTheModelDialogs(const std::filesystem::path& folder) {
   int failed = 0;
   if (window <= 0) {
     failed = 2;
-  } else if (!photographCommand(kEditModelCommand, kModelDialog, "model_dialog_101.png")) {
+  } else if (!photographCommand(testing_support::kEditModelCommand, kModelDialog, "model_dialog_101.png")) {
     failed = 3;
   } else if (!photographCommand(kSoftLimitsCommand, kSoftLimitsDialog, "soft_limits_249.png")) {
     failed = 4;
@@ -118,7 +117,7 @@ int photographTheModelDialogs(const std::filesystem::path& folder) {
     giveIpModel(shell.WorkSounding);
     SetModelFrames(shell.WorkSounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames);
     testing_support::sendMessage(shell, EvExpose, window);
-    if (!photographCommand(kEditModelCommand, kTwoPropertyModelDialog, "model_dialog_154.png")) failed = 5;
+    if (!photographCommand(testing_support::kEditModelCommand, kTwoPropertyModelDialog, "model_dialog_154.png")) failed = 5;
   }
   shell.ExitProgram();  // the windows closed and the toolkit shut down before the process ends
   return failed;

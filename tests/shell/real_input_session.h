@@ -60,6 +60,11 @@ inline std::pair<int, int> gridCurrentCell(int dialog, int grid) {
   return {window->record.currentColumn + 1, window->record.currentRow + 1};
 }
 
+// The grid's editor is open over the cell (column, row, from 1).
+inline bool gridEditorAt(int dialog, int grid, int column, int row) {
+  return gridEditorOpen(dialog, grid) && gridCurrentCell(dialog, grid) == std::pair{column, row};
+}
+
 inline void clickDialogButton(int dialog, int button) {
   platform::NativeDialog& native = *dialogOnScreen(dialog);
   xClick(platform::fieldOnScreen(native, native.fieldIndex(button)));

@@ -164,7 +164,7 @@ bool gridEditorRefuses(GridWindow& grid) {
   if (!numberBreaksRule(grid.editorField, grid.native.editorText(), true, 0)) return false;
   YYBeep();
   grid.native.focusEditor();
-  grid.native.editorCommand(platform::EditorCommand::SelectAll);
+  gridSelectEditorText(grid);
   return true;
 }
 

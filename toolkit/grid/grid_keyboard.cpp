@@ -22,11 +22,19 @@ bool boxOrMenu(const GridWindow& grid) {
   return kind == ColumnKind::CheckBox || kind == ColumnKind::Menu;
 }
 
+// Enter, Down and Up past the grid's edge (and Tab past its last or first cell) beep; the cell
+// stays as if reached anew, its whole text selected, so that what is typed next replaces it
+// rather than adding to it.
+void beepInPlace(GridWindow& grid) {
+  YYBeep();
+  gridSelectEditorText(grid);
+}
+
 void moveRow(GridWindow& grid, int delta, bool extend) {
   const GridRecord& r = grid.record;
   const int row = r.currentRow + delta;
   if (row < 0 || row >= r.rows) {
-    YYBeep();
+    beepInPlace(grid);
     return;
   }
   YYGridSetCurrent(grid, r.currentColumn, row, true, extend);
@@ -34,19 +42,21 @@ void moveRow(GridWindow& grid, int delta, bool extend) {
 
 // To the next or previous column; past the row's end to the next row's first column and before
 // its start to the previous row's last (style 0x8000, never past the grid's first or last row).
-void moveColumn(GridWindow& grid, int delta, bool extend) {
+// False when there is no such cell.
+bool moveColumn(GridWindow& grid, int delta, bool extend) {
   const GridRecord& r = grid.record;
   const int column = r.currentColumn + delta;
   if (column >= 0 && column < r.columnCount) {
     YYGridSetCurrent(grid, column, r.currentRow, true, extend);
-    return;
+    return true;
   }
   const int row = r.currentRow + delta;
   if (!grid.hasStyle(kGridWraps) || row < 0 || row >= r.rows) {
     YYBeep();
-    return;
+    return false;
   }
   YYGridSetCurrent(grid, delta > 0 ? 0 : r.columnCount - 1, row, true, extend);
+  return true;
 }
 
 // Copies the block and clears it when the copy went to the clipboard (only a writable block).
@@ -145,7 +155,7 @@ bool gridEditorKey(GridWindow& grid, GridKey key, int modifiers) {
   switch (key) {
     case GridKey::Tab:
       if (!grid.hasStyle(kGridTabMoves)) return false;
-      moveColumn(grid, shift ? -1 : 1, false);
+      if (!moveColumn(grid, shift ? -1 : 1, false)) gridSelectEditorText(grid);
       return true;
     case GridKey::Enter:
       if (!grid.hasStyle(kGridEnterMovesDown)) return false;

@@ -91,18 +91,23 @@ void gridTakeFocus(GridWindow& grid) {
   if (grid.native.editorHasFocus()) {
     gridEditorFocusIn(grid, true);
   } else if (grid.native.hasFocusInside()) {
-    gridFocusIn(grid, true);
+    gridFocusIn(grid);
   } else {
     grid.native.takeFocus();
   }
 }
 
-void gridFocusIn(GridWindow& grid, bool fromInside) {
+// The editor the grid hands the focus to shows its whole text selected, so that what is typed
+// replaces it: the focus comes this way from outside the grid and after every key that moves the
+// current cell (a click gives the focus to the editor itself, with the caret where it was clicked).
+void gridFocusIn(GridWindow& grid) {
   if (!gridNavigationFlags().editorMoving) gridScrollIntoView(grid);
   if (!grid.native.hasEditor()) return;
   grid.native.focusEditor();
-  if (!fromInside) grid.native.editorCommand(platform::EditorCommand::SelectAll);
+  gridSelectEditorText(grid);
 }
+
+void gridSelectEditorText(GridWindow& grid) { grid.native.editorCommand(platform::EditorCommand::SelectAll); }
 
 void gridEditorFocusIn(GridWindow& grid, bool fromInside) {
   GridNavigationFlags& flags = gridNavigationFlags();

@@ -30,8 +30,10 @@ void gridScrollIntoView(GridWindow& grid);
 void gridAnnounceCurrentCell(const GridWindow& grid);
 // The grid takes the focus: the current cell comes into view and its editor gets the focus.
 void gridTakeFocus(GridWindow& grid);
-// The grid window took the focus (fromInside: from a part of the grid).
-void gridFocusIn(GridWindow& grid, bool fromInside);
+// The grid window took the focus: it goes on to the editor, its whole text selected.
+void gridFocusIn(GridWindow& grid);
+// Selects the whole text of an edit-based editor (nothing for a check box or a menu).
+void gridSelectEditorText(GridWindow& grid);
 // The editor took the focus, or lost it (toInside: to a part of the grid; sameWindow: to another
 // place of the grid's window, where a number editor may refuse to let it go).
 void gridEditorFocusIn(GridWindow& grid, bool fromInside);

@@ -72,7 +72,8 @@ int clampedRows(const GridRecord& r, int amount) {
 bool editorRefusesScroll(GridWindow& grid) { return grid.native.editorHasFocus() && gridEditorRefuses(grid); }
 
 // The current cell follows into view without taking the focus; the focus, when it was inside the
-// grid, goes back onto the editor (a cell that moved was announced already).
+// grid, goes back onto the editor (a cell that moved was announced already), whose whole text is
+// selected when the cell moved, as after every move by a key.
 void currentCellFollows(GridWindow& grid, int column, int row) {
   const bool focusInside = grid.native.hasFocusInside();
   const bool moves = column != grid.record.currentColumn || row != grid.record.currentRow;
@@ -83,6 +84,7 @@ void currentCellFollows(GridWindow& grid, int column, int row) {
   flags.suppressAnnouncement = suppressed || moves;
   grid.native.focusEditor();
   flags.suppressAnnouncement = suppressed;
+  if (moves) gridSelectEditorText(grid);
 }
 
 }  // namespace

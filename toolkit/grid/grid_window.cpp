@@ -92,7 +92,7 @@ int GridWindow::notice(const platform::GridNotice& notice) {
     case GridNotice::Resized:
       if (record.ready != 0) gridSized(*this);
       return 0;
-    case GridNotice::GridFocusIn: gridFocusIn(*this, notice.value != 0); return 0;
+    case GridNotice::GridFocusIn: gridFocusIn(*this); return 0;
     case GridNotice::EnabledChanged:
       if (notice.value != 0) {
         YYGridEditorOpen(*this);

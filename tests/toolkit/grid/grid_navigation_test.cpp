@@ -108,6 +108,52 @@ TEST_F(GridNavigation, WithoutWrappingRightBeepsOnTheLastColumnAndLeftMovesTheCa
   EXPECT_EQ(WGridQuery(kGridField, 4), 2) << "at the text's end Right moves on";
 }
 
+// Every cell a key reaches (or a key that cannot leave the cell) shows its whole text selected, so
+// that what is typed replaces it; a click places the caret where it was clicked.
+TEST_F(GridNavigation, AKeyLeavesTheCellsTextSelectedAndAClickPlacesTheCaret) {
+  const std::vector<std::string> texts(10, "abcdef");
+  WGridPutString(kGridField, 1, texts, 10);
+  const std::vector<int> integers(10, 123456);
+  WGridPutInteger(kGridField, 2, integers, 10);
+  const std::vector<float> reals(10, 12.5F);
+  WGridPutReal(kGridField, 3, reals, 10, "(F9.2)");
+  struct KeyMove {
+    int column;
+    int row;
+    int caret;  // where the caret stands before the key
+    GridKey key;
+    bool shift;
+    bool ctrl;
+    int toColumn;
+    int toRow;  // 0: wherever the page goes
+  };
+  const KeyMove moves[] = {
+      {1, 1, 1, GridKey::Enter, false, false, 1, 2},    {3, 2, 1, GridKey::Down, false, false, 3, 3},
+      {2, 3, 1, GridKey::Up, false, false, 2, 2},       {1, 4, 1, GridKey::Tab, false, false, 2, 4},
+      {3, 4, 1, GridKey::Tab, true, false, 2, 4},       {1, 5, 6, GridKey::Right, false, false, 2, 5},
+      {2, 5, 0, GridKey::Left, false, false, 1, 5},     {3, 1, 1, GridKey::PageDown, false, false, 3, 0},
+      {2, 1, 1, GridKey::PageDown, false, true, 2, 10}, {3, 10, 1, GridKey::Enter, false, false, 3, 10},
+      {1, 1, 1, GridKey::Tab, true, false, 1, 1},
+  };
+  for (const KeyMove& m : moves) {
+    SCOPED_TRACE(::testing::Message() << "from " << m.column << " " << m.row << ", key " << static_cast<int>(m.key));
+    enter(m.column, m.row);
+    platform::NativeGrid& native = grid();
+    native.placeEditorCaret(m.caret);
+    platform::simulateGridKey(native, m.key, m.shift, m.ctrl);
+    EXPECT_EQ(WGridQuery(kGridField, 4), m.toColumn);
+    if (m.toRow > 0) EXPECT_EQ(WGridQuery(kGridField, 5), m.toRow);
+    const platform::EditorCaret caret = native.editorCaret();
+    EXPECT_GT(caret.length, 0);
+    EXPECT_EQ(caret.selectionLength, caret.length);
+  }
+  enter(1, 1);
+  const platform::PixelRect cell = frame(2, 3);
+  platform::simulateCellMouse(grid(), SimulatedMouse::Press, 1, cell.right - 3, (cell.top + cell.bottom) / 2);
+  EXPECT_EQ(WGridQuery(kGridField, 4), 2);
+  EXPECT_EQ(grid().editorCaret().selectionLength, 0) << "a click selects nothing";
+}
+
 TEST_F(GridNavigation, TheCurrentCellIsAnnouncedWithItsCellValue) {
   enter(1, 1);
   WGridSetCell(kGridField, 3, 10);
