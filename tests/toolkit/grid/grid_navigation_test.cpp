@@ -142,7 +142,9 @@ TEST_F(GridNavigation, AKeyLeavesTheCellsTextSelectedAndAClickPlacesTheCaret) {
     native.placeEditorCaret(m.caret);
     platform::simulateGridKey(native, m.key, m.shift, m.ctrl);
     EXPECT_EQ(WGridQuery(kGridField, 4), m.toColumn);
-    if (m.toRow > 0) EXPECT_EQ(WGridQuery(kGridField, 5), m.toRow);
+    if (m.toRow > 0) {
+      EXPECT_EQ(WGridQuery(kGridField, 5), m.toRow);
+    }
     const platform::EditorCaret caret = native.editorCaret();
     EXPECT_GT(caret.length, 0);
     EXPECT_EQ(caret.selectionLength, caret.length);
