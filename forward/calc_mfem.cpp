@@ -125,7 +125,8 @@ std::string offsetsLeftOutNote(const SoundingRecord& s) {
   const std::string unit = offsetUnitOf(s);
   const bool one = offsets.size() == 1;
   const std::string which = one ? "1 point (offset " + offsets[0] + unit + ") lies"
-                                : std::to_string(offsets.size()) + " points (offsets " + listText(offsets) + unit + ") lie";
+                                : std::to_string(offsets.size()) + " points (offsets " + listText(offsets) + unit +
+                                      ") lie";
   const std::string where = isInline(s) ? " within half the source dipole's length (" +
                                               shortestText(dipoleLengthOf(s) / 2) + unit + ") of the receiver"
                                         : " at the receiver";

@@ -1,7 +1,8 @@
 #pragma once
-// The value range of a run of data components: the shown values (TemApparentRes) of the data (unless
-// the run leaves them out) and, with a valid response, of the synthetic values, for the components first, first + step, ...,
-// last. Shared by the data-axis scaling and the sounding value ranges.
+// The value range of a run of data components: the shown values (TemApparentRes) of the data
+// (unless the run leaves them out) and, with a valid response, of the synthetic values, for the
+// components first, first + step, ..., last. Shared by the data-axis scaling and the sounding value
+// ranges.
 
 #include "data/sounding_record.h"
 

@@ -467,8 +467,9 @@ TEST_F(NewSoundingDialogs, MarineFemTakesItsOwnSourceNotTheSoundingBeforeIt) {
     start.TxDepth = 300.0f;
     start.DipoleLength = 250.0f;
     start.SeaDepth = 1000.0f;
-    const NewSoundingRun r = run([](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }, start,
-                                 looping(237, [](DialogScript& s) { s.press(1341).type(1125, "0.4").press(kDialogButtonOk); }));
+    const NewSoundingRun r =
+        run([](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }, start,
+            looping(237, [](DialogScript& s) { s.press(1341).type(1125, "0.4").press(kDialogButtonOk); }));
     EXPECT_FALSE(r.cancel);
     EXPECT_EQ(r.sounding.DataType.view(), kMarineFEMBroadsideE);
     EXPECT_EQ(r.sounding.DipoleLength, row.dipole) << row.before;

@@ -168,7 +168,8 @@ TEST(CalcMFEM, ThePointsLeftOutAtTheirOffsetsAreToldWithTheirCountAndOffsets) {
     EXPECT_EQ(offsetsLeftOutNote(s), row.note);
     testing_support::CollectingContext context;
     tellLeftOutPoints(s, context.messages);
-    EXPECT_EQ(context.messages.texts(), row.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.note});
+    const std::vector<std::string> told = row.note.empty() ? std::vector<std::string>{} : std::vector{row.note};
+    EXPECT_EQ(context.messages.texts(), told);
   }
   SoundingRecord notComputed = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {0.2f, 800.0f});
   notComputed.VOLTS(1, 1) = kMissingValue;  // no datum: not told

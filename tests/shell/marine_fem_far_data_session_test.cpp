@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,40 +22,22 @@
 #include "dialogs/model/sounding_title.h"
 #include "plots/sounding_frames.h"
 #include "shell/core/menu_mode_option.h"
+#include "tests/shell/marine_fem_far_data.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialog_script.h"
-#include "toolkit/dialog/dialogs.h"
-#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {
 namespace {
 namespace far_data {  // its own names beside the other tests' in one unity file
 
-constexpr int kImportMarineFem = 40178;
+using testing_support::kMarineFemBroadsideButton;
+using testing_support::kMarineFemInlineButton;
+using testing_support::onLogAxis;
+
 constexpr int kNewIsotropicModel = 40034;
 constexpr int kEditModel = 40045;
-constexpr int kMarineFemParameters = 237;
-constexpr int kInlineButton = 1340;
-constexpr int kBroadsideButton = 1341;
-constexpr int kAmplitudePhaseColumns = 229;
 constexpr int kFitPart = 3;
-
-struct Row {
-  double offset, amplitude, phase;
-};
-
-// Raw broadside field amplitudes of a 1 Am source (V/Am^2) at 0.4 Hz, 0.5 to 6 km.
-const std::vector<Row> kRawAmplitudes = {{500, 1e-11, -30},   {1000, 2e-12, -70},  {2000, 1.5e-13, -110},
-                                         {3000, 2e-14, -150}, {4000, 3e-15, -190}, {6000, 6e-16, -230}};
-
-// Normalised amplitudes at offsets of 0.2, 0.35 and 800 m (the first two within half of 1 m).
-const std::vector<Row> kNearOffsets = {{0.2, 1.2, -10}, {0.35, 1.3, -12}, {800, 1.0, -40}};
-
-// Whether v lies on the logarithmic axis from 10^decade over `decades` decades.
-bool onLogAxis(double v, int decade, int decades) {
-  return v >= std::pow(10.0, decade) && v <= std::pow(10.0, decade + decades);
-}
 
 class MarineFemFarData : public ::testing::Test {
  protected:
@@ -71,36 +51,9 @@ class MarineFemFarData : public ::testing::Test {
     return text;
   }
 
-  // The file written now, then File > Import > ASCII Data File > Marine FEM Data with its
-  // parameters and columns dialogs answered: offset, amplitude, phase, no error or mask columns.
-  void import(const std::vector<Row>& rows, int typeButton) {
-    const std::filesystem::path file = session_.folder() / "CSEM.DAT";
-    {
-      std::ofstream out(file);
-      out.precision(9);
-      for (const Row& row : rows) out << row.offset << ' ' << row.amplitude << ' ' << row.phase << "\r\n";
-    }
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    script.whileShown(kMarineFemParameters)
-        .press(typeButton)
-        .type(1125, "0.4")   // the frequency
-        .type(1346, "1000")  // the sea's depth
-        .type(1347, "0.3")   // the sea's resistivity
-        .press(kDialogButtonOk);
-    script.whileShown(kAmplitudePhaseColumns)
-        .type(1133, "1")
-        .type(1169, "2")
-        .type(1168, "3")
-        .type(1170, "0")
-        .type(1171, "0")
-        .type(testing_support::kMasksField, "0")
-        .press(kDialogButtonOk);
-    ASSERT_TRUE(session_.choose(kImportMarineFem, kRootWindow));
-    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_.boxTexts());
-    ASSERT_EQ(sounding().NumPoints, static_cast<int>(rows.size()));
-    ASSERT_GT(soundingWindow(), 0);
+  void import(const std::vector<testing_support::MarineFemRow>& rows, int typeButton) {
+    ASSERT_TRUE(testing_support::importMarineFem(session_, rows, typeButton))
+        << ::testing::PrintToString(session_.boxTexts());
   }
 
   // The model's resistivities are finite, positive and each on the model plot's resistivity axis.
@@ -130,7 +83,7 @@ class MarineFemFarData : public ::testing::Test {
 };
 
 TEST_F(MarineFemFarData, RawFieldAmplitudesNeverLeaveTheSoundingDead) {
-  import(kRawAmplitudes, kBroadsideButton);
+  import(testing_support::kRawFieldAmplitudes, kMarineFemBroadsideButton);
   ASSERT_EQ(sounding().DataType.view(), kMarineFEMBroadsideE);
   expectModelOnItsAxis("the starting model");
 
@@ -181,7 +134,7 @@ TEST_F(MarineFemFarData, RawFieldAmplitudesNeverLeaveTheSoundingDead) {
 }
 
 TEST_F(MarineFemFarData, OffsetsWithinHalfTheDipoleAreToldOncePerCommandWithTheirCountAndOffsets) {
-  import(kNearOffsets, kInlineButton);
+  import(testing_support::kOffsetsNearTheSource, kMarineFemInlineButton);
   ASSERT_EQ(sounding().DataType.view(), kMarineFEMInlineE);
   ASSERT_EQ(sounding().DipoleLength, 1.0f);
   expectModelOnItsAxis("the starting model");
