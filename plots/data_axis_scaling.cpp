@@ -53,14 +53,8 @@ void widenByModelProperty(const SoundingRecord& model, int first, bool withEquiv
 // axis, the land TEM types' passes as the views choose.
 ComponentRun shownRun(int first, int last, int step, bool logarithmic) {
   const StateCommon& state = stateCommon();
-  ComponentRun run;
-  run.first = first;
-  run.last = last;
-  run.step = step;
-  run.magnitudes = logarithmic;
-  run.latePass = state.LateRhoa;
-  run.earlyPass = state.LEarlyRhoa || state.RawDataPlot;
-  return run;
+  return {.first = first, .last = last, .step = step, .magnitudes = logarithmic, .latePass = state.LateRhoa,
+          .earlyPass = state.LEarlyRhoa || state.RawDataPlot};
 }
 
 }  // namespace
