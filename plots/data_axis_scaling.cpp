@@ -97,7 +97,8 @@ bool syntheticOutsideFrame(const PlotFrame& frame, SoundingRecord& sounding, int
   run.data = false;
   float lo = kRangeStart;
   float hi = -kRangeStart;
-  if (widenByComponents(sounding, run, lo, hi) != 0 || lo > hi) return false;
+  bool lateTime = stateCommon().TemLateTime;  // a look at the values: the view's switch stays as it is
+  if (widenByComponents(sounding, run, lo, hi, lateTime) != 0 || lo > hi) return false;
   float bottom = frame.YStart;
   float top = frame.YStart + static_cast<float>(frame.YDivisions) * frame.YStep;
   if (logarithmic) {
