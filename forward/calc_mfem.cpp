@@ -95,6 +95,48 @@ bool offsetIsComputable(const SoundingRecord& s, int i) {
   return r > 0.0 && std::isfinite(r) && (!isInline(s) || r > static_cast<double>(dipoleLengthOf(s)) / 2);
 }
 
+namespace {
+
+// The unit the offsets are stored in, as a message names it.
+std::string offsetUnitOf(const SoundingRecord& s) { return lengthUnitIsFeet(s.LengthUnit) ? " ft" : " m"; }
+
+// Whether point i would take part in the misfit but for its offset: not masked, its datum neither
+// missing nor, where logarithms are compared, 0.
+bool wouldCount(const SoundingRecord& s, int i) {
+  const float observed = s.VOLTS(i, 1);
+  const bool logarithmic = s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1));
+  return !isMasked(s, i, 1) && !isMissingObservation(observed) && !(logarithmic && observed == 0.0f);
+}
+
+}  // namespace
+
+std::string offsetsLeftOutNote(const SoundingRecord& s) {
+  const int points = s.TIME.extent(2) >= 2 ? std::min(pointsOf(s), s.VOLTS.extent(1)) : 0;
+  std::vector<std::string> offsets;
+  bool someComputable = false;
+  for (int i = 1; i <= points; ++i) {
+    if (offsetIsComputable(s, i)) {
+      someComputable = true;
+    } else if (wouldCount(s, i)) {
+      offsets.push_back(shortestText(s.TIME(i, 2)));
+    }
+  }
+  if (!someComputable || offsets.empty()) return {};
+  const std::string unit = offsetUnitOf(s);
+  const bool one = offsets.size() == 1;
+  const std::string which = one ? "1 point (offset " + offsets[0] + unit + ") lies"
+                                : std::to_string(offsets.size()) + " points (offsets " + listText(offsets) + unit +
+                                      ") lie";
+  const std::string where = isInline(s) ? " within half the source dipole's length (" +
+                                              shortestText(dipoleLengthOf(s) / 2) + unit + ") of the receiver"
+                                        : " at the receiver";
+  const std::string rule = isInline(s) ? "the inline field is computed only at offsets beyond half the dipole"
+                                       : "the broadside field is computed only at offsets above 0" + unit;
+  return which + where + " and " + (one ? "is" : "are") + " not computed: " + rule + ". " +
+         (one ? "It takes" : "They take") + " no part in the fit; the masks are unchanged, and the other offsets "
+         "are computed.";
+}
+
 std::string uncomputableOffsets(const SoundingRecord& s) {
   const int points = s.TIME.extent(2) >= 2 ? pointsOf(s) : 0;
   float largest = -1.0f;  // the largest offset that is a number
@@ -104,7 +146,7 @@ std::string uncomputableOffsets(const SoundingRecord& s) {
     if (std::isfinite(r)) largest = std::max(largest, r);
   }
   if (points < 1) return {};
-  const std::string unit = lengthUnitIsFeet(s.LengthUnit) ? " ft" : " m";
+  const std::string unit = offsetUnitOf(s);
   const float reach = isInline(s) ? dipoleLengthOf(s) / 2 : 0.0f;
   std::vector<int> every(static_cast<std::size_t>(points));
   std::iota(every.begin(), every.end(), 1);

@@ -57,6 +57,14 @@ void CalcMFEMFields(SoundingRecord& sounding, MarineFemWork& work);
 // inline, beyond half the source dipole (`DipoleLength`, 1 when not positive).
 bool offsetIsComputable(const SoundingRecord& sounding, int i);
 
+// The points left out of a computed response at offsets where the field cannot be computed, when
+// others are computed, told to the user with their count and offsets ("2 points (offsets 0.2 and
+// 0.35 m) lie within half the source dipole's length (0.5 m) of the receiver and are not computed:
+// ..."); only points that would otherwise take part in the fit (not masked, with a datum). Empty
+// when there are none. The commands tell it once after they computed the sounding
+// (forward/left_out_points.h).
+std::string offsetsLeftOutNote(const SoundingRecord& sounding);
+
 // Why no point of the sounding can be computed at its offset, told with the offsets and the rule
 // ("The inline field cannot be computed at all 3 points, so the sounding has no fit: it is computed
 // only at offsets beyond half the source dipole's length (0.5 m), and every offset is 0 m"); empty

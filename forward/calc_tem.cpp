@@ -515,11 +515,6 @@ std::string coincidentGatesNote(const SoundingRecord& sounding) {
          " no part in the fit; the masks are unchanged, and the gates after the response are computed.";
 }
 
-void tellCoincidentGatesInsideResponse(const SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
-  if (!isTrue(sounding.ResponseValid)) return;
-  if (const std::string note = coincidentGatesNote(sounding); !note.empty()) diagnostics.message(note);
-}
-
 std::string unusableSystemResponse(const SoundingRecord& sounding) {
   if (temSourceKindOf(sounding) == TemSourceKind::VerticalHField) return {};
   return systemResponseOf(sounding).fault;

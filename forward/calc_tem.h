@@ -70,12 +70,9 @@ struct GatesInsideResponse {
 };
 GatesInsideResponse coincidentGatesInsideResponse(const SoundingRecord& sounding);
 
-// Those gates told to the user, how many and why; empty when there are none.
+// Those gates told to the user, how many and why; empty when there are none. The commands tell it
+// once after they computed the sounding (forward/left_out_points.h).
 std::string coincidentGatesNote(const SoundingRecord& sounding);
-
-// The note, as a message, for a sounding whose response was computed: the commands tell it once
-// after they computed the sounding (not at every solver run of an inversion or a dragged model).
-void tellCoincidentGatesInsideResponse(const SoundingRecord& sounding, DiagnosticsSink& diagnostics);
 
 // How CalcTEM's misfit compares column 1: with LOGDAT(1) on (or no log flags) the log ratio of the
 // magnitudes, else (observed - synthetic) / observed with its error bar relative to the datum;

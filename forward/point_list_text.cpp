@@ -19,10 +19,14 @@ std::string pointListText(std::span<const int> points, int total) {
     }
     i = j + 1;
   }
-  std::string text = points.size() == 1 ? "point " : "points ";
-  for (std::size_t r = 0; r < runs.size(); ++r) {
-    if (r > 0) text += r + 1 == runs.size() ? " and " : ", ";
-    text += runs[r];
+  return (points.size() == 1 ? "point " : "points ") + listText(runs);
+}
+
+std::string listText(std::span<const std::string> items) {
+  std::string text;
+  for (std::size_t r = 0; r < items.size(); ++r) {
+    if (r > 0) text += r + 1 == items.size() ? " and " : ", ";
+    text += items[r];
   }
   return text;
 }

@@ -10,4 +10,7 @@ namespace orva {
 // points: ascending point numbers; total: the sounding's point count.
 std::string pointListText(std::span<const int> points, int total);
 
+// Items named in a sentence: "a", "a and b", "a, b and c"; empty for none.
+std::string listText(std::span<const std::string> items);
+
 }  // namespace orva

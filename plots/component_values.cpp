@@ -61,11 +61,11 @@ std::span<const float> storedColumn(std::span<const float> values, const Soundin
   return values.subspan(column, std::min(static_cast<std::size_t>(n), values.size() - column));
 }
 
-// One pass over component k: its shown data and, with a valid response, its shown synthetic values.
-// Values shown as stored (asStored, shownAsStored) are taken where they lie; lateTime: rule 2's late
-// or early time.
-void pass(SoundingRecord& s, int k, bool magnitudes, bool asStored, bool lateTime, const WorkArrays& work, float& lo,
-          float& hi) {
+// One pass over component k: its shown data (when the run takes them) and, with a valid response,
+// its shown synthetic values. Values shown as stored (asStored, shownAsStored) are taken where they
+// lie; lateTime: rule 2's late or early time.
+void pass(SoundingRecord& s, int k, const ComponentRun& run, bool asStored, bool lateTime, const WorkArrays& work,
+          float& lo, float& hi) {
   const int n = static_cast<int>(work.data().size());
   const auto widen = [&](std::span<const float> stored, std::span<float> shown) {
     std::span<const float> values = shown;
@@ -75,13 +75,13 @@ void pass(SoundingRecord& s, int k, bool magnitudes, bool asStored, bool lateTim
       std::fill(shown.begin(), shown.end(), kUnfilled);
       TemApparentRes(shown, stored, n, k, s, lateTime);
     }
-    if (magnitudes) {
+    if (run.magnitudes) {
       AbsRange(values, static_cast<int>(values.size()), lo, hi);
     } else {
       ArrayRange(values, static_cast<int>(values.size()), lo, hi);
     }
   };
-  widen(s.VOLTS.values(), work.data());
+  if (run.data) widen(s.VOLTS.values(), work.data());
   if (isTrue(s.ResponseValid) && s.SVOLT.isAllocated()) widen(s.SVOLT.values(), work.synthetic());
 }
 
@@ -104,16 +104,16 @@ int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& 
     const int k = static_cast<int>(k64);
     if (componentLeftOut(sounding, k)) continue;
     if (!isTwoPassLandTem(sounding.DataType)) {
-      pass(sounding, k, run.magnitudes, asStored, lateTime, work, lo, hi);
+      pass(sounding, k, run, asStored, lateTime, work, lo, hi);
       continue;
     }
     if (run.latePass) {
       lateTime = true;
-      pass(sounding, k, run.magnitudes, asStored, lateTime, work, lo, hi);
+      pass(sounding, k, run, asStored, lateTime, work, lo, hi);
     }
     if (run.earlyPass) {
       lateTime = false;
-      pass(sounding, k, run.magnitudes, asStored, lateTime, work, lo, hi);
+      pass(sounding, k, run, asStored, lateTime, work, lo, hi);
     }
   }
   return 0;

@@ -1,7 +1,8 @@
 #pragma once
-// The value range of a run of data components: the shown values (TemApparentRes) of the data and,
-// with a valid response, of the synthetic values, for the components first, first + step, ...,
-// last. Shared by the data-axis scaling and the sounding value ranges.
+// The value range of a run of data components: the shown values (TemApparentRes) of the data
+// (unless the run leaves them out) and, with a valid response, of the synthetic values, for the
+// components first, first + step, ..., last. Shared by the data-axis scaling and the sounding value
+// ranges.
 
 #include "data/sounding_record.h"
 
@@ -16,6 +17,7 @@ struct ComponentRun {
   // true, then false); every other type has one pass without touching TemLateTime.
   bool latePass = false;
   bool earlyPass = false;
+  bool data = true;  // the data's values too; false: the synthetic values alone
 };
 
 // Widens lo and hi by the run's values. Components outside the record are left out; "EM

@@ -8,6 +8,8 @@
 #include "plots/plot_data_types.h"
 #include "util/abs_range.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -47,6 +49,14 @@ void widenByModelProperty(const SoundingRecord& model, int first, bool withEquiv
   }
 }
 
+// The run of components first..last (step) as the data axes take them: magnitudes on a logarithmic
+// axis, the land TEM types' passes as the views choose.
+ComponentRun shownRun(int first, int last, int step, bool logarithmic) {
+  const StateCommon& state = stateCommon();
+  return {.first = first, .last = last, .step = step, .magnitudes = logarithmic, .latePass = state.LateRhoa,
+          .earlyPass = state.LEarlyRhoa || state.RawDataPlot};
+}
+
 }  // namespace
 
 bool onFixedPhaseAxis(const SoundingRecord& sounding, int k) {
@@ -67,14 +77,7 @@ void SCALE_Y(PlotFrame& frame, SoundingRecord& sounding, const SoundingRecord& t
   if (state.LSMOOTH && state.LMODONDAT && twin.NumLayers > 0) {
     widenByModelProperty(twin, first, state.SmoothEquivalenceView && isTrue(twin.EquivalencePresent), lo, hi);
   }
-  ComponentRun run;
-  run.first = first;
-  run.last = last;
-  run.step = step;
-  run.magnitudes = !linear;
-  run.latePass = state.LateRhoa;
-  run.earlyPass = state.LEarlyRhoa || state.RawDataPlot;
-  status = widenByComponents(sounding, run, lo, hi);
+  status = widenByComponents(sounding, shownRun(first, last, step, !linear), lo, hi);
   if (status != 0) return;
   if (phaseFrame) {
     frame.YStart = kPhaseAxisBottom;
@@ -85,6 +88,24 @@ void SCALE_Y(PlotFrame& frame, SoundingRecord& sounding, const SoundingRecord& t
     return;
   }
   scaleYAxis(frame, lo, hi, !linear);
+}
+
+bool syntheticOutsideFrame(const PlotFrame& frame, SoundingRecord& sounding, int first, int last, int step) {
+  if (!isTrue(sounding.ResponseValid) || onFixedPhaseAxis(sounding, first)) return false;
+  const bool logarithmic = isTrue(frame.YLogarithmic);
+  ComponentRun run = shownRun(first, last, step, logarithmic);
+  run.data = false;
+  float lo = kRangeStart;
+  float hi = -kRangeStart;
+  bool lateTime = stateCommon().TemLateTime;  // a look at the values: the view's switch stays as it is
+  if (widenByComponents(sounding, run, lo, hi, lateTime) != 0 || lo > hi) return false;
+  float bottom = frame.YStart;
+  float top = frame.YStart + static_cast<float>(frame.YDivisions) * frame.YStep;
+  if (logarithmic) {
+    bottom = std::pow(10.0f, static_cast<float>(frame.YDecadeOrMinor));
+    top = std::pow(10.0f, static_cast<float>(frame.YDecadeOrMinor + frame.YDivisions));
+  }
+  return hi < std::min(bottom, top) || lo > std::max(bottom, top);
 }
 
 }  // namespace orva

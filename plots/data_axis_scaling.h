@@ -24,6 +24,12 @@ namespace orva {
 void SCALE_Y(PlotFrame& frame, SoundingRecord& sounding, const SoundingRecord& twin, int first, int last, int step,
              int& status);
 
+// Whether the computed synthetic values of the components first, first + step, ..., last lie
+// wholly outside the frame's value axis (as SCALE_Y takes them), so that nothing of the synthetic
+// curve shows in it: a response computed far from the data. False without a computed response or a
+// synthetic value the axis could show, and for the fixed phase axis.
+bool syntheticOutsideFrame(const PlotFrame& frame, SoundingRecord& sounding, int first, int last, int step);
+
 // The ends of the fixed phase axis (degrees).
 inline constexpr float kPhaseAxisBottom = 0.0f;
 inline constexpr float kPhaseAxisTop = 90.0f;

@@ -103,12 +103,12 @@ void modelRanges(const SoundingRecord& s, int p, std::size_t k, bool withEquival
     const auto slot = static_cast<std::size_t>(p - 1);
     takeIn(s.SeaResistivity, r.propertyMin[slot], r.propertyMax[slot]);
   }
-  if (layout.layers >= 1) takeInMagnitudes(propertyValues(layout, par, p), r.propertyMin[k], r.propertyMax[k]);
+  if (layout.layers >= 1) takeInModelMagnitudes(propertyValues(layout, par, p), r.propertyMin[k], r.propertyMax[k]);
   if (!withEquivalents || layout.layers < 2 || layout.parameters < 1) return;
   std::vector<float> row;
   for (int e = 1; e <= 2 * layout.parameters; ++e) {
     if (!equivalentRow(s, e, row)) continue;
-    takeInMagnitudes(propertyValues(layout, row, p), r.propertyMin[k], r.propertyMax[k]);
+    takeInModelMagnitudes(propertyValues(layout, row, p), r.propertyMin[k], r.propertyMax[k]);
     if (const auto first = firstBoundary(layout, row)) lowerTo(*first, r.depthMin);
   }
 }
@@ -160,7 +160,9 @@ void PlotRanges(std::span<PlotFrame> frames, SoundingRecord& sounding, bool with
       low *= kTopMargin;
       high *= kBottomMargin;
     }
-    scaleXAxis(frame, low, high, !linearProperty);
+    // A range that took no value (a model of zeros) keeps the axis it had: the searches' starts
+    // are no values.
+    if (low <= high) scaleXAxis(frame, low, high, !linearProperty);
     scaleYAxis(frame, top, bottom, !state.LINEARMOD);
   }
 }

@@ -31,13 +31,15 @@ ModelPlotRanges& modelPlotRanges();
 //   (transformedCurve); a sounding without a model then ends the call with no frame written; a
 //   half-space model (nl = 1) gets a depth from its data, its loop or a fixed 100;
 // - the boundary depths; the sea resistivity of a marine sounding with the sea shown (LSEA); the
-//   layers' property values by magnitude; with withEquivalents the equivalent models' values and
-//   first boundaries, and the equivalence depth;
+//   layers' property values by magnitude, every finite one other than 0 however small or large
+//   (takeInModelMagnitudes); with withEquivalents the equivalent models' values and first
+//   boundaries, and the equivalence depth;
 // - the depth axis from the running range: with the sea the marine depth offset (KbElevation) and
 //   the sea depth added, then 0.9 x top and 1.1 x bottom, in feet with LDInFeet, from 0 and linear
 //   with LINEARMOD, else logarithmic; every frame gets the same depth axis;
 // - the property axis of panel k from slot k: linear for a second property of a model without an
-//   anisotropic layer count, logarithmic otherwise.
+//   anisotropic layer count, logarithmic otherwise; a slot that took no value keeps its axis (never
+//   one from the searches' starts, +-1e30).
 // Only the first two properties take part (the window has two model frames); frames beyond the
 // span are not written.
 void PlotRanges(std::span<PlotFrame> frames, SoundingRecord& sounding, bool withEquivalents, bool restart);

@@ -80,6 +80,21 @@ void layOutDepthAxis(PlotFrame& f) {
   }
 }
 
+// The components data frame k (from 1) of frames shows: component k when each component has its
+// panel, else every component in frame 1; none (first 0) beyond them.
+struct FrameComponents {
+  int first = 0;
+  int last = 0;
+};
+
+FrameComponents componentsOfDataFrame(const SoundingRecord& s, int k, std::size_t frames) {
+  if (s.NumGraphs == s.NumComponents) {
+    const int panels = std::min(s.NumComponents, static_cast<int>(frames));
+    return k <= panels ? FrameComponents{k, k} : FrameComponents{};
+  }
+  return k == 1 && frames > 0 ? FrameComponents{1, s.NumComponents} : FrameComponents{};
+}
+
 }  // namespace
 
 void SetDataFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -101,8 +116,7 @@ void SetDataFramesOverAbscissae(SoundingRecord& sounding, SmoothTwin& twin, std:
   bool failed = false;
   int status = 0;
   if (sounding.NumGraphs == sounding.NumComponents) {
-    const int panels = std::min(sounding.NumComponents, static_cast<int>(dataFrames.size()));
-    for (int k = 1; k <= panels; ++k) {
+    for (int k = 1; componentsOfDataFrame(sounding, k, dataFrames.size()).first > 0; ++k) {
       raiseParameterCounts(sounding, twin);
       PlotFrame& f = dataFrames[static_cast<std::size_t>(k - 1)];
       if (k >= 2) f = first;
@@ -112,7 +126,8 @@ void SetDataFramesOverAbscissae(SoundingRecord& sounding, SmoothTwin& twin, std:
     }
   } else {
     raiseParameterCounts(sounding, twin);
-    SCALE_Y(first, sounding, twin, 1, sounding.NumComponents, 1, status);
+    const FrameComponents shown = componentsOfDataFrame(sounding, 1, dataFrames.size());
+    SCALE_Y(first, sounding, twin, shown.first, shown.last, 1, status);
     failed = status != 0;
     first.XInchesPerUnit = perDivision(stateCommon().LMODONDAT ? kDataWidthAlone : kDataWidth, first.XDivisions);
     first.YInchesPerUnit = perDivision(kDataHeight, first.YDivisions);
@@ -127,6 +142,16 @@ void SetDataFramesOverAbscissae(SoundingRecord& sounding, SmoothTwin& twin, std:
     second.YInchesPerUnit = perDivision(kSecondDataHeight, second.YDivisions);
   }
   annotate(second, true, true);
+}
+
+bool syntheticOutsideDataFrames(SoundingRecord& sounding, std::span<const PlotFrame> dataFrames) {
+  for (int k = 1;; ++k) {
+    const FrameComponents shown = componentsOfDataFrame(sounding, k, dataFrames.size());
+    if (shown.first < 1) return false;
+    if (syntheticOutsideFrame(dataFrames[static_cast<std::size_t>(k - 1)], sounding, shown.first, shown.last, 1)) {
+      return true;
+    }
+  }
 }
 
 void SetModelFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> /*dataFrames*/,

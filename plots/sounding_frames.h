@@ -28,6 +28,11 @@ void SetDataFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFra
 // of them.
 void SetDataFramesOverAbscissae(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames);
 
+// Whether a data frame shows nothing of the computed synthetic curve, its values lying wholly outside
+// the frame's value axis (syntheticOutsideFrame, for the components each frame shows): the response
+// of a model far from the data. The data frames then take it in by SetDataFrames.
+bool syntheticOutsideDataFrames(SoundingRecord& sounding, std::span<const PlotFrame> dataFrames);
+
 // The model frames' ranges (PlotRanges: the layered model alone with LAYERED, the twin's smooth
 // model alone with LSMOOTH when the twin has one, else the twin's then widened by the sounding's)
 // and their layout (LayoutModelFrames with a panel per property while the IP layer count is

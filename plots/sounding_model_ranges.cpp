@@ -25,6 +25,7 @@ struct Accumulators {
   void takeInMagnitudes(std::span<const float> values) const {
     AbsRange(values, static_cast<int>(values.size()), propertyMin, propertyMax);
   }
+  void takeInModel(std::span<const float> values) const { takeInModelMagnitudes(values, propertyMin, propertyMax); }
   // A depth that bounds the model from below: depthMax and the elevation it reaches.
   void takeInBottom(float bottom) const {
     raiseTo(bottom, depthMax);
@@ -65,12 +66,12 @@ void DataRanges(SoundingRecord& sounding, bool withEquivalents, std::span<float>
       if (const auto first = firstBoundary(layout, par)) lowerTo(*first, depthMin);
     }
     if (sea) takeIn(sounding.SeaResistivity, a.propertyMin, a.propertyMax);
-    a.takeInMagnitudes(propertyValues(layout, par, p));
+    a.takeInModel(propertyValues(layout, par, p));
     if (withEquivalents && isTrue(sounding.EquivalencePresent)) {
       std::vector<float> row;
       for (int r = 1; r <= 2 * layout.parameters; ++r) {
         if (!equivalentRow(sounding, r, row)) continue;
-        a.takeInMagnitudes(propertyValues(layout, row, p));
+        a.takeInModel(propertyValues(layout, row, p));
         if (const auto first = firstBoundary(layout, row)) lowerTo(*first, depthMin);
       }
     }

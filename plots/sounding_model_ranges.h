@@ -17,9 +17,9 @@ namespace orva {
 // - a model (nl > 0, np > 0): its first boundary into depthMin; its deepest boundary, with the sea
 //   depth and marine depth offset (KbElevation) of a marine sounding with the sea shown (LSEA), into
 //   depthMax and elevation - it into elevationMin; the sea resistivity (with the sea) and the
-//   layers' property p by magnitude into slot p; with withEquivalents and the equivalence results
-//   present, the equivalent models' values and first boundaries; with withEquivalents the
-//   equivalence depth (with the sea's offsets) into depthMax and elevationMin.
+//   layers' property p by magnitude (takeInModelMagnitudes) into slot p; with withEquivalents and
+//   the equivalence results present, the equivalent models' values and first boundaries; with
+//   withEquivalents the equivalence depth (with the sea's offsets) into depthMax and elevationMin.
 void DataRanges(SoundingRecord& sounding, bool withEquivalents, std::span<float> propertyMin,
                 std::span<float> propertyMax, float& depthMin, float& depthMax, float& elevationMin,
                 float& elevationMax);

@@ -13,13 +13,8 @@ void SoundingPlotRanges(SoundingRecord& sounding, float& min, float& max, int fi
 void SoundingPlotRanges(SoundingRecord& sounding, float& min, float& max, int first, int last, int step,
                         bool logarithmic, int& status, bool& lateTime) {
   const StateCommon& state = stateCommon();
-  ComponentRun run;
-  run.first = first;
-  run.last = last;
-  run.step = step;
-  run.magnitudes = logarithmic;
-  run.latePass = state.LateRhoa || state.RawDataPlot;
-  run.earlyPass = state.LEarlyRhoa;
+  const ComponentRun run{.first = first, .last = last, .step = step, .magnitudes = logarithmic,
+                         .latePass = state.LateRhoa || state.RawDataPlot, .earlyPass = state.LEarlyRhoa};
   status = widenByComponents(sounding, run, min, max, lateTime);
 }
 

@@ -8,7 +8,7 @@
 #include "data/sounding_store.h"
 #include "data/state_common.h"
 #include "base/fixed_text.h"
-#include "forward/calc_tem.h"
+#include "forward/left_out_points.h"
 #include "dialogs/commands/batch_setup.h"
 #include "forward/solver_context.h"
 #include "inversion/calc_forward.h"
@@ -42,7 +42,7 @@ struct BatchSoundingOutcome : WorkerReport {
   SmoothTwin twin;
   bool smoothSelected = false;
   bool committed = false;
-  std::string note;  // the gates its computed response leaves out
+  std::string note;  // the points its computed response leaves out
 };
 
 // The steps of one sounding on its own pair; false when a step failed or was stopped.
@@ -78,10 +78,10 @@ class SoundingSteps {
       AnalyzeEquivalence(s, ForwardSolverFor(s), tools_.context, observer);
       if (stopped()) return false;
     }
-    // Pair and twin share the data and the system response: one note for the sounding.
+    // Pair and twin share the data and the geometry: one note for the sounding.
     const SoundingRecord& computed = isTrue(s.ResponseValid) ? static_cast<const SoundingRecord&>(s) : t;
     if ((out_.smoothSelected || forward || inverse || equivalence) && isTrue(computed.ResponseValid)) {
-      out_.note = coincidentGatesNote(computed);
+      out_.note = leftOutPointsNote(computed);
     }
     return true;
   }

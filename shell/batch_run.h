@@ -47,7 +47,7 @@ struct BatchSoundingEnd {
   bool stopped = false;               // a stop request ended its steps, or they were never begun
   std::string failure;                // why a step failed, empty when none did
   std::vector<std::string> logLines;  // the debug-log lines of its inversions
-  std::string note;                   // the gates its computed response leaves out (coincidentGatesNote)
+  std::string note;                   // the points its computed response leaves out (leftOutPointsNote)
 };
 
 struct BatchRunResult {
@@ -56,7 +56,7 @@ struct BatchRunResult {
   bool saveFailed = false;    // the database file could not be written (the run stopped)
   // Per sounding with something to tell, in sounding order: its name, then its messages and failure.
   std::vector<std::string> reports;
-  // Per sounding whose computed response leaves gates out, in sounding order: its name and the note.
+  // Per sounding whose computed response leaves points out, in sounding order: its name and the note.
   std::vector<std::string> notes;
   // Per sounding handed over, in sounding order (those after a stop included).
   std::vector<BatchSoundingEnd> ends;

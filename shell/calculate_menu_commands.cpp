@@ -5,7 +5,7 @@
 
 #include "plots/windows/menu_checks.h"
 #include "data/state_common.h"
-#include "forward/calc_tem.h"
+#include "forward/left_out_points.h"
 #include "inversion/invert_loop.h"
 #include "shell/calculation_commands.h"
 #include "shell/cursor_shapes.h"
@@ -24,7 +24,7 @@ void Shell::CalculateForward() {
     WindowChoose(common.SoundingWindow);
     common.BatchInProgress = false;
     forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
-    tellCoincidentGatesInsideResponse(WorkSounding, Calculation.messages);
+    tellLeftOutPoints(WorkSounding, Calculation.messages);
     SetSoundingMenuChecks(WorkSounding, WorkTwin);
     markOpenProfileChanged();
     common.LAYERED = true;

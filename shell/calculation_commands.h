@@ -14,9 +14,12 @@ inline constexpr std::string_view kNoResolutionForEquivalence = "Please do inver
 
 // Forward (40005), also the live forward run while the model is dragged: CalcForward on the
 // sounding with the state's solver context, then, unless a batch run is in progress or the model
-// is being dragged with the mouse, the sounding window redrawn. The status of that redraw is kept
-// in the state; a nonzero one is written to the debug log as "ERROR:" and the code by the next
-// call, before its redraw. cancel is always false on return: nothing here can be cancelled.
+// is being dragged with the mouse, the sounding window redrawn, its data frames first scaled afresh
+// (SetDataFrames) when the synthetic curve lies wholly outside one of them
+// (syntheticOutsideDataFrames), so that a response far from the data is seen. The status of that
+// redraw is kept in the state; a nonzero one is written to the debug log as "ERROR:" and the code
+// by the next call, before its redraw. cancel is always false on return: nothing here can be
+// cancelled.
 void forwardAndRedraw(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                       std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state);
 

@@ -3,7 +3,7 @@
 #include "base/logical.h"
 #include "data/state_common.h"
 #include "dialogs/model/sounding_title.h"
-#include "forward/calc_tem.h"
+#include "forward/left_out_points.h"
 #include "inversion/fit_data.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/inversion_summary_text.h"
@@ -39,12 +39,12 @@ bool interactiveRun(int dialogId) { return !batchRun() && dialogId == kInversion
 
 // How a run ended, after its closing: a line in the debug log ("<routine>: sounding "<name>": " and
 // the summary), in an interactive run the fit with the summary in the fit's status part, and the
-// gates that were not computed told (forward/calc_tem.h).
+// points it left out told (forward/left_out_points.h).
 void reportSummary(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary,
                    int dialogId, int statusPart, CalculationState& state) {
   writeDebugLogLine(inversionLogLine(routine, record, summary));
   if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record, summary));
-  tellCoincidentGatesInsideResponse(record, state.messages);
+  tellLeftOutPoints(record, state.messages);
 }
 
 // The layered fit has data enough: as many usable values as free parameters (one at least).

@@ -7,7 +7,7 @@
 #include "data/profile_record.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_store.h"
-#include "forward/calc_tem.h"
+#include "forward/left_out_points.h"
 #include "forward/solver_context.h"
 #include "inversion/calc_forward.h"
 #include "inversion/equivalence_analysis.h"
@@ -91,9 +91,8 @@ class PositionStep {
         equivalence();
         break;
     }
-    // The smooth model's twin shares the sounding's data and system response.
-    tellCoincidentGatesInsideResponse(inputs_.step == ProfileRunStep::SmoothModel ? out_.twin : out_.sounding,
-                                      out_.messages);
+    // The smooth model's twin shares the sounding's data and geometry.
+    tellLeftOutPoints(inputs_.step == ProfileRunStep::SmoothModel ? out_.twin : out_.sounding, out_.messages);
   }
 
  private:

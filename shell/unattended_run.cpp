@@ -85,7 +85,7 @@ std::string smoothSetUpLine(const SmoothValues& values, const BatchRunInputs& in
          std::to_string(coresAtHand()) + " cores";
 }
 
-// Sounding k's line: its fit, how its inversion ended and the gates its response leaves out, or why
+// Sounding k's line: its fit, how its inversion ended and the points its response leaves out, or why
 // it has none. computed: its smooth model was computed (committed with a response).
 std::string smoothSoundingLine(const SoundingDatabase& database, int k, const BatchSoundingEnd& end, bool computed) {
   std::string line = "  " + std::to_string(k) + " " + std::string(trimmedText(database.SoundingNames(k).view())) + ": ";

@@ -49,7 +49,9 @@ void NewSoundingLoop(SoundingData& sounding, bool& cancel);
 void NewSoundingMarineTEM(SoundingData& sounding, bool& cancel);
 // Dialog 237: marine frequency-domain CSEM (a spacing sounding), the sea and the frequency. The
 // frequency typed is kept: as StateCommon::LastFemFrequency and as every point's frequency of a
-// sounding that has points.
+// sounding that has points. A sounding of another type before it takes the source the marine FEM
+// forward assumes, which no dialog asks for: a dipole of length 1 and a source depth of 0 (not in
+// the sea, so 1 m above the sea floor, forward/calc_mfem.h); a marine FEM sounding keeps its own.
 void NewSoundingMarineFEM(SoundingData& sounding, bool& cancel);
 // Dialog 257: MT or CSMT; the transmitter wire is read back for CSMT only.
 void NewSoundingMT(SoundingData& sounding, bool& cancel);

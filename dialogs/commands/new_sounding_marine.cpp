@@ -9,6 +9,7 @@
 #include "util/library_messages.h"
 
 #include <array>
+#include <string_view>
 
 namespace orva {
 namespace {
@@ -36,6 +37,12 @@ constexpr float kDefaultTime = 1.0f;
 constexpr float kDefaultSeaDepth = 300.0f;
 constexpr float kDefaultTxDepth = 300.0f;
 constexpr float kDefaultSeaResistivity = 0.25f;
+constexpr float kMarineFemDipoleLength = 1.0f;      // the field per unit dipole moment
+constexpr float kMarineFemSourceOnTheFloor = 0.0f;  // a depth not in the sea: 1 m above the sea floor
+
+bool isMarineFemType(std::string_view type) {
+  return sameDataType(type, kMarineFEMInlineE) || sameDataType(type, kMarineFEMBroadsideE);
+}
 
 void defaultWhenNotPositive(float& value, float fallback) {
   if (!(value > 0.0f)) value = fallback;
@@ -148,6 +155,12 @@ void NewSoundingMarineFEM(SoundingData& sounding, bool& cancel) {
       },
       [] {},
       [&] {
+        // A sounding that becomes a marine FEM sounding takes the source its forward assumes, which
+        // no dialog asks for: not those of the sounding before it (a marine TEM source's depth and length).
+        if (!isMarineFemType(sounding.DataType)) {
+          sounding.DipoleLength = kMarineFemDipoleLength;
+          sounding.TxDepth = kMarineFemSourceOnTheFloor;
+        }
         sounding.DataType.assign(chosenDataType(kMarineFemButtons));
         readLengthUnit(sounding);
         sounding.SoundingMode = kMarineSpacingSounding;

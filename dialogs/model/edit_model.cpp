@@ -236,7 +236,7 @@ bool ModelDialog::open(bool calculationsShown) {
 
 void ModelDialog::showStatus() {
   WindowStatusText(kLayerCountPart, formatInteger(s_.NumLayers, 3) + " Layers");
-  WindowStatusText(kFitPart, hasShownFit(s_) ? formatFixed(s_.MisfitPercent, 8, 2) + "% RMS" : std::string(20, ' '));
+  WindowStatusText(kFitPart, fitStatusText(s_));
 }
 
 bool ModelDialog::run() {

@@ -32,10 +32,16 @@ std::string statusText(std::string_view formatted, std::string_view words) {
 
 }  // namespace
 
-std::string fitStatusText(float misfitPercent) { return statusText(formatFixed(misfitPercent, 8, 2), "% RMS"); }
+std::string fitStatusText(float misfitPercent) {
+  const std::string fixed = formatFixed(misfitPercent, 8, 2);
+  const bool fits = fixed.find('*') == std::string::npos;
+  return statusText(fits ? fixed : formatExponent(misfitPercent, 8, 2), "% RMS");
+}
 
 bool hasShownFit(const SoundingRecord& record) {
-  return isTrue(record.ResponseValid) && std::isfinite(record.MisfitPercent) && record.MisfitPercent < kInvalidMisfit;
+  // The marks set both words alike; a log-ratio fit keeps its log10 rms in the first word.
+  const bool mark = record.MisfitPercent >= kInvalidMisfit && record.Misfit == record.MisfitPercent;
+  return isTrue(record.ResponseValid) && std::isfinite(record.MisfitPercent) && !mark;
 }
 
 std::string fitStatusText(const SoundingRecord& record) {

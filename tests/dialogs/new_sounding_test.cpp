@@ -454,6 +454,29 @@ TEST_F(NewSoundingDialogs, MarineFemKeepsTheFrequencyItChecks) {
   EXPECT_EQ(r.sounding.SeaResistivity, 0.25f);
 }
 
+// The marine FEM forward's source, which no dialog asks for: a sounding of another type (a marine
+// TEM sounding's source 300 m deep and 250 m long) takes a dipole of 1 and a depth not in the sea (1 m
+// above the floor); a marine FEM sounding (read from a USF file) keeps its own.
+TEST_F(NewSoundingDialogs, MarineFemTakesItsOwnSourceNotTheSoundingBeforeIt) {
+  struct Row {
+    std::string_view before;
+    float dipole, depth;
+  };
+  for (const Row& row : {Row{kMarineTEMInlineE, 1.0f, 0.0f}, Row{kMarineFEMInlineE, 250.0f, 300.0f}}) {
+    SoundingData start = soundingOf(row.before);
+    start.TxDepth = 300.0f;
+    start.DipoleLength = 250.0f;
+    start.SeaDepth = 1000.0f;
+    const NewSoundingRun r =
+        run([](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }, start,
+            looping(237, [](DialogScript& s) { s.press(1341).type(1125, "0.4").press(kDialogButtonOk); }));
+    EXPECT_FALSE(r.cancel);
+    EXPECT_EQ(r.sounding.DataType.view(), kMarineFEMBroadsideE);
+    EXPECT_EQ(r.sounding.DipoleLength, row.dipole) << row.before;
+    EXPECT_EQ(r.sounding.TxDepth, row.depth) << row.before;
+  }
+}
+
 TEST_F(NewSoundingDialogs, MtReadsTheTransmitterForControlledSourceOnly) {
   for (const bool controlled : {false, true}) {
     SoundingData start = soundingOf(controlled ? kControlledSourceMT : kMagnetotelluricData);

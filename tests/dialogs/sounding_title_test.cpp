@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace orva {
@@ -74,6 +75,32 @@ TEST_F(SoundingTitle, TheCaptionNamesTheSoundingAndThePartsShowItsCountsAndFits)
       const std::string& expected = row.parts[static_cast<std::size_t>(k - 1)];
       EXPECT_EQ(part(k), expected) << row.name << ", part " << k;
     }
+  }
+}
+
+// A log-ratio fit measured beyond the 1e10 mark (raw marine FEM amplitudes beside the normalised
+// response: a log10 rms of 12.8) shows its size; the marks, which set both misfit words alike, and a
+// fitting error that is no number show nothing.
+TEST_F(SoundingTitle, AFitMeasuredBeyondTheMarkShowsItsSizeAndAMarkNothing) {
+  struct Row {
+    const char* name;
+    float misfit, percent;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"measured at 6.3e14 %", 12.8f, 6.33109e14f, "6.33E+14% RMS"},
+      {"measured at 1236.73 %", 1.1f, 1236.73f, " 1236.73% RMS"},
+      {"the invalid-model mark", 1e10f, 1e10f, ""},
+      {"the mark of a linear misfit that is no number", 1e12f, 1e12f, ""},
+      {"a fitting error that is no number", 12.8f, std::numeric_limits<float>::quiet_NaN(), ""},
+  };
+  sounding.ResponseValid = kTrue;
+  for (const Row& row : rows) {
+    sounding.Misfit = row.misfit;
+    sounding.MisfitPercent = row.percent;
+    ShowTitle(sounding, twin);
+    EXPECT_EQ(part(3), row.shown) << row.name;
+    EXPECT_EQ(hasShownFit(sounding), !row.shown.empty()) << row.name;
   }
 }
 

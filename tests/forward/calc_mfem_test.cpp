@@ -1,10 +1,12 @@
 #include "forward/calc_mfem.h"
+#include "forward/left_out_points.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,55 @@ TEST(CalcMFEM, TheInlineDipoleIsAveragedAndAPointWithinItGetsNoValue) {
     EXPECT_EQ(repaired.DipoleLength, 1.0f);
     EXPECT_EQ(repaired.SVOLT(1, 1), point.SVOLT(1, 1));
   }
+}
+
+// The points left out at their offsets are told with their count and offsets once the response is
+// computed; a masked point or one without a datum is not told, and nothing is told when every point
+// is computed or none (the front door tells that), nor for a response not computed.
+TEST(CalcMFEM, ThePointsLeftOutAtTheirOffsetsAreToldWithTheirCountAndOffsets) {
+  struct Row {
+    std::string_view type;
+    std::vector<float> offsets;
+    float dipole;
+    int masked;  // point masked, 0 none
+    std::string note;
+  };
+  const std::string rest = " no part in the fit; the masks are unchanged, and the other offsets are computed.";
+  const Row rows[] = {
+      {kMarineFEMInlineE, {0.2f, 0.35f, 800.0f}, 1.0f, 0,
+       "2 points (offsets 0.2 and 0.35 m) lie within half the source dipole's length (0.5 m) of the receiver and "
+       "are not computed: the inline field is computed only at offsets beyond half the dipole. They take" + rest},
+      {kMarineFEMInlineE, {100.0f, 125.0f, 2000.0f}, 250.0f, 1,
+       "1 point (offset 125 m) lies within half the source dipole's length (125 m) of the receiver and is not "
+       "computed: the inline field is computed only at offsets beyond half the dipole. It takes" + rest},
+      {kMarineFEMBroadsideE, {0.0f, 0.35f, 800.0f}, 1.0f, 0,
+       "1 point (offset 0 m) lies at the receiver and is not computed: the broadside field is computed only at "
+       "offsets above 0 m. It takes" + rest},
+      {kMarineFEMBroadsideE, {0.2f, 0.35f, 800.0f}, 1.0f, 0, ""},
+      {kMarineFEMInlineE, {0.2f, 0.35f}, 1.0f, 0, ""},
+  };
+  for (const Row& row : rows) {
+    SoundingRecord s = testing_support::makeCsemSounding(row.type, 1.0f, row.offsets);
+    s.DipoleLength = row.dipole;
+    s.UseMask = kTrue;
+    if (row.masked > 0) s.LMASK(row.masked, 1) = kTrue;
+    s = computed(std::move(s));
+    SCOPED_TRACE(row.note);
+    EXPECT_EQ(offsetsLeftOutNote(s), row.note);
+    testing_support::CollectingContext context;
+    tellLeftOutPoints(s, context.messages);
+    const std::vector<std::string> told = row.note.empty() ? std::vector<std::string>{} : std::vector{row.note};
+    EXPECT_EQ(context.messages.texts(), told);
+  }
+  SoundingRecord notComputed = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {0.2f, 800.0f});
+  notComputed.VOLTS(1, 1) = kMissingValue;  // no datum: not told
+  notComputed = computed(std::move(notComputed));
+  EXPECT_EQ(offsetsLeftOutNote(notComputed), "");
+  notComputed.VOLTS(1, 1) = 1.0f;
+  notComputed.ResponseValid = kFalse;
+  testing_support::CollectingContext context;
+  tellLeftOutPoints(notComputed, context.messages);
+  EXPECT_TRUE(context.messages.texts().empty()) << "a response not computed tells nothing";
 }
 
 TEST(CalcMFEM, FeetAreConvertedToMetresThroughout) {

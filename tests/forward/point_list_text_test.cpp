@@ -1,4 +1,5 @@
-// Points named in a message: single points, runs of three or more as a range, every point as such.
+// Points named in a message: single points, runs of three or more as a range, every point as such;
+// items named in a sentence.
 
 #include "forward/point_list_text.h"
 
@@ -26,6 +27,13 @@ TEST(PointListText, NamesPointsRunsAndEveryPoint) {
       {{}, 4, ""},
   };
   for (const Row& row : rows) EXPECT_EQ(pointListText(row.points, row.total), row.text);
+}
+
+TEST(PointListText, NamesItemsInASentence) {
+  EXPECT_EQ(listText(std::vector<std::string>{}), "");
+  EXPECT_EQ(listText(std::vector<std::string>{"0.2"}), "0.2");
+  EXPECT_EQ(listText(std::vector<std::string>{"0.2", "0.35"}), "0.2 and 0.35");
+  EXPECT_EQ(listText(std::vector<std::string>{"0.2", "0.35", "0.4"}), "0.2, 0.35 and 0.4");
 }
 
 }  // namespace

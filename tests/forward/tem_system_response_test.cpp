@@ -6,6 +6,7 @@
 // solver cannot use is told, with what to change.
 
 #include "forward/calc_tem.h"
+#include "forward/left_out_points.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,7 @@ TEST(CalcTEMSystemResponse, ACoincidentLoopsGatesInsideTheResponseAreLeftOutAndT
             "computed: a coincident loop's step response grows as 1/t toward time 0, so a gate inside the response "
             "would follow where its convolution is cut off, not the earth. They take no part in the fit; the masks "
             "are unchanged, and the gates after the response are computed.");
-  tellCoincidentGatesInsideResponse(s, context.messages);
+  tellLeftOutPoints(s, context.messages);
   EXPECT_EQ(context.messages.texts(), std::vector<std::string>{coincidentGatesNote(s)});
 
   SoundingRecord central = sounding(kCentralLoopTEM);

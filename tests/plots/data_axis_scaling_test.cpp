@@ -103,6 +103,44 @@ TEST_F(DataAxis, AnMtPhaseFrameIsAlwaysZeroToNinety) {
   }
 }
 
+// The data's axes (from the data alone) against the synthetic values: a synthetic wholly outside an
+// axis shows nothing there; one that reaches into it, none, or one on the fixed phase axis is no
+// reason to scale the axes afresh.
+TEST_F(DataAxis, ASyntheticWhollyOutsideTheDataAxisIsFound) {
+  struct Row {
+    std::string name;
+    std::string_view type;
+    std::vector<float> data, synthetic;
+    bool logarithmic, outside;
+  };
+  const Row rows[] = {
+      {"eleven decades above the data", "Marine FEM B-Side E ", {1e-11f, 2e-14f}, {0.42f, 0.18f}, true, true},
+      {"below the data", "Schlumberger Array  ", {100.0f, 300.0f}, {0.5f, 0.9f}, true, true},
+      {"reaching into the data's decades", "Schlumberger Array  ", {100.0f, 300.0f}, {2.0f, 150.0f}, true, false},
+      {"beyond a linear axis", "Schlumberger Array  ", {-40.0f, -10.0f}, {200.0f, 300.0f}, false, true},
+      {"inside a linear axis", "Schlumberger Array  ", {-40.0f, -10.0f}, {-30.0f, -20.0f}, false, false},
+      {"no response", "Schlumberger Array  ", {100.0f, 300.0f}, {}, true, false},
+      {"an MT phase beyond 0 to 90", "Magnetotelluric Data", {30.0f, 60.0f}, {120.0f, 150.0f}, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = soundingOf(row.type, {{1.0f, 10.0f}}, {row.data});
+    setLogarithmic(s, {row.logarithmic});
+    const PlotFrame f = scaled(s, 1, 1);
+    if (!row.synthetic.empty()) {
+      s.SVOLT.allocate(2, 1);
+      s.SVOLT(1, 1) = row.synthetic[0];
+      s.SVOLT(2, 1) = row.synthetic[1];
+      s.ResponseValid = kTrue;
+    }
+    EXPECT_EQ(syntheticOutsideFrame(f, s, 1, 1, 1), row.outside);
+    if (row.outside) {
+      const PlotFrame both = scaled(s, 1, 1);
+      EXPECT_FALSE(syntheticOutsideFrame(both, s, 1, 1, 1)) << "the axis of data and synthetic takes it in";
+    }
+  }
+}
+
 TEST_F(DataAxis, TheModelOnTheDataPlotWidensTheAxisByItsProperty) {
   // Resistivities 5..800 and IP values 2..40 of a two-property model; data 12..340 and IP 10..20.
   SoundingRecord s = soundingOf("Schlumberger Array  ", {{1.0f, 2.0f}}, {{12.0f, 340.0f}, {10.0f, 20.0f}});

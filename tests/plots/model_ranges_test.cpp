@@ -170,6 +170,27 @@ TEST_F(ModelPlotRangesTest, TheSeaShowsInTheResistivityAndDepthAxes) {
   EXPECT_EQ(modelPlotRanges().depthMax, 200.0f) << "the running range keeps no sea";
 }
 
+// A fit of raw marine FEM amplitudes drives the seabed to 4e-20 ohm-m, far below the data's 1e-15
+// floor: its axis shows it there, never the searches' starts (it was 10^30 to 10^31 with the model
+// off it). A model of zeros takes no value and keeps the axis it had.
+TEST_F(ModelPlotRangesTest, AModelFarBeyondTheDataFloorLiesOnItsAxisAndAModelOfZerosKeepsIt) {
+  SoundingRecord s = soundingOf("Marine FEM B-Side E ", {{0.4f, 0.4f}, {500.0f, 6000.0f}}, {{1e-11f, 6e-16f}});
+  giveModel(s, 1, 1, {4.2e-20f});
+  PlotRanges(frames, s, false, true);
+  EXPECT_EQ(frames[0].XDecadeOrMinor, -20);
+  EXPECT_EQ(frames[0].XDivisions, 1);
+  std::array<float, 2> min{1e30f, 1e30f};
+  std::array<float, 2> max{-1e30f, -1e30f};
+  float depthMin = 1e20f, depthMax = -1e20f, elevationMin = 1e20f, elevationMax = -1e20f;
+  DataRanges(s, false, min, max, depthMin, depthMax, elevationMin, elevationMax);
+  EXPECT_EQ(min[0], 4.2e-20f) << "the profile's ranges take it too";
+  EXPECT_EQ(max[0], 4.2e-20f);
+  s.PAR(1) = 0.0f;
+  PlotRanges(frames, s, false, true);
+  EXPECT_EQ(frames[0].XDecadeOrMinor, -20) << "the axis it had";
+  EXPECT_EQ(frames[0].XDivisions, 1);
+}
+
 TEST_F(ModelPlotRangesTest, ASoundingWithoutAModelLeavesTheFramesAsTheyWere) {
   state().LBOSTICK = true;
   SoundingRecord s = soundingOf("Magnetotelluric Data", {{1000.0f, 100.0f, 10.0f, 1.0f, 0.1f}},

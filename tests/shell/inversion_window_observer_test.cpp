@@ -84,7 +84,9 @@ TEST_F(InversionWindowObserverTest, TheStatusTextShowsThePercentMisfitInTheGiven
     EXPECT_EQ(modelFrames[0].XOrigin, 0.0f) << "no iteration: nothing rescaled";
   }
   EXPECT_EQ(fitStatusText(3.5f), "    3.50% RMS       ");
-  EXPECT_EQ(fitStatusText(123456.0f), "********% RMS       ");
+  // Beyond F8.2 its size, never a row of asterisks (raw marine FEM amplitudes fit at 1e14 %).
+  EXPECT_EQ(fitStatusText(123456.0f), "1.23E+05% RMS       ");
+  EXPECT_EQ(fitStatusText(6.33109e14f), "6.33E+14% RMS       ");
 }
 
 TEST_F(InversionWindowObserverTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheModel) {
