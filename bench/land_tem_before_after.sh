@@ -75,8 +75,18 @@ def only(name):
     return "--benchmark_filter=^" + re.escape(name) + "$"
 
 
-def checked_rows(side, output):
-    rows = json.loads(output)["benchmarks"]
+def first_of_each_key(pairs):
+    """A row's fields, the benchmark's own before a counter of the same name (an inversion's iterations)."""
+    fields = {}
+    for key, value in pairs:
+        fields.setdefault(key, value)
+    return fields
+
+
+def checked_rows(side, name, output):
+    rows = json.loads(output, object_pairs_hook=first_of_each_key)["benchmarks"] if output.strip() else []
+    if not rows:
+        sys.exit(f"{side}: {name}: the program ran no such benchmark")
     for row in rows:
         if row.get("error_occurred"):
             sys.exit(f"{side}: {row['name']}: {row.get('error_message')}")
@@ -95,7 +105,7 @@ def instructions(side, row):
             capture_output=True, text=True, env=dict(os.environ, TMPDIR=folder))
         if run.returncode != 0:
             sys.exit(f"{side}: {name} under callgrind: status {run.returncode}\n{run.stderr[-2000:]}")
-        results = checked_rows(side, run.stdout)
+        results = checked_rows(side, name, run.stdout)
         if any(r["iterations"] != 1 for r in results):
             sys.exit(f"{side}: {name}: more than one iteration under callgrind")
         if not os.path.exists(out + ".2"):
@@ -115,7 +125,7 @@ def timed(side, row):
                          capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"{side}: {name}: status {run.returncode}")
-    (result,) = checked_rows(side, run.stdout)
+    (result,) = checked_rows(side, name, run.stdout)
     unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[result["time_unit"]]
     return result["real_time"] * unit / (result["forward_runs"] if per_run else 1)
 

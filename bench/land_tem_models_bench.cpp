@@ -122,7 +122,7 @@ void heldInversion(benchmark::State& state, const Earth& earth, bool coincident)
     summary = InvertLoop(sounding, ForwardSolverFor(sounding), context, triple, reuse, work, quiet);
   }
   if (summary.iterations != triple.iterations) state.SkipWithError("the inversion did not run its iterations");
-  state.counters["iterations"] = summary.iterations;
+  state.counters["fit_iterations"] = summary.iterations;
   state.counters["forward_runs"] = summary.forwardRuns;
   state.counters["percent_misfit"] = static_cast<double>(sounding.MisfitPercent);
 }

@@ -1,13 +1,9 @@
 #include "forward/tem_special_functions.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <complex>
 #include <cstddef>
-#include <cstdint>
 #include <numbers>
-#include <utility>
 
 namespace orva {
 namespace {
@@ -23,48 +19,6 @@ constexpr double kTwoOverSqrtPi = 2.0 * std::numbers::inv_sqrtpi;
 // HalfSpaceLoopKernel: its series in k below |k| = 2 (30 terms: the first left out is below 1e-20).
 constexpr double kLoopKernelSeriesLimit = 2.0;
 constexpr int kLoopKernelSeriesTerms = 30;
-
-// ExpOfMinus: ln 2 and pi/2 each split in two (Cody and Waite), the high parts with trailing zero
-// bits so that their products with the small integers of the reduction are exact; the Taylor
-// coefficients 1/n! (e^r to r^13, sin to s^15, cos to s^16: the first term left out is below 2e-17).
-constexpr double kInverseLn2 = 1.4426950408889634074;
-constexpr double kLn2High = 6.93147180369123816490e-01;
-constexpr double kLn2Low = 1.90821492927058770002e-10;
-constexpr double kTwoOverPi = 0.63661977236758134308;
-constexpr double kHalfPiHigh = 1.57079632673412561417e+00;
-constexpr double kHalfPiLow = 6.07710050650619224932e-11;
-constexpr int kExponentBias = 1023;
-constexpr int kMantissaBits = 52;
-
-// Taylor coefficients, highest power first: (-1)^n/n! of e^-r for n = 13 .. 0; of sin s = s + s^3 P(s^2),
-// P's (-1)^m/(2m+1)! for m = 7 .. 1; of cos s = 1 + s^2 Q(s^2), Q's (-1)^m/(2m)! for m = 8 .. 1.
-template <std::size_t N>
-constexpr std::array<double, N> taylorCoefficients(int firstPower, int powerStep, bool alternate) {
-  std::array<double, N> c{};
-  for (std::size_t i = 0; i < N; ++i) {
-    const int n = firstPower - static_cast<int>(i) * powerStep;
-    double factorial = 1.0;
-    for (int m = 2; m <= n; ++m) factorial *= m;
-    const bool negative = alternate && ((powerStep == 1 ? n : n / 2) % 2 != 0);
-    c[i] = (negative ? -1.0 : 1.0) / factorial;
-  }
-  return c;
-}
-constexpr auto kExpMinusTerms = taylorCoefficients<14>(13, 1, true);
-constexpr auto kSineTerms = taylorCoefficients<7>(15, 2, true);
-constexpr auto kCosineTerms = taylorCoefficients<8>(16, 2, true);
-
-// Horner's rule over coefficients given highest power first, written out term by term.
-template <std::size_t N, std::size_t... I>
-double hornerTerms(const std::array<double, N>& coefficients, double z, std::index_sequence<I...> /*terms*/) {
-  double value = 0.0;
-  ((value = value * z + coefficients[I]), ...);
-  return value;
-}
-template <std::size_t N>
-double horner(const std::array<double, N>& coefficients, double z) {
-  return hornerTerms(coefficients, z, std::make_index_sequence<N>());
-}
 
 // Abramowitz and Stegun eq. 7.1.26.
 constexpr double kErfP = 0.3275911;
@@ -139,27 +93,6 @@ double HalfSpaceLoopKernel(double b) {
     factorial *= n + 1;
   }
   return -2.0 * sum.real();
-}
-
-std::complex<double> ExpOfMinus(std::complex<double> z) {
-  // e^-a = 2^-k e^-r with a = k ln2 + r.
-  const double a = z.real();
-  const int k = static_cast<int>(a * kInverseLn2 + 0.5);
-  const double r = (a - k * kLn2High) - k * kLn2Low;
-  const double size = horner(kExpMinusTerms, r) * std::bit_cast<double>(static_cast<std::uint64_t>(kExponentBias - k) << kMantissaBits);
-  // b = j pi/2 + s; the quadrant j mod 4 turns (cos s, sin s) into (cos b, sin b).
-  const double b = z.imag();
-  const int j = static_cast<int>(b * kTwoOverPi + 0.5);
-  const double s = (b - j * kHalfPiHigh) - j * kHalfPiLow;
-  const double s2 = s * s;
-  const double sine = s + s * s2 * horner(kSineTerms, s2);
-  const double cosine = 1.0 + s2 * horner(kCosineTerms, s2);
-  switch (j % 4) {
-    case 1: return {-size * sine, -size * cosine};
-    case 2: return {-size * cosine, size * sine};
-    case 3: return {size * sine, size * cosine};
-    default: return {size * cosine, -size * sine};
-  }
 }
 
 double ErfcApprox(double x) {

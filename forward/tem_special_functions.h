@@ -2,8 +2,6 @@
 // Closed-form special functions of the TEM kernels, on the polynomial and rational approximations
 // of Abramowitz and Stegun (1964, Handbook of Mathematical Functions). Defined for arguments >= 0.
 
-#include <complex>
-
 namespace orva {
 
 // The step response of a uniform half-space in the time variable u = 1/sqrt(2 t'):
@@ -17,13 +15,6 @@ double HalfSpaceStep(double u);
 // cosine transform is (pi/2) S(1/sqrt(2 t')) for t' > 0, and a half-space of x times the
 // conductivity gives G(x b). By its series in k below |k| = 2, where the closed form cancels.
 double HalfSpaceLoopKernel(double b);
-
-// e^-z for 0 <= Im z <= Re z <= 21, the range of the layer recursion's u_k h'_k
-// (forward/loop_kernels.h): e^-Re z as 2^-k e^-r, |r| <= ln2/2, and cos and sin of Im z reduced by
-// multiples of pi/2 to |s| <= pi/4, each by its Taylor series to below the last bit (within 4e-16
-// of the library's e^-z, relative to |e^-z|). It takes a third of the library's instructions,
-// which guard every argument.
-std::complex<double> ExpOfMinus(std::complex<double> z);
 
 // erf(x) by eq. 7.1.26 (absolute error below 1.5e-7); 1 above x = 9.
 double ErfApprox(double x);

@@ -12,6 +12,7 @@
 #include "data/data_type.h"
 #include "forward/tem_transforms.h"
 #include "tests/forward/late_step_reference.h"
+#include "tests/forward/resistive_basement_reference.h"
 #include "tests/forward/tem_closed_forms.h"
 
 namespace orva {
@@ -155,6 +156,29 @@ TEST(TemStepResponse, LateDecayOverAResistiveLayerIsNotLostInTheFirstLayersHalfS
     for (int k = 0; k < static_cast<int>(row.response.size()); ++k) {
       SCOPED_TRACE(testing_support::lateStepTime(k));
       EXPECT_NEAR(factor * double{run.at(5 * k)} / row.response[static_cast<std::size_t>(k)], 1.0, kTolerance);
+    }
+  }
+}
+
+// Over basements of 1e3 to 1e5 ohm-m under central and coincident loops, from 1.1 us to 5 ms
+// (resistive_basement_reference.h, empymod): the kernels measured against the basement's half-space
+// where the late decay needs it and only there, and their transforms ended where the times read
+// them no further, hold every time within 2.5e-4 (transforms against the first layer's half-space
+// left 3.4e-2, 2.4e-2 for the coincident loop). The largest differences left are the latest time
+// over 1e5 ohm-m, where the response is 1e-5 of the first layer's half-space, and the earliest
+// times of the central loop on 30, 300 and 3000 ohm-m; most times hold to 1e-5.
+TEST(TemStepResponse, DecayOverAResistiveBasementAgreesWithAnIndependentModellerFromEarlyToLate) {
+  constexpr double kTolerance = 2.5e-4;
+  constexpr double kCoincidentFactor = 0.8 * 5.5683279968317078 * 1e-6;  // 0.8 pi^1.5 1e-6
+  for (const testing_support::ResistiveBasementReference& row : testing_support::resistiveBasementReferences()) {
+    SCOPED_TRACE(std::string(row.coincident ? "coincident, " : "central, ") + std::string(row.model));
+    const StepRun run(layeredModel(row.rho, row.thickness, row.coincident ? kCoincidentLoopTEM : kCentralLoopTEM),
+                      row.radius, 1e-6f, static_cast<float>(testing_support::kResistiveBasementLastTime));
+    const double factor = row.coincident ? kCoincidentFactor * row.radius : 3 / std::pow(row.radius, 3);
+    for (int k = 0; k < static_cast<int>(row.response.size()); ++k) {
+      SCOPED_TRACE(testing_support::resistiveBasementTime(k));
+      const double value = run.at(testing_support::kResistiveBasementGridSteps * k);
+      EXPECT_NEAR(factor * value / row.response[static_cast<std::size_t>(k)], 1.0, kTolerance);
     }
   }
 }
