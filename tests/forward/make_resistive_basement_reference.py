@@ -55,18 +55,17 @@ def main():
         file.write(f"// {land.EMPYMOD_VERSION} (tests/forward/make_resistive_basement_reference.py, which tells how; keep the\n")
         file.write("// two in step): -dBz/dt at the centre of a circle (T/s per A) or the voltage it induces in itself\n")
         file.write("// (V/A), after a step off, at resistiveBasementTime(k).\n\n")
-        file.write("#include <cmath>\n#include <string_view>\n#include <vector>\n\nnamespace orva::testing_support {\n\n")
+        file.write("#include <cmath>\n#include <vector>\n\n#include \"tests/forward/late_step_reference.h\"\n\n"
+                   "namespace orva::testing_support {\n\n")
         file.write(f"inline constexpr double kResistiveBasementLastTime = {LAST_TIME:g};  // s\n")
         file.write(f"inline constexpr int kResistiveBasementGridSteps = {round(TIME_STEP / 0.2)};  // steps of e^0.2 between values\n\n")
         file.write("// The time of value k (0-based), s: every third sample of the grid of a step response that ends\n"
                    "// at kResistiveBasementLastTime.\n")
         file.write("inline double resistiveBasementTime(int k) {\n"
                    f"  return kResistiveBasementLastTime * std::exp(-{TIME_STEP} * static_cast<double>(k));\n}}\n\n")
-        file.write("struct ResistiveBasementReference {\n  std::string_view model;\n  bool coincident;\n"
-                   "  std::vector<float> rho;        // ohm-m\n  std::vector<float> thickness;  // m\n"
-                   "  double radius;                 // m\n  std::vector<double> response;  // at resistiveBasementTime(0), (1), ...\n};\n\n")
-        file.write("inline const std::vector<ResistiveBasementReference>& resistiveBasementReferences() {\n")
-        file.write("  static const std::vector<ResistiveBasementReference> rows = {\n")
+        file.write("// Rows of the late-step table's form, the values at resistiveBasementTime(0), (1), ...\n")
+        file.write("inline const std::vector<LateStepReference>& resistiveBasementReferences() {\n")
+        file.write("  static const std::vector<LateStepReference> rows = {\n")
         late.write_rows(file, MODELS, results)
         file.write("  };\n  return rows;\n}\n\n}  // namespace orva::testing_support\n")
 

@@ -5,8 +5,9 @@
 // (V/A), after a step off, at resistiveBasementTime(k).
 
 #include <cmath>
-#include <string_view>
 #include <vector>
+
+#include "tests/forward/late_step_reference.h"
 
 namespace orva::testing_support {
 
@@ -19,17 +20,9 @@ inline double resistiveBasementTime(int k) {
   return kResistiveBasementLastTime * std::exp(-0.6 * static_cast<double>(k));
 }
 
-struct ResistiveBasementReference {
-  std::string_view model;
-  bool coincident;
-  std::vector<float> rho;        // ohm-m
-  std::vector<float> thickness;  // m
-  double radius;                 // m
-  std::vector<double> response;  // at resistiveBasementTime(0), (1), ...
-};
-
-inline const std::vector<ResistiveBasementReference>& resistiveBasementReferences() {
-  static const std::vector<ResistiveBasementReference> rows = {
+// Rows of the late-step table's form, the values at resistiveBasementTime(0), (1), ...
+inline const std::vector<LateStepReference>& resistiveBasementReferences() {
+  static const std::vector<LateStepReference> rows = {
       {"20 ohm-m 5 m over 1e4 ohm-m", false,
        {20.0f, 10000.0f},
        {5.0f},
