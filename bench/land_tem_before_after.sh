@@ -24,19 +24,10 @@ cd "$(dirname "$0")/.."
 
 benches="land_tem_models_bench calc_tem_bench system_response_bench"
 earlier=${1:-86a6d721}
-if [[ -d $earlier ]]; then
-  before_folder=$(cd "$earlier" && pwd)/bench
-  (export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 &&
-     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none >/dev/null &&
-     cmake --build build/release -j "${JOBS:-3}" --target $benches >/dev/null)
-else
-  source bench/earlier_tree.sh
-  earlier_tree_build "$earlier" build/release "${JOBS:-3}" "$benches" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none
-  before_folder=$EARLIER/build/release/bench
-fi
+source bench/earlier_tree.sh
+earlier_bench_folder "$earlier" build/release "${JOBS:-3}" "$benches" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none
 
-/usr/bin/python3 - "$before_folder" build/release/bench "$earlier" "${JOBS:-3}" "${ROUNDS:-5}" <<'PYTHON'
+/usr/bin/python3 - "$BEFORE_FOLDER" build/release/bench "$earlier" "${JOBS:-3}" "${ROUNDS:-5}" <<'PYTHON'
 import concurrent.futures
 import json
 import os
