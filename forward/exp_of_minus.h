@@ -4,9 +4,9 @@
 // and a layer from |Re u_k h'_k| = 21 on is the basement). e^-Re z as 2^-(m/32) e^-r with
 // |r| <= ln2/64 (a table of the 32 powers), and cos and sin of Im z reduced by multiples of pi/2 to
 // |s| <= pi/4, each by its Taylor series to below the last bit: within 7e-16 of the library's e^-z,
-// relative to |e^-z|, in half the library's instructions and no more time (the library guards every
-// argument; the recursion calls it for every layer at every wavenumber). Inline, as the
-// recursion's own arithmetic is.
+// relative to |e^-z|, in fewer instructions than the library's calls and no more time (the library
+// guards every argument; the recursion calls it for every layer at every wavenumber). Inline, as
+// the recursion's own arithmetic is.
 
 #include <array>
 #include <bit>
@@ -42,9 +42,6 @@ constexpr std::array<double, N> taylorCoefficients(int firstPower, int step) {
   }
   return c;
 }
-// e^-r to r^7 (|r| <= ln2/64); sin s = s + s^3 P(s^2) to s^17; cos s = 1 + s^2 Q(s^2) to s^16. The
-// first terms left out are below 2e-17.
-inline constexpr auto kExpTerms = taylorCoefficients<8>(0, 1);
 
 // 2^(-j/32), j = 0 .. 31, by the series of e^-y in long double.
 inline constexpr std::array<double, kTableSteps> kPowersOfTwo = [] {
@@ -61,24 +58,20 @@ inline constexpr std::array<double, kTableSteps> kPowersOfTwo = [] {
   }
   return powers;
 }();
+
+// e^-r to r^7 (|r| <= ln2/64); sin s = s + s^3 P(s^2) to s^17; cos s = 1 + s^2 Q(s^2) to s^16. The
+// first terms left out are below 2e-17.
+inline constexpr auto kExpTerms = taylorCoefficients<8>(0, 1);
 inline constexpr auto kSineTerms = taylorCoefficients<8>(3, 2);
 inline constexpr auto kCosineTerms = taylorCoefficients<8>(2, 2);
 
-// sum of c_i z^i by Estrin's scheme: pairs, then pairs of pairs in z^2, z^4, z^8. Its products are
-// independent of one another, so that they overlap in the processor, where Horner's rule waits for
-// each in turn (a chain as long as the polynomial, which cost more time than the library's calls).
-template <std::size_t N>
-[[gnu::always_inline]] inline double estrin(const std::array<double, N>& c, double z) {
-  static_assert(N == 8 || N == 16);
+// c_0 + c_1 z + ... + c_7 z^7 by Estrin's scheme: pairs, then pairs of pairs in z^2 and z^4. Its
+// products are independent of one another, so that they overlap in the processor, where Horner's
+// rule waits for each in turn (a chain as long as the polynomial, which took more time than the
+// library's calls).
+[[gnu::always_inline]] inline double estrin(const std::array<double, 8>& c, double z) {
   const double z2 = z * z;
-  const double z4 = z2 * z2;
-  const double low = (c[0] + c[1] * z) + (c[2] + c[3] * z) * z2 + ((c[4] + c[5] * z) + (c[6] + c[7] * z) * z2) * z4;
-  if constexpr (N == 8) {
-    return low;
-  } else {
-    const double high = (c[8] + c[9] * z) + (c[10] + c[11] * z) * z2 + ((c[12] + c[13] * z) + (c[14] + c[15] * z) * z2) * z4;
-    return low + high * (z4 * z4);
-  }
+  return (c[0] + c[1] * z) + (c[2] + c[3] * z) * z2 + ((c[4] + c[5] * z) + (c[6] + c[7] * z) * z2) * (z2 * z2);
 }
 
 }  // namespace exp_of_minus_detail
