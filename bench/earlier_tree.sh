@@ -22,3 +22,21 @@ earlier_tree_build() {
        cmake --build "$dir" -j "$jobs" --target "${benches[@]}" >/dev/null)
   done
 }
+
+# earlier_bench_folder <earlier commit | earlier build folder> <build folder> <jobs> <benchmarks>
+# [cmake options...] sets BEFORE_FOLDER to the folder of the earlier tree's bench programs: those of
+# an earlier tree's build folder as they are, or those earlier_tree_build makes of a commit. This
+# tree's programs are <build folder>/bench/<benchmark> either way.
+earlier_bench_folder() {
+  local earlier=$1 dir=$2 jobs=$3 benches=$4
+  shift 4
+  if [[ -d $earlier ]]; then
+    BEFORE_FOLDER=$(cd "$earlier" && pwd)/bench
+    (export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 &&
+       cmake -S . -B "$dir" -G Ninja "$@" >/dev/null &&
+       cmake --build "$dir" -j "$jobs" --target $benches >/dev/null)
+  else
+    earlier_tree_build "$earlier" "$dir" "$jobs" "$benches" "$@"
+    BEFORE_FOLDER=$EARLIER/$dir/bench
+  fi
+}

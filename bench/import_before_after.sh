@@ -25,19 +25,10 @@ cd "$(dirname "$0")/.."
 
 benches="edi_import_bench flat_import_bench usf_import_bench tem_import_bench xyz_import_bench xyz_dc_import_bench"
 earlier=${1:-1d3bac2c}
-if [[ -d $earlier ]]; then
-  before_folder=$(cd "$earlier" && pwd)/bench
-  (export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 &&
-     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none >/dev/null &&
-     cmake --build build/release -j "${JOBS:-3}" --target $benches >/dev/null)
-else
-  source bench/earlier_tree.sh
-  earlier_tree_build "$earlier" build/release "${JOBS:-3}" "$benches" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none
-  before_folder=$EARLIER/build/release/bench
-fi
+source bench/earlier_tree.sh
+earlier_bench_folder "$earlier" build/release "${JOBS:-3}" "$benches" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none
 
-/usr/bin/python3 - "$before_folder" build/release/bench "$earlier" "${JOBS:-3}" "${ROUNDS:-5}" <<'PYTHON'
+/usr/bin/python3 - "$BEFORE_FOLDER" build/release/bench "$earlier" "${JOBS:-3}" "${ROUNDS:-5}" <<'PYTHON'
 import concurrent.futures
 import json
 import os

@@ -17,11 +17,12 @@
 // - Confirmation: when both directions are finished, each is tested again against the final sum,
 //   and walks on where it fails. A partial sum far above the final one (terms of alternating sign
 //   still to come) had ended a direction early: a late-time step response erred by 1 %.
-// - Geometric tails: a direction whose last three terms are of one sign and fall by a steady ratio
-//   r (both ratios below 0.9 and within 5 % of each other) continues as a geometric series, whose
-//   remainder t r / (1 - r) is added to the sum; a direction that ends without such a tail must
-//   have its last three terms below `unsteadyTailShare` times the threshold. The kernels fall by a
-//   power of the abscissa towards 0, so their truncation errors fall from about tol/10 to tol/1000.
+// - Geometric tails: a direction whose last three terms fall by a steady ratio r (both ratios of one
+//   sign, below 0.9 in size and within 5 % of each other: terms of one sign, or terms that alternate
+//   under alternating weights) continues as a geometric series, whose remainder t r / (1 - r) is
+//   added to the sum; a direction that ends without such a tail must have its last three terms
+//   below `unsteadyTailShare` times the threshold. The kernels fall by a power of the abscissa
+//   towards 0, so their truncation errors fall from about tol/10 to tol/1000.
 //
 // Internal to the transforms; does no checks of its own: the caller gives a start inside the
 // filter and a term function for every index 1..points.
@@ -126,8 +127,8 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
       if (d.tested < 3) return false;
       const double latest = d.terms[0] / d.terms[1];
       const double before = d.terms[1] / d.terms[2];
-      if (!(latest > 0.0 && latest < kGeometricTailLargestRatio && before > 0.0 && before < kGeometricTailLargestRatio &&
-            std::abs(latest - before) < kGeometricTailRatioSpread * before)) {
+      if (!((latest > 0.0) == (before > 0.0) && std::abs(latest) < kGeometricTailLargestRatio &&
+            std::abs(before) < kGeometricTailLargestRatio && std::abs(latest - before) < kGeometricTailRatioSpread * std::abs(before))) {
         return false;
       }
       tail = d.terms[0] * latest / (1.0 - latest);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/allocation.h"
+#include "forward/exp_of_minus.h"
 #include "forward/hankel_walk_transforms.h"
 #include "forward/tem_special_functions.h"
 
@@ -15,9 +16,14 @@ constexpr double kBasementCutoff = 21.0;  // |Re u_k h'_k| from which layer k is
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }  // position of layer k
 
 // The kernels' complex arithmetic written out: the library's division and square root guard
-// against infinities, not-a-numbers and squares beyond the exponent range, which these kernels never
-// meet (lambda stays below 1e17 and |u_k| above sqrt(2 sigma_k/sigma_1)), and took half of a step
-// response's time.
+// against infinities, not-a-numbers and squares beyond the exponent range, and its product tests
+// every result for not-a-numbers, which these kernels never meet (lambda stays below 1e17 and |u_k|
+// above sqrt(2 sigma_k/sigma_1)); the guards took half of a step response's time.
+
+// a b.
+std::complex<double> product(std::complex<double> a, std::complex<double> b) {
+  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
 
 // n / d.
 std::complex<double> quotient(std::complex<double> n, std::complex<double> d) {
@@ -31,19 +37,54 @@ std::complex<double> principalRoot(double p, double q) {
   return {real, 0.5 * q / real};
 }
 
-// D(lambda) with u_1 and R_1 of the recursion, against the state's reference half-space.
-double difference(const LoopKernelState& state, double lambda, std::complex<double> u1, std::complex<double> r1) {
-  const double x = state.referenceRatio;
-  if (x == 1.0) return quotient((r1 - 1.0) * u1, (lambda + u1) * (lambda + r1 * u1)).real();
-  const std::complex<double> uRef = principalRoot(lambda * lambda, 2.0 * x);
-  const std::complex<double> apart = quotient({0.0, 2.0 * (1.0 - x)}, u1 + uRef);  // u_1 - u_ref
-  return quotient((r1 - 1.0) * u1 + apart, (lambda + uRef) * (lambda + r1 * u1)).real();
+// The recursion over the first n layers (n becomes the effective count): u_1 and R_1.
+void admittance(LoopKernelState& state, double lambdaSquared, int& n, std::complex<double>& u1, std::complex<double>& r1) {
+  ++state.kernelEvaluations;
+  const std::span<std::complex<double>> u(state.wavenumbers), z(state.products);
+  LayerWavenumbers(state, u, z, n, lambdaSquared);
+  std::complex<double> r = 1.0;
+  for (int k = n - 1; k >= 1; --k) {
+    // R_k with T_k = (1 - x)/(1 + x), x = e^-z_k, multiplied through by 1 + x: with b = R_(k+1) u_(k+1),
+    // R_k = (b (1 + x) + u_k (1 - x)) / (u_k (1 + x) + b (1 - x)) = (s + x d) / (s - x d),
+    // s = b + u_k, d = b - u_k: two products and one division.
+    const std::complex<double> below = product(r, u[at(k + 1)]);
+    const std::complex<double> apart = product(ExpOfMinus(z[at(k)]), below - u[at(k)]);
+    const std::complex<double> sum = below + u[at(k)];
+    r = quotient(sum + apart, sum - apart);
+  }
+  u1 = u[0];
+  r1 = r;
 }
 
+// u_ref: the recursion's own root where a layer it reached has the reference's conductivity (the
+// most resistive layer, as the step response takes it), else its own.
+std::complex<double> referenceRoot(const LoopKernelState& state, int reached, double lambdaSquared) {
+  const double x = state.referenceRatio;
+  for (int k = 2; k <= reached; ++k) {
+    if (state.conductivityRatio[at(k)] == x) return state.wavenumbers[at(k)];
+  }
+  return principalRoot(lambdaSquared, 2.0 * x);
+}
+
+// Re(n / d), in one division.
+double realQuotient(std::complex<double> n, std::complex<double> d) {
+  return (n.real() * d.real() + n.imag() * d.imag()) / (d.real() * d.real() + d.imag() * d.imag());
+}
+
+// D(lambda) against the state's reference half-space, with A = R_1 u_1:
+// Re[((A - u_1)(u_1 + u_ref) + 2i (1 - x)) / ((u_1 + u_ref)(lambda + u_ref)(lambda + A))].
 double differenceKernel(LoopKernelState& state, double lambda) {
+  const double lambdaSquared = lambda * lambda;
+  int n = state.layers;
   std::complex<double> u1, r1;
-  LayerAdmittance(state, lambda * lambda, u1, r1);
-  return difference(state, lambda, u1, r1);
+  admittance(state, lambdaSquared, n, u1, r1);
+  const std::complex<double> a = product(r1, u1);
+  const double x = state.referenceRatio;
+  if (x == 1.0) return realQuotient(a - u1, product(lambda + u1, lambda + a));
+  const std::complex<double> uRef = referenceRoot(state, n, lambdaSquared);
+  const std::complex<double> sum = u1 + uRef;
+  return realQuotient(product(a - u1, sum) + std::complex<double>(0.0, 2.0 * (1.0 - x)),
+                      product(product(sum, lambda + uRef), lambda + a));
 }
 
 // Steps (a) to (c) of every driver. Returns true with `value` set when the driver is done (outside
@@ -109,19 +150,8 @@ void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<doubl
 
 void LayerAdmittance(LoopKernelState& state, double lambdaSquared, std::complex<double>& u1,
                      std::complex<double>& r1) {
-  ++state.kernelEvaluations;
   int n = state.layers;
-  const std::span<std::complex<double>> u(state.wavenumbers), z(state.products);
-  LayerWavenumbers(state, u, z, n, lambdaSquared);
-  std::complex<double> r = 1.0;
-  for (int k = n - 1; k >= 1; --k) {
-    // R_k with T_k = (1 - x)/(1 + x), x = e^-z_k, multiplied through by 1 + x: one division.
-    const std::complex<double> x = std::exp(-z[at(k)]);
-    const std::complex<double> below = r * u[at(k + 1)];
-    r = quotient(below * (1.0 + x) + u[at(k)] * (1.0 - x), u[at(k)] * (1.0 + x) + below * (1.0 - x));
-  }
-  u1 = u[0];
-  r1 = r;
+  admittance(state, lambdaSquared, n, u1, r1);
 }
 
 double LoopKernel1(LoopKernelState& state, double lambda) { return lambda * differenceKernel(state, lambda); }
@@ -133,7 +163,8 @@ double LoopKernel3(LoopKernelState& state, double lambda) {
 double LoopReflectionKernel(LoopKernelState& state, double lambda) {
   std::complex<double> u1, r1;
   LayerAdmittance(state, lambda * lambda, u1, r1);
-  return lambda * quotient(r1 * u1 - lambda, r1 * u1 + lambda).real();
+  const std::complex<double> a = product(r1, u1);
+  return lambda * realQuotient(a - lambda, a + lambda);
 }
 
 double OffsetLoopKernel(LoopKernelState& state, double lambda) {

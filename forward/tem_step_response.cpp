@@ -17,6 +17,16 @@ constexpr double kUniformRatio = 0.001;     // |rho_1/rho_i - 1| below it for ev
 // that a late time reads), so an error in a kernel value shows up a thousandfold; the walks' geometric
 // tails (forward/filter_walk.h) take the kernel values to about 1e-8, and the response to 1e-5.
 constexpr double kTransformTolerance = 1e-5;
+// A kernel value read only by the ends of the series of times is needed less precisely: at a
+// frequency b above the earliest time's 1/t'_0 its cosine weight falls as (b t'_0)^-1.4 (the filter's
+// weights there shrink by 0.7547 a step of e^0.2), and below the latest time's 1/t'_n its part in
+// that time's sum falls as (b t'_n)^2.5 (the weight as b t', the kernel as b^1.5). Beyond a margin of
+// this factor on either side the Hankel transforms' tolerance is raised by (b t'_0 / margin)^1.4 and
+// (1 / (margin b t'_n))^2, to at most this many times its value.
+constexpr double kToleranceReliefMargin = 3.0;
+constexpr double kHighToleranceRelief = 1.4;
+constexpr double kLowToleranceRelief = 2.0;
+constexpr double kMostToleranceRelief = 100.0;
 constexpr double kCosineTolerance = 3e-5;
 constexpr double kTimeScalePerArea = 2.0 * std::numbers::pi * 1e-7;  // tau = this r^2 / rho_1
 constexpr double kFilterStepDown = 0.81873075307798182;  // e^-0.2
@@ -46,6 +56,16 @@ constexpr double kReferenceFrequencyFactor = 5.0;
 constexpr double kCrossoverEarliest = 1e-3;
 constexpr double kCrossoverLatest = 1e3;
 constexpr int kCrossoverBisections = 50;
+
+// The coincident loop's kernel against a reference half-space does not fall to 0 at high frequency
+// but tends to ln(x)/(4 pi), x = sigma_ref/sigma_1: there the loop's wire sees only the first layer,
+// whose self-induction in the ground exceeds the reference's by that much (from the mean 1/(pi l q)
+// of J1(l q)^2, the integral of D(l) over l is ln(1/x)/4). Its cosine transform would read that
+// constant up to where the filter's weights fall below the tolerance, four decades above the first
+// layer's highest frequency. The kernel is transformed less the step L b^2/(b^2 + c^2), L the limit,
+// whose transform -L (pi c/2) e^(-c t') is added in closed form; c = this / x, where the difference
+// of the two half-spaces' kernels has come within a twentieth of its limit.
+constexpr double kCoincidentLimitKnee = 3.0;
 
 constexpr double kCoincidentScale = 1e7;  // rho_1 1e7 / (pi^1.5 r^2)
 constexpr double kPiToOneAndAHalf = 5.5683279968317078;  // pi^1.5
@@ -83,6 +103,13 @@ bool fillKernelState(LoopKernelState& state, const SoundingRecord& record, doubl
 bool isUniform(const LoopKernelState& state) {
   return std::all_of(state.conductivityRatio.begin(), state.conductivityRatio.end(),
                      [](double ratio) { return std::abs(ratio - 1.0) < kUniformRatio; });
+}
+
+// The Hankel transforms' tolerance for the kernel at b, in a series of times from t'_0 to t'_n.
+double kernelTolerance(double b, double earliest, double latest) {
+  const double above = std::pow(b * earliest / kToleranceReliefMargin, kHighToleranceRelief);
+  const double below = std::pow(1.0 / (kToleranceReliefMargin * b * latest), kLowToleranceRelief);
+  return kTransformTolerance * std::clamp(std::max(above, below), 1.0, kMostToleranceRelief);
 }
 
 // The central loop's step response of the half-space of x times the first layer's conductivity, in
@@ -154,13 +181,12 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const bool layered = state.layers > 1 && !isUniform(state);
   KernelReference reference;
   if (layered) {
-    state.tolerance = kTransformTolerance;
     const double top = kHighestFrequencyFactor * r / state.thickness[0];
     state.highestFrequency = std::min(top * top, state.highestFrequency);
     reference = referenceOf(state);
     // The coincident loop's kernel has no closed form on a half-space: it is measured against the
     // reference at every frequency; above the first layer's highest frequency it is the two
-    // half-spaces' difference, which falls only as a power of b.
+    // half-spaces' difference, which tends to a constant (kCoincidentLimitKnee).
     if (coincident && reference.ratio != 1.0) {
       state.referenceRatio = reference.ratio;
       state.highestFrequency = std::numeric_limits<double>::infinity();
@@ -169,9 +195,16 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
 
   const double tau = kTimeScalePerArea * r * r / rho1;
   const int samples = std::min(static_cast<int>(5.0 * std::log(tHigh / tLow) + 0.5) + 2, capacity - 1);
-  auto kernel = [&](double b) { return coincident ? CoincidentKernel(state, b) : centralKernel(state, reference, b); };
+  const double limit = coincident ? std::log(reference.ratio) / (4.0 * std::numbers::pi) : 0.0;
+  const double knee = kCoincidentLimitKnee / reference.ratio;
+  const double latest = tHigh / tau;
+  const double earliest = latest * std::pow(kFilterStepDown, samples - 1);
+  auto kernel = [&](double b) {
+    state.tolerance = kernelTolerance(b, earliest, latest);
+    return coincident ? CoincidentKernel(state, b) - limit * b * b / (b * b + knee * knee) : centralKernel(state, reference, b);
+  };
   ResetFilterCache(work.filterCache);
-  double scaledTime = tHigh / tau;
+  double scaledTime = latest;
   int lag = 0;
   for (int j = samples; j >= 1; --j, --lag, scaledTime *= kFilterStepDown) {
     // The cache has room for 200 steps of lag; a longer series starts it afresh.
@@ -183,7 +216,8 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
     T[at] = static_cast<float>(scaledTime * tau);
     double value = 0.0;
     if (layered) {
-      const double transform = FilterTransform(1.0 / scaledTime, kernel, scaledTime, kCosineTolerance, lag, work.filterCache);
+      const double transform = FilterTransform(1.0 / scaledTime, kernel, scaledTime, kCosineTolerance, lag, work.filterCache) -
+                               limit * std::numbers::pi / 2.0 * knee * std::exp(-knee * scaledTime);
       value = coincident ? rho1 * kCoincidentScale / (kPiToOneAndAHalf * r * r) * transform
                          : 2.0 / std::numbers::pi * transform;
     }

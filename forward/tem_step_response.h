@@ -11,7 +11,8 @@
 //   centre of a circular loop of radius r;
 // - for the coincident loop ("Coincident Loop TEM "):
 //     V = CoincidentHalfSpace(t'/2) / t + rho_1 1e7 / (pi^1.5 r^2) integral CoincidentKernel(b) cos(b t') db.
-// The layered-minus-half-space kernel (each value a Hankel transform, tolerance 1e-5) is evaluated
+// The layered-minus-half-space kernel (each value a Hankel transform, tolerance 1e-5, raised up to a
+// hundredfold for frequencies that only the first or the last times of the series read) is evaluated
 // at the cosine filter's abscissae themselves: successive times one filter step apart share its
 // values through the filter cache, so a series of n times costs about n + 60 kernel values, as
 // many as a 100-knot table of the kernel would, without the table's interpolation error (1e-4 of

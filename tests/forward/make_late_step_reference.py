@@ -37,6 +37,17 @@ def as_float(values):
     return [float(np.float32(v)) for v in values]
 
 
+def write_rows(file, models, results):
+    """The rows of a table: model name, coincident or not, resistivities, thicknesses, radius, values."""
+    for (name, kind, rho, thickness, radius), values in zip(models, results):
+        file.write(f"      {{\"{name}\", {'true' if kind == land.COINCIDENT else 'false'},\n"
+                   f"       {{{', '.join(land.c_float(r, 9) for r in as_float(rho))}}},\n"
+                   f"       {{{', '.join(land.c_float(h, 9) for h in as_float(thickness))}}},\n"
+                   f"       {radius:.1f},\n       {{")
+        file.write(",\n        ".join(", ".join(f"{v:.10e}" for v in values[i:i + 5]) for i in range(0, len(values), 5)))
+        file.write("}},\n")
+
+
 def response(kind, rho, thickness, radius):
     return land.impulse(kind, radius, as_float(rho), as_float(thickness), np.array(TIMES))
 
@@ -64,13 +75,7 @@ def main():
                    "  double radius;                 // m\n  std::vector<double> response;  // at lateStepTime(0), (1), ...\n};\n\n")
         file.write("inline const std::vector<LateStepReference>& lateStepReferences() {\n")
         file.write("  static const std::vector<LateStepReference> rows = {\n")
-        for (name, kind, rho, thickness, radius), values in zip(MODELS, results):
-            file.write(f"      {{\"{name}\", {'true' if kind == land.COINCIDENT else 'false'},\n"
-                       f"       {{{', '.join(land.c_float(r, 9) for r in as_float(rho))}}},\n"
-                       f"       {{{', '.join(land.c_float(h, 9) for h in as_float(thickness))}}},\n"
-                       f"       {radius:.1f},\n       {{")
-            file.write(",\n        ".join(", ".join(f"{v:.10e}" for v in values[i:i + 5]) for i in range(0, len(values), 5)))
-            file.write("}},\n")
+        write_rows(file, MODELS, results)
         file.write("  };\n  return rows;\n}\n\n}  // namespace orva::testing_support\n")
 
 

@@ -12,6 +12,7 @@
 #include "data/data_type.h"
 #include "forward/tem_transforms.h"
 #include "tests/forward/late_step_reference.h"
+#include "tests/forward/resistive_basement_reference.h"
 #include "tests/forward/tem_closed_forms.h"
 
 namespace orva {
@@ -137,6 +138,26 @@ TEST(TemStepResponse, LayeredCentralLoopAgreesWithAnIndependentModeller) {
   }
 }
 
+constexpr int kFilterStepsPerUnit = 5;  // steps of e^0.2 in a factor e of time
+
+// Each row's step response on the grid from 1 us to lastTime, at every gridSteps-th sample back from
+// lastTime, against the row's values: central loops as r^3/3 times -dBz/dt at the centre, coincident
+// loops as -dPhi/dt = 0.8 pi^1.5 r 1e-6 times the step response (V/A).
+void expectAgreement(const std::vector<testing_support::LateStepReference>& rows, double lastTime, int gridSteps,
+                     double tolerance) {
+  constexpr double kCoincidentFactor = 0.8 * 5.5683279968317078 * 1e-6;  // 0.8 pi^1.5 1e-6
+  for (const testing_support::LateStepReference& row : rows) {
+    SCOPED_TRACE(std::string(row.coincident ? "coincident, " : "central, ") + std::string(row.model));
+    const StepRun run(layeredModel(row.rho, row.thickness, row.coincident ? kCoincidentLoopTEM : kCentralLoopTEM),
+                      row.radius, 1e-6f, static_cast<float>(lastTime));
+    const double factor = row.coincident ? kCoincidentFactor * row.radius : 3 / std::pow(row.radius, 3);
+    for (int k = 0; k < static_cast<int>(row.response.size()); ++k) {
+      SCOPED_TRACE(lastTime * std::exp(-0.2 * gridSteps * k));
+      EXPECT_NEAR(factor * double{run.at(gridSteps * k)} / row.response[static_cast<std::size_t>(k)], 1.0, tolerance);
+    }
+  }
+}
+
 // Late in the decay over a layer far more resistive than a thin conductive first layer, the step
 // response is a small part of the first layer's half-space (a thousandth and less); transforms taken
 // against that half-space left their own errors magnified as much (up to 3 % under 3 ohm-m 1 m over
@@ -145,18 +166,19 @@ TEST(TemStepResponse, LayeredCentralLoopAgreesWithAnIndependentModeller) {
 // the step response, V/A), from 5 ms back to 4.6 us, with the most resistive layer below the first
 // or between two conductors.
 TEST(TemStepResponse, LateDecayOverAResistiveLayerIsNotLostInTheFirstLayersHalfSpace) {
-  constexpr double kTolerance = 5e-5;
-  constexpr double kCoincidentFactor = 0.8 * 5.5683279968317078 * 1e-6;  // 0.8 pi^1.5 1e-6
-  for (const testing_support::LateStepReference& row : testing_support::lateStepReferences()) {
-    SCOPED_TRACE(std::string(row.coincident ? "coincident, " : "central, ") + std::string(row.model));
-    const StepRun run(layeredModel(row.rho, row.thickness, row.coincident ? kCoincidentLoopTEM : kCentralLoopTEM),
-                      row.radius, 1e-6f, static_cast<float>(testing_support::kLateStepLastTime));
-    const double factor = row.coincident ? kCoincidentFactor * row.radius : 3 / std::pow(row.radius, 3);
-    for (int k = 0; k < static_cast<int>(row.response.size()); ++k) {
-      SCOPED_TRACE(testing_support::lateStepTime(k));
-      EXPECT_NEAR(factor * double{run.at(5 * k)} / row.response[static_cast<std::size_t>(k)], 1.0, kTolerance);
-    }
-  }
+  expectAgreement(testing_support::lateStepReferences(), testing_support::kLateStepLastTime, kFilterStepsPerUnit, 5e-5);
+}
+
+// Over basements of 1e3 to 1e5 ohm-m under central and coincident loops, from 1.1 us to 5 ms
+// (resistive_basement_reference.h, empymod): the kernels measured against the basement's half-space
+// where the late decay needs it and only there, and their transforms ended where the times read
+// them no further, hold every time within 2.5e-4 (transforms against the first layer's half-space
+// left 3.4e-2, 2.4e-2 for the coincident loop). The largest differences left are the latest time
+// over 1e5 ohm-m, where the response is 1e-5 of the first layer's half-space, and the earliest
+// times of the central loop on 30, 300 and 3000 ohm-m; most times hold to 1e-5.
+TEST(TemStepResponse, DecayOverAResistiveBasementAgreesWithAnIndependentModellerFromEarlyToLate) {
+  expectAgreement(testing_support::resistiveBasementReferences(), testing_support::kResistiveBasementLastTime,
+                  testing_support::kResistiveBasementGridSteps, 2.5e-4);
 }
 
 TEST(TemStepResponse, GivesNoSamplesWhenTheResponseCannotBeFormed) {
