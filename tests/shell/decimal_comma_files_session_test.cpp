@@ -37,15 +37,16 @@ namespace fs = std::filesystem;
 using testing_support::ColumnImportRoute;
 using testing_support::ScriptedSession;
 
-constexpr int kImportStationLocations = 40103;
-constexpr int kStationLocationsDialog = 175;
-constexpr int kImportAsciiModel = 40038;
-constexpr int kModelColumnsDialog = 120;
-constexpr int kModelThicknessButton = 1075;
+using testing_support::kImportModel;
+using testing_support::kImportMultiSoundingTem;
+using testing_support::kImportStations;
+using testing_support::kModelColumnsDialog;
+using testing_support::kModelThicknessButton;
+using testing_support::kMultiTemColumnsDialog;
+using testing_support::kStationColumnsDialog;
+
 constexpr int kImportXyzEmConductivity = 40141;
 constexpr int kImportXyzTem = 40270;
-constexpr int kImportMultiSoundingTem = 40269;
-constexpr int kMultiTemColumnsDialog = 305;
 
 const std::string kWhy = ", a number written with a decimal comma, in a line whose fields are separated by tabs or blanks";
 
@@ -110,7 +111,7 @@ void writeRouteWithPandas(const ColumnImportRoute& route, const fs::path& file, 
 ColumnImportRoute boreholeTemRoute() {
   return {"surface-to-borehole TEM", MenuMode::SurfaceToBorehole, 40218,
           [](DialogScript& d) {
-            d.whileShown(264).press(1518).type(1509, "-300").type(1507, "-400").type(1506, "300").type(1510, "400");
+            d.whileShown(testing_support::kBoreholeDialog).press(1518).type(1509, "-300").type(1507, "-400").type(1506, "300").type(1510, "400");
             d.type(1520, "-200").type(1521, "700").type(1519, "60").press(kDialogButtonOk);
           },
           275, {{1222, "1"}, {1223, "2"}}, 0, nullptr,
@@ -169,7 +170,18 @@ class DecimalCommaSession : public ::testing::Test {
     const std::vector<std::string> all = session_->boxTexts();
     return {all.begin() + static_cast<std::ptrdiff_t>(boxes_), all.end()};
   }
-  static void answerStations(DialogScript& d) { d.whileShown(kStationLocationsDialog).press(kDialogButtonOk); }
+  // A file of one station (name, easting, northing and elevation as Python writes them) written by
+  // pandas' to_csv with the arguments given, read by File > Import > Station locations with the
+  // dialog's columns (name 1, easting 2, northing 3, elevation 4); the file.
+  fs::path importStation(const std::string& name, const std::string& station, const std::string& arguments) {
+    const fs::path file = folder() / name;
+    testing_support::writeWithPandas(file, "pd.DataFrame([[" + station +
+                                               "]], columns=['name', 'e', 'n', 'z']).to_csv(path, index=False, " +
+                                               arguments + ")\n");
+    run(kImportStations, kRootWindow, file,
+        [](DialogScript& d) { d.whileShown(kStationColumnsDialog).press(kDialogButtonOk); });
+    return file;
+  }
 
   Shell& shell() { return session_->shell(); }
   fs::path folder() const { return session_->folder(); }
@@ -183,11 +195,8 @@ TEST_F(DecimalCommaSession, StationLocationAndModelFilesWithDecimalCommasBetween
   ASSERT_EQ(met1.SoundingName.trimmed(), "MET1");
   for (const char sep : {'\t', ' '}) {
     SCOPED_TRACE(sep == '\t' ? "tabs" : "blanks");
-    const fs::path stations = folder() / "STATIONS.TXT";
-    testing_support::writeWithPandas(
-        stations, "pd.DataFrame([['MET1', 512345.5, 2345678.25, 12.5]], columns=['name', 'easting', 'northing', 'elevation'])"
-                      ".to_csv(path, sep='" + std::string(1, sep) + "', decimal=',', index=False)\n");
-    run(kImportStationLocations, kRootWindow, stations, answerStations);
+    const fs::path stations =
+        importStation("STATIONS.TXT", "'MET1', 512345.5, 2345678.25, 12.5", "sep='" + std::string(1, sep) + "', decimal=','");
     EXPECT_TRUE(shell().Cancelled);
     EXPECT_EQ(told(), std::vector<std::string>{columnRefusal(stations, 2, sep)});
     EXPECT_EQ(shell().Database.Soundings(testing_support::kMet1).Easting, met1.Easting);
@@ -203,7 +212,7 @@ TEST_F(DecimalCommaSession, StationLocationAndModelFilesWithDecimalCommasBetween
   testing_support::writeWithPandas(
       model, "pd.DataFrame([[1, 100.5, 2.5], [2, 20.25, 10.0], [3, 500.0, None]], columns=['layer', 'rho', 'h'])"
              ".to_csv(path, sep='\\t', decimal=',', index=False)\n");
-  run(kImportAsciiModel, window, model, [](DialogScript& d) {
+  run(kImportModel, window, model, [](DialogScript& d) {
     d.whileShown(kModelColumnsDialog).type(1045, "2").type(1077, "3").press(kModelThicknessButton).press(
         kDialogButtonOk);
   });
@@ -281,7 +290,8 @@ TEST_F(DecimalCommaSession, XyzAndMultiSoundingTemFilesWithDecimalCommasAreRefus
        ' ', 2,
        run(kImportMultiSoundingTem,
            [](DialogScript& d) {
-             d.next().press(1225).press(1186).press(1336).press(kDialogButtonOk);  // coincident loop, V/A, us
+             d.next().press(testing_support::kCoincidentLoopButton).press(testing_support::kVoltsPerAmpButton);
+             d.press(testing_support::kMicrosecondsButton).press(kDialogButtonOk);
              d.whileShown(kMultiTemColumnsDialog)
                  .type(1277, "1").type(1275, "2").type(1281, "3").type(1571, "4").type(1222, "5").type(1223, "6")
                  .type(1574, "1").type(1575, "412.09").type(1227, "20.3").type(1228, "20.3")
@@ -305,12 +315,8 @@ TEST_F(DecimalCommaSession, XyzAndMultiSoundingTemFilesWithDecimalCommasAreRefus
 }
 
 TEST_F(DecimalCommaSession, AStationFileOfSemicolonsIsToldAsSuchAndADoubledQuoteInANameIsOneQuote) {
-  const fs::path semicolons = folder() / "SEMICOLONS.TXT";
-  testing_support::writeWithPandas(
-      semicolons, "pd.DataFrame([['Ridge, Line 7 S01', 1.5, 1.0, 143.876]], columns=['name', 'e', 'n', 'z'])"
-                  ".to_csv(path, sep=';', index=False)\n");
+  const fs::path semicolons = importStation("SEMICOLONS.TXT", "'Ridge, Line 7 S01', 1.5, 1.0, 143.876", "sep=';'");
   ASSERT_EQ(testing_support::fileContent(semicolons), "name;e;n;z\nRidge, Line 7 S01;1.5;1.0;143.876\n");
-  run(kImportStationLocations, kRootWindow, semicolons, answerStations);
   EXPECT_TRUE(shell().Cancelled);
   EXPECT_EQ(told(), std::vector<std::string>{"No data found in file: SEMICOLONS.TXT\rFirst line not read: line 2: the "
                                              "fields are separated by semicolons, not by blanks, tabs or commas"});
@@ -319,12 +325,8 @@ TEST_F(DecimalCommaSession, AStationFileOfSemicolonsIsToldAsSuchAndADoubledQuote
   SoundingDatabase& database = shell().Database;
   database.Soundings(2).SoundingName.assign("Stn \"A\"");
   database.SoundingNames(2).assign("Stn \"A\"");
-  const fs::path quoted = folder() / "QUOTED.CSV";
-  testing_support::writeWithPandas(
-      quoted, "pd.DataFrame([['Stn \"A\"', 1000.5, 2000.25, 15.0]], columns=['name', 'e', 'n', 'z'])"
-              ".to_csv(path, index=False)\n");
+  const fs::path quoted = importStation("QUOTED.CSV", "'Stn \"A\"', 1000.5, 2000.25, 15.0", "sep=','");
   ASSERT_EQ(testing_support::fileContent(quoted), "name,e,n,z\n\"Stn \"\"A\"\"\",1000.5,2000.25,15.0\n");
-  run(kImportStationLocations, kRootWindow, quoted, answerStations);
   EXPECT_FALSE(shell().Cancelled);
   EXPECT_EQ(told(), std::vector<std::string>{
                         "    1 Values assigned,     6 Values not assigned,     0 Duplicates,     0 Not Matched"});
