@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::size_t kThousandsGroup = 3;  // digits between two grouping points
 
-// Blanks, tabs and line ends separate the fields of a line that is not comma-separated.
-constexpr bool separatesFields(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The digits before the comma without the points that group their thousands; false when a point
 // does not stand after a digit and before three digits up to the next point or the comma.
 bool withoutGroupingPoints(std::string_view whole, std::string& digits) {
@@ -86,7 +83,7 @@ DecimalCommaField decimalCommaField(std::string_view line, int lastField) {
     while (at < line.size() && !separatesFields(line[at])) ++at;
     if (at <= firstComma) continue;  // the field ends before the first comma
     const std::string_view text = line.substr(start, at - start);
-    if (!isDecimalCommaNumber(unquoted(text))) continue;
+    if (!isDecimalCommaNumber(text)) continue;
     found = {field, std::string(text)};
     if (field > 1) return found;
   }

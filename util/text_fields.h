@@ -30,8 +30,12 @@ std::string_view quotedFieldText(std::string_view field, std::string& buffer);
 // three digits (1,5, -0,25E-3, 143,876 and 1.234,5; not 1.5,2, 1,2,3, 1, or ,5).
 bool isDecimalCommaNumber(std::string_view word);
 
+// Blanks, tabs and line ends separate the fields of a line that is not comma-separated.
+constexpr bool separatesFields(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 // A field found to be a number written with a decimal comma in a line whose fields are separated
-// by blanks or tabs: the comma would cut it in two and move every field after it.
+// by blanks or tabs: a reader that takes commas for separators would cut it in two and move every
+// field after it.
 struct DecimalCommaField {
   int field = 0;     // from 1, counted at blanks and tabs (a field in quotes is one); 0: none
   std::string text;  // the field as the line holds it
@@ -39,9 +43,10 @@ struct DecimalCommaField {
 };
 
 // The first field of the line, among its first lastField, that is a number written with a decimal
-// comma (in quotes or not), when the line has at least two fields separated by blanks or tabs;
-// none otherwise. A line whose commas separate its fields (1.5,2.0 or 1.5, 2.0) has no such field.
-// A line without a comma is passed over at the cost of a search for one.
+// comma, when the line has at least two fields separated by blanks or tabs; none otherwise. A field
+// in quotes ("1,5") is read whole, not cut, so it is none. A line whose commas separate its fields
+// (1.5,2.0 or 1.5, 2.0) has no such field. A line without a comma is passed over at the cost of a
+// search for one.
 DecimalCommaField decimalCommaField(std::string_view line, int lastField);
 
 // What a reader says of it, a sentence without its end: "field 3 is 143,876, a number written

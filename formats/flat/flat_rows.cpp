@@ -73,15 +73,15 @@ class FlatLine {
     if (record_.find_first_not_of(kBlank) == std::string::npos) return RowOutcome::Blank;
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
     if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
-    // Commas separate words: a number written with a decimal comma before the last word read would
-    // be cut in two, and the words after it moved.
-    decimalComma_ = decimalCommaField(record_, needed_);
-    if (decimalComma_.found()) return RowOutcome::Refused;
     std::fill(values_.begin(), values_.end(), kMissingValue);
     text_ = {};
     short_ = false;
     int word = 0;
     std::size_t at = 0;
+    // Commas separate words: a number written with a decimal comma among the words read would be
+    // cut in two, and the words after it moved. It is looked for only where two words make a field
+    // of their own, one comma between them (the line, a blank or a tab before the first and after
+    // the second), which the words of a comma-separated line, joined one to the next, do not.
     while (word < needed_) {
       const std::size_t start = nextWord(at);
       if (start == std::string::npos) {
@@ -90,6 +90,10 @@ class FlatLine {
         return RowOutcome::Row;
       }
       ++word;
+      // (The line's characters end in a NUL: the character at its end is no comma.)
+      if (record_[at] == ',' && (start == 0 || record_[start - 1] != ',') && cutsADecimalComma(start, at)) {
+        return RowOutcome::Refused;
+      }
       const std::string_view text = std::string_view(record_).substr(start, at - start);
       if (!takeWord(word, text)) return drop(notANumber(word, start, text));
     }
@@ -163,6 +167,18 @@ class FlatLine {
     }
   }
 
+  // Whether the word from start and the one after the comma at its end make a field (the line, a
+  // blank or a tab before and after them) that blanks or tabs separate from another, which a number
+  // written with a decimal comma among the words read is, as decimalComma() then tells.
+  bool cutsADecimalComma(std::size_t start, std::size_t comma) {
+    if (start > 0 && !separatesFields(record_[start - 1])) return false;
+    std::size_t end = comma + 1;
+    while (end < record_.size() && role(record_[end]) == ByteRole::kText) ++end;
+    if (end == comma + 1 || (end < record_.size() && !separatesFields(record_[end]))) return false;
+    decimalComma_ = decimalCommaField(record_, needed_);
+    return decimalComma_.found();
+  }
+
   // Past the quote that closes the one at open; open itself when the line has none.
   std::size_t pastClosingQuote(std::size_t open) const {
     const std::size_t close = closingQuote(record_, open);
@@ -186,7 +202,7 @@ class FlatLine {
   }
 
   // Why word (from start in the line) is no number.
-  FlatDroppedLine notANumber(int word, std::size_t start, std::string_view text) const {
+  [[gnu::cold]] FlatDroppedLine notANumber(int word, std::size_t start, std::string_view text) const {
     const auto stray = std::find_if(text.begin(), text.end(), [this](char c) { return role(c) == ByteRole::kStray; });
     if (stray != text.end()) {
       const auto column = static_cast<int>(start + static_cast<std::size_t>(stray - text.begin())) + 1;

@@ -17,11 +17,11 @@
 //   S01"; "" is a quote within it), so the columns are those the spreadsheet or script that wrote
 //   the file counts. A word is read without the quotes around it ("1.5" is 1.5), a text word with
 //   each doubled quote inside as one ("Stn ""A""" is Stn "A").
-// - A line whose fields are separated by blanks or tabs while one of them, up to the last column
-//   in use, is a number written with a decimal comma (1,5: a German or French spreadsheet's tab- or
+// - A line whose fields are separated by blanks or tabs while a number among the words read,
+//   not in quotes, is written with a decimal comma (1,5: a German or French spreadsheet's tab- or
 //   blank-separated text) ends the pass (FlatPassEnd::DecimalComma), its number in the count's
-//   lines and the field in its refusal: the comma would cut the number in two and move every column
-//   after it. A file whose commas separate its fields reads as ever.
+//   lines and the field in its refusal (util/text_fields.h): the comma would cut the number in two
+//   and move every column after it. A file whose commas separate its fields reads as ever.
 // - Word k is read as a number (the number rule below) only when k is the column of a quantity;
 //   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
 //   every column in use; the rest of the line is passed over.

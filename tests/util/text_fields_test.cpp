@@ -39,7 +39,7 @@ TEST(TextFields, ADecimalCommaIsFoundOnlyWhereBlanksOrTabsSeparateTheFields) {
       {"blanks", "  1.5   143,876 4.3", kEveryField, 2, "143,876"},
       {"a quoted name with a comma and blanks", "\"Line 4, S01\"\t101\t1,5", kEveryField, 3, "1,5"},
       {"a name with a comma, not quoted", "Line 4, S01\t101\t1,5", kEveryField, 5, "1,5"},
-      {"a decimal comma in quotes", "\"S01\"\t\"1,5\"", kEveryField, 2, "\"1,5\""},
+      {"a decimal comma in quotes, read whole", "\"S01\"\t\"1,5\"\t2,5", kEveryField, 3, "2,5"},
       {"thousands grouped by points", "1.234,5 7", kEveryField, 1, "1.234,5"},
       {"CR LF", "1,5 2\r\n", kEveryField, 1, "1,5"},
       {"comma-separated", "1.5,1.0,143.876,4.316", kEveryField, 0, ""},
