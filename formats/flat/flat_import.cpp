@@ -82,9 +82,11 @@ bool chooseFlatFile(std::string_view filter, std::string_view title, FlatFile& f
 namespace flat_detail {
 namespace {
 
-// lines: the lines read, the last of them the one too long to hold.
-bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines) {
+// lines: the lines read, the last of them the one too long to hold or the one refused (for the
+// reason given).
+bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines, std::string_view refusal) {
   if (end == FlatPassEnd::LineTooLong) return refuseFlatLine(file, lines, overLongLineReason());
+  if (end == FlatPassEnd::DecimalComma) return refuseFlatLine(file, lines, refusal);
   if (end != FlatPassEnd::ReadError) return true;
   LibMessage("READ ERROR AT LINE " + formatInteger(lines + 1, kFlatLineNumberWidth) + " OF " + file.bareName);
   return false;
@@ -136,7 +138,7 @@ int scanRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream&
     return -1;
   }
   const FlatCount count = scanFlatRows(stream, layout, row);
-  if (!passEndedWell(file, count.end, count.lines)) return -1;
+  if (!passEndedWell(file, count.end, count.lines, count.refusal)) return -1;
   if (count.rows == 0) {
     LibMessage(noDataText(file, layout, count, noData));
     return -1;
@@ -166,7 +168,8 @@ bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::if
     return row(k, line, values);
   });
   if (end == FlatPassEnd::Stopped) return false;
-  if (!passEndedWell(file, end, lastLine)) return false;
+  // A line refused now was not in the first pass: the file changed, as told below.
+  if (end != FlatPassEnd::DecimalComma && !passEndedWell(file, end, lastLine, {})) return false;
   if (stored != rows) {  // the file changed between the passes
     LibMessage("READ ERROR AT LINE " + formatInteger(lastLine + 1, kFlatLineNumberWidth) + " OF " + file.bareName);
     return false;

@@ -13,7 +13,9 @@
 //   "CANNOT OPEN FILE: " + name (a file that cannot be read);
 // - "READ ERROR AT LINE " + the line after the last one read (I5); a line too long to hold
 //   (flat_rows.h): "Line n of NAME: the line is longer than 16777216 characters. Nothing was
-//   imported.";
+//   imported."; a number written with a decimal comma in a line whose fields are separated by
+//   blanks or tabs (flat_rows.h): "Line 2 of NAME: field 1 is 1,5, a number written with a decimal
+//   comma, in a line whose fields are separated by tabs or blanks. Nothing was imported.";
 // - lines dropped after the first row (a used word that is no number, a row cut short): listed in
 //   one OK/Cancel question, "Lines not read from <name>:" ... "Import the other rows?"; Cancel, or
 //   nobody there to answer, imports nothing;

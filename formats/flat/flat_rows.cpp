@@ -5,6 +5,7 @@
 #include "base/fixed_text.h"
 #include "base/no_value.h"
 #include "data/names_in_files.h"
+#include "util/text_fields.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
@@ -26,24 +27,18 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr ByteRoles kFlatRoles = wordByteRoles(false);
 constexpr ByteRoles kFlatUtf8Roles = wordByteRoles(true);
 
-// The word without the double quotes around it, as spreadsheets write every field ("1.5"); a word
-// without them as it is.
-constexpr std::string_view unquoted(std::string_view word) {
-  if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
-  return word;
-}
-
-// A number written with a decimal comma (1,5 or -0,25E-3): one comma, no point, and a number when
-// the comma is read as a point.
-bool isDecimalCommaNumber(std::string_view word) {
-  if (std::count(word.begin(), word.end(), ',') != 1 || word.find('.') != std::string_view::npos) return false;
-  std::string pointed(word);
-  pointed[pointed.find(',')] = '.';
+// Whether a part of a line between semicolons (blanks and quotes around it aside) is a number.
+bool isSemicolonPartANumber(std::string_view part) {
+  const std::size_t first = part.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  part = unquoted(part.substr(first, part.find_last_not_of(" \t") + 1 - first));
   float value = 0.0f;
-  return readFlatNumber(pointed, value);
+  return readFlatNumber(part, value) || isDecimalCommaNumber(part);
 }
 
-enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow };
+// Refused: a field of the line is a number written with a decimal comma while blanks or tabs
+// separate the fields.
+enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow, Refused };
 
 // One line of the file cut into words and matched against the layout.
 class FlatLine {
@@ -83,6 +78,10 @@ class FlatLine {
     short_ = false;
     int word = 0;
     std::size_t at = 0;
+    // Commas separate words: a number written with a decimal comma among the words read would be
+    // cut in two, and the words after it moved. It is looked for only where two words make a field
+    // of their own, one comma between them (the line, a blank or a tab before the first and after
+    // the second), which the words of a comma-separated line, joined one to the next, do not.
     while (word < needed_) {
       const std::size_t start = nextWord(at);
       if (start == std::string::npos) {
@@ -91,6 +90,10 @@ class FlatLine {
         return RowOutcome::Row;
       }
       ++word;
+      // (The line's characters end in a NUL: the character at its end is no comma.)
+      if (record_[at] == ',' && (start == 0 || record_[start - 1] != ',') && cutsADecimalComma(start, at)) {
+        return RowOutcome::Refused;
+      }
       const std::string_view text = std::string_view(record_).substr(start, at - start);
       if (!takeWord(word, text)) return drop(notANumber(word, start, text));
     }
@@ -123,6 +126,7 @@ class FlatLine {
   bool shortRow() const { return short_; }
   std::string_view record() const { return record_; }
   const FlatDroppedLine& dropped() const { return dropped_; }
+  const DecimalCommaField& decimalComma() const { return decimalComma_; }
 
  private:
   ByteRole role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
@@ -163,24 +167,28 @@ class FlatLine {
     }
   }
 
-  // Past the quote that closes the one at open; open itself when the line has none.
-  std::size_t pastClosingQuote(std::size_t open) const {
-    const std::size_t close = closingQuote(open);
-    return close == std::string::npos ? open : close + 1;
+  // Whether the word from start and the one after the comma at its end make a field (the line, a
+  // blank or a tab before and after them) that blanks or tabs separate from another, which a number
+  // written with a decimal comma among the words read is, as decimalComma() then tells.
+  bool cutsADecimalComma(std::size_t start, std::size_t comma) {
+    if (start > 0 && !separatesFields(record_[start - 1])) return false;
+    std::size_t end = comma + 1;
+    while (end < record_.size() && role(record_[end]) == ByteRole::kText) ++end;
+    if (end == comma + 1 || (end < record_.size() && !separatesFields(record_[end]))) return false;
+    decimalComma_ = decimalCommaField(record_, needed_);
+    return decimalComma_.found();
   }
 
-  // The quote that closes the one at open; npos when the line has none.
-  std::size_t closingQuote(std::size_t open) const {
-    for (std::size_t at = record_.find('"', open + 1); at != std::string::npos; at = record_.find('"', at + 2)) {
-      if (at + 1 >= record_.size() || record_[at + 1] != '"') return at;
-    }
-    return std::string::npos;
+  // Past the quote that closes the one at open; open itself when the line has none.
+  std::size_t pastClosingQuote(std::size_t open) const {
+    const std::size_t close = closingQuote(record_, open);
+    return close == std::string::npos ? open : close + 1;
   }
 
   // The first quantity of this column takes the word.
   bool takeWord(int word, std::string_view text) {
     if (word == layout_.textColumn) {
-      text_ = unquoted(text);
+      text_ = quotedFieldText(text, textBuffer_);
       return true;
     }
     const auto found = std::find(layout_.columns.begin(), layout_.columns.end(), word);
@@ -194,15 +202,31 @@ class FlatLine {
   }
 
   // Why word (from start in the line) is no number.
-  FlatDroppedLine notANumber(int word, std::size_t start, std::string_view text) const {
+  [[gnu::cold]] FlatDroppedLine notANumber(int word, std::size_t start, std::string_view text) const {
     const auto stray = std::find_if(text.begin(), text.end(), [this](char c) { return role(c) == ByteRole::kStray; });
     if (stray != text.end()) {
       const auto column = static_cast<int>(start + static_cast<std::size_t>(stray - text.begin())) + 1;
       return {line_, word, FlatDropReason::StrayByte, column, *stray};
     }
-    if (text.find(';') != std::string_view::npos) return {line_, word, FlatDropReason::Semicolons};
+    if (text.find(';') != std::string_view::npos || separatedBySemicolons()) {
+      return {line_, word, FlatDropReason::Semicolons};
+    }
     if (isDecimalCommaNumber(unquoted(text))) return {line_, word, FlatDropReason::DecimalComma};
     return {line_, word, FlatDropReason::NotANumber};
+  }
+
+  // Whether semicolons separate the fields of the line: a part of it between two of them, or
+  // before or after one, is a number. So a first field that holds blanks or commas of its own
+  // ("Ridge, Line 7 S01;1.5;1.0") is not taken for the reason.
+  bool separatedBySemicolons() const {
+    std::string_view rest(record_);
+    if (rest.find(';') == std::string_view::npos) return false;
+    for (;;) {
+      const std::size_t cut = rest.find(';');
+      if (isSemicolonPartANumber(rest.substr(0, cut))) return true;
+      if (cut == std::string_view::npos) return false;
+      rest.remove_prefix(cut + 1);
+    }
   }
 
   // The words ended before word: fields separated by semicolons read as one word.
@@ -220,8 +244,10 @@ class FlatLine {
   const ByteRoles* roles_ = &kFlatRoles;  // the rule of the line read
   std::string record_;  // the line as read, whole
   std::vector<float> values_;
-  std::string_view text_;  // into record_
+  std::string_view text_;  // into record_ or textBuffer_
+  std::string textBuffer_;  // the text word with its doubled quotes read as one
   FlatDroppedLine dropped_;
+  DecimalCommaField decimalComma_;  // RowOutcome::Refused: the field
   int needed_ = 0;
   int line_ = 0;
   bool short_ = false;
@@ -244,31 +270,44 @@ class FirstUnreadLine {
   bool holdsData_ = false;  // first_ holds a number
 };
 
-// Runs one pass: row gets each row, dropped each line dropped after the first row, unread those
-// dropped before it; shortLineWords the most words of a line dropped for too few
-// (FlatCount::shortLineWords).
+// What one pass tells besides its rows: the lines read, the most words of a line dropped for too
+// few (FlatCount::shortLineWords), the line named when no row is read, and why a line was refused.
+struct FlatPassTally {
+  int lines = 0;
+  int shortLineWords = 0;
+  FirstUnreadLine unread;
+  std::string refusal;
+};
+
+// Runs one pass: row gets each row, dropped each line dropped after the first row, the tally the
+// rest.
 template <class RowSink, class DropSink>
-FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped, int& lines,
-                        int& shortLineWords, FirstUnreadLine& unread) {
+FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped,
+                        FlatPassTally& tally) {
   TextLineReader reader(stream);
   FlatLine line(layout);
   bool anyRow = false;
   while (line.read(reader)) {
     const RowOutcome outcome = line.match();
     if (outcome == RowOutcome::PastLastRow) break;
+    if (outcome == RowOutcome::Refused) {
+      tally.lines = line.line();
+      tally.refusal = decimalCommaText(line.decimalComma());
+      return FlatPassEnd::DecimalComma;
+    }
     if (outcome == RowOutcome::Dropped && line.dropped().reason == FlatDropReason::TooFewWords) {
-      shortLineWords = std::max(shortLineWords, line.dropped().word - 1);
+      tally.shortLineWords = std::max(tally.shortLineWords, line.dropped().word - 1);
     }
     if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
-    if (outcome == RowOutcome::Dropped && !anyRow) unread.take(line);
+    if (outcome == RowOutcome::Dropped && !anyRow) tally.unread.take(line);
     if (outcome != RowOutcome::Row) continue;
     anyRow = anyRow || !line.shortRow();
     if (!row(line)) {
-      lines = line.line();
+      tally.lines = line.line();
       return FlatPassEnd::Stopped;
     }
   }
-  lines = line.line();
+  tally.lines = line.line();
   if (line.overLong()) return FlatPassEnd::LineTooLong;
   return line.readError() ? FlatPassEnd::ReadError : FlatPassEnd::Complete;
 }
@@ -289,9 +328,7 @@ FlatCount countFlatRows(std::istream& stream, const FlatLayout& layout) {
 
 FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int maxRows, FlatRowRoutine row) {
   int k = 0;
-  int lines = 0;
-  int shortLineWords = 0;
-  FirstUnreadLine unread;
+  FlatPassTally tally;
   return runFlatPass(
       stream, layout,
       [&](const FlatLine& line) {
@@ -299,12 +336,12 @@ FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int ma
         ++k;
         return row(k, line.line(), line.values());
       },
-      [](const FlatDroppedLine&) {}, lines, shortLineWords, unread);
+      [](const FlatDroppedLine&) {}, tally);
 }
 
 FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row) {
   FlatCount count;
-  FirstUnreadLine unread;
+  FlatPassTally tally;
   count.end = runFlatPass(
       stream, layout,
       [&](const FlatLine& line) {
@@ -315,8 +352,11 @@ FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanR
         ++count.droppedCount;
         if (count.dropped.size() < kFlatDroppedLinesKept) count.dropped.push_back(d);
       },
-      count.lines, count.shortLineWords, unread);
-  if (count.rows == 0) count.firstUnread = unread.line();
+      tally);
+  count.lines = tally.lines;
+  count.shortLineWords = tally.shortLineWords;
+  count.refusal = std::move(tally.refusal);
+  if (count.rows == 0) count.firstUnread = tally.unread.line();
   return count;
 }
 

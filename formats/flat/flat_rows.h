@@ -15,7 +15,13 @@
 //   is no number, and its line is dropped naming the byte's column.
 // - A field in double quotes is one word whatever it holds, blanks and commas included ("Line 4,
 //   S01"; "" is a quote within it), so the columns are those the spreadsheet or script that wrote
-//   the file counts. A word is read without the quotes around it ("1.5" is 1.5).
+//   the file counts. A word is read without the quotes around it ("1.5" is 1.5), a text word with
+//   each doubled quote inside as one ("Stn ""A""" is Stn "A").
+// - A line whose fields are separated by blanks or tabs while a number among the words read,
+//   not in quotes, is written with a decimal comma (1,5: a German or French spreadsheet's tab- or
+//   blank-separated text) ends the pass (FlatPassEnd::DecimalComma), its number in the count's
+//   lines and the field in its refusal (util/text_fields.h): the comma would cut the number in two
+//   and move every column after it. A file whose commas separate its fields reads as ever.
 // - Word k is read as a number (the number rule below) only when k is the column of a quantity;
 //   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
 //   every column in use; the rest of the line is passed over.
@@ -23,7 +29,8 @@
 //   dropped. Lines dropped before the first row read (headings) are passed over silently; those
 //   after it are listed (line, word, reason) for the caller to put to the user. A file that gives
 //   no row names the first line that could not be read and why (FlatCount::firstUnread): fields
-//   separated by semicolons, a decimal comma, a stray byte, a word that is no number or too few.
+//   separated by semicolons (a part of the line between semicolons is a number, whatever the words
+//   before the first one hold), a decimal comma, a stray byte, a word that is no number or too few.
 // - Lines are read whole, however long (numpy's %.18e puts a twelfth column past character 300),
 //   up to kLongestWholeLine (util/text_line_reader.h): a longer line ends the pass
 //   (FlatPassEnd::LineTooLong), its number in the count's lines, without the memory of its length.
@@ -83,6 +90,7 @@ enum class FlatPassEnd {
   ReadError,  // a line could not be read: the lines before it were taken
   LineTooLong,  // a line longer than kLongestWholeLine: the lines before it were taken
   Stopped,    // the row routine refused a row
+  DecimalComma,  // a line holds a number written with a decimal comma while blanks or tabs separate its fields
 };
 
 struct FlatCount {
@@ -91,6 +99,10 @@ struct FlatCount {
   std::vector<FlatDroppedLine> dropped;  // the first kFlatDroppedLinesKept of them
   FlatPassEnd end = FlatPassEnd::Complete;
   int lines = 0;  // lines read
+  // FlatPassEnd::DecimalComma: why the last line read was refused (decimalCommaText,
+  // util/text_fields.h: "field 3 is 143,876, a number written with a decimal comma, in a line whose
+  // fields are separated by tabs or blanks").
+  std::string refusal;
   // The most words of a line dropped because its words ended before a column in use (0: none was):
   // with no row read, the columns above it lie past the end of the file's lines.
   int shortLineWords = 0;

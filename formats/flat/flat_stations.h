@@ -4,8 +4,8 @@
 //
 // ReadFlatStations (command 40103) reads such a file with its column dialog 175 and puts the
 // coordinates into every sounding of the database whose name equals the line's name word: a
-// single word (no blanks or commas), cut to 24 characters, compared case-sensitively with trailing
-// blanks ignored. The columns and rows are the reader's own, kept for the run (StateCommon; 0 shows
+// single word (no blanks or commas, unless in double quotes, where a doubled quote is one quote),
+// cut to 24 characters, compared case-sensitively with trailing blanks ignored. The columns and rows are the reader's own, kept for the run (StateCommon; 0 shows
 // the dialog's template, name 1, easting 2, northing 3, elevation 4); an easting, northing or
 // elevation column of 0 leaves that coordinate as it was; a name column of 0 is "Cannot read file
 // if Data Set Name column is not specified". A sounding gets the values of the first line naming

@@ -179,9 +179,11 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
     return true;
   });
   if (cancelled) return false;
-  if (count.end == FlatPassEnd::LineTooLong &&
-      !ask("Line " + std::to_string(count.lines) + " of " + surface.name + ": " + overLongLineReason() +
-           "; the rows after it are not read.\r\nUse the rows before it?")) {
+  // A line too long to hold, or one whose decimal commas would cut its numbers, ends the rows.
+  const bool endedEarly = count.end == FlatPassEnd::LineTooLong || count.end == FlatPassEnd::DecimalComma;
+  const std::string why = count.end == FlatPassEnd::LineTooLong ? overLongLineReason() : count.refusal;
+  if (endedEarly && !ask("Line " + std::to_string(count.lines) + " of " + surface.name + ": " + why +
+                         "; the rows after it are not read.\r\nUse the rows before it?")) {
     return false;
   }
   // Lines dropped after the first row (headings before it are passed over silently) are put to the

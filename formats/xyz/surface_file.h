@@ -102,7 +102,8 @@ void GridParamsDialog(SurfaceMesh& mesh, bool& cancel);
 
 // The reading itself, without dialogs. ask puts a question and answers true for OK; line tells
 // the progress (the number of each line kept or skipped for its index); a line too long to hold
-// (util/text_line_reader.h) ends the rows with a question. The surface must have been prepared.
+// (util/text_line_reader.h), or one whose fields are separated by blanks or tabs while one is a
+// number written with a decimal comma (formats/flat/flat_rows.h), ends the rows with a question. The surface must have been prepared.
 // False when a question was cancelled (the surface is then incomplete).
 using SurfaceQuestion = FunctionRef<bool(std::string_view question)>;
 using SurfaceLineProgress = FunctionRef<void(int line)>;

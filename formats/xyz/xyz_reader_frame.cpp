@@ -1,5 +1,6 @@
 #include "formats/xyz/xyz_reader_frame.h"
 
+#include "base/ascii_chars.h"
 #include "base/fixed_format.h"
 #include "data/names_in_files.h"
 #include "data/profiles.h"
@@ -11,6 +12,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
+#include "util/text_fields.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
@@ -18,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace orva {
@@ -133,7 +136,7 @@ bool XyzReaderFrame::endLine(bool atEnd) {
   return going;
 }
 
-bool XyzReaderFrame::dataRow(std::string& record, bool splitWord, XyzStep& step) {
+bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& step) {
   separateXyzMinusSigns(record);
   if (record.find_first_not_of(' ') == std::string::npos) return true;
   const SettingsCommon& settings = settingsCommon();
@@ -148,7 +151,7 @@ bool XyzReaderFrame::dataRow(std::string& record, bool splitWord, XyzStep& step)
     }
     return true;
   }
-  if (splitWord) {  // a stray byte split a word of the data row: its values would move
+  if (valuesMoved) {  // a stray byte or a decimal comma split a word of the data row
     step = XyzStep::BadData;
     return false;
   }
@@ -227,6 +230,8 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       break;
     }
     record.assign(line.data(), static_cast<std::size_t>(std::min<std::int64_t>(lines.lineLength(), std::ssize(line))));
+    // Found before the cleaning makes commas blanks: in a data row so written its values would move.
+    const DecimalCommaField decimalComma = decimalCommaField(record, std::numeric_limits<int>::max());
     StrayByte stray;
     if (cleanXyzRecord(record, stray)) {
       why = "The record is longer than 1024 characters.";
@@ -273,9 +278,13 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       break;  // a LINE record while no line is open ends the import as the file's end does
     } else if (lineRecord) {
       step = lineRecordAfterEmptyLine(record, takeLine());
-    } else if (!dataRow(record, stray.found(), step)) {
+    } else if (!dataRow(record, stray.found() || decimalComma.found(), step)) {
       if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
       if (stray.found()) why = strayWordBreakText(stray) + ".";
+      if (!stray.found() && decimalComma.found()) {
+        why = decimalCommaText(decimalComma) + ".";
+        why.front() = toAsciiUpper(why.front());
+      }
     }
   }
   if (step == XyzStep::BadData) {

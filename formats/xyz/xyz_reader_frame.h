@@ -82,7 +82,8 @@ class XyzReaderFrame {
   // Reads the text of the file named fileName from the stream, one line at a time: no more than a
   // record and one character past it is held, however long a line or the file. An import adds all
   // its lines or none: when it ends early (a bad value, a data row whose word a stray byte splits, a
-  // record over 1024 characters, a line that cannot be read, a refusal, the profile limit, no
+  // record over 1024 characters, a data row whose number is written with a decimal comma
+  // (util/text_fields.h), a line that cannot be read, a refusal, the profile limit, no
   // memory) the database is put back as it was. cancel comes back set when the import was refused
   // or a bad record or the profile limit ended it, clear when the file was read.
   void read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel);
@@ -128,8 +129,10 @@ class XyzReaderFrame {
   // and records passed over before the first line (a long preamble) take no room.
   void makeRoom();
   bool handOver(std::string_view name);
-  // splitWord: a stray byte split a word of the record as read (a data row so split is bad data).
-  bool dataRow(std::string& record, bool splitWord, XyzStep& step);
+  // valuesMoved: a stray byte split a word of the record as read, or a comma a number written
+  // with a decimal comma in a record whose fields blanks or tabs separate (a data row so split is
+  // bad data).
+  bool dataRow(std::string& record, bool valuesMoved, XyzStep& step);
   void badData(std::string_view heading, int record, std::string_view why);
   void progress(int record);
   // Every sounding and profile after the first ones kept goes.

@@ -118,6 +118,59 @@ TEST(FlatRows, QuotedFieldsKeepTheColumnNumbersTheirWriterGaveThem) {
   EXPECT_EQ(values, (std::vector<std::vector<float>>{{1.0f, 79.58f, 0.5f, 1.59f}, {2.5f, 81.25f, 0.5f, 1.62f}}));
 }
 
+TEST(FlatRows, ADoubledQuoteInAQuotedTextIsOneQuote) {
+  FlatLayout layout{{2}};
+  layout.textColumn = 1;
+  std::istringstream in("\"Stn \"\"A\"\"\",1.5\n\"\"\"Q\"\" 7\",2.5\nplain,3.5\n");
+  std::vector<std::string> texts;
+  scanFlatRows(in, layout, [&](const FlatScanRow& row) {
+    texts.emplace_back(row.text);
+    return true;
+  });
+  EXPECT_EQ(texts, (std::vector<std::string>{"Stn \"A\"", "\"Q\" 7", "plain"}));
+}
+
+TEST(FlatRows, ADecimalCommaBetweenTabsOrBlanksEndsThePassNamingItsLineAndField) {
+  struct Case {
+    const char* name;
+    std::string text;
+    FlatLayout layout;
+    int rows;   // counted before the line
+    int line;   // the line refused
+    std::string refusal;
+  };
+  const std::string why = ", a number written with a decimal comma, in a line whose fields are separated by tabs or blanks";
+  const Case cases[] = {
+      // A spreadsheet's tab-delimited text in a German locale, read with columns 1, 3, 2 and 4.
+      {"tabs", "AB/2\tMN\trho\terr\n1,5\t1,0\t143,876\t4,316\n", {{1, 3, 2, 4}}, 0, 2, "field 1 is 1,5" + why},
+      {"blanks, after rows", "1.5 1.0 143.8\n\n2.5 1.0 150,25\n", {{1, 3}}, 1, 3, "field 3 is 150,25" + why},
+      {"a quoted name before it", "\"Line 4, S01\"\t1,5\t2\n", {{2, 3}}, 0, 1, "field 2 is 1,5" + why},
+  };
+  for (const Case& c : cases) {
+    const FlatCount count = counted(c.text, c.layout);
+    EXPECT_EQ(count.end, FlatPassEnd::DecimalComma) << c.name;
+    EXPECT_EQ(count.rows, c.rows) << c.name;
+    EXPECT_EQ(count.lines, c.line) << c.name;
+    EXPECT_EQ(count.refusal, c.refusal) << c.name;
+    std::istringstream in(c.text);
+    EXPECT_EQ(storeFlatRows(in, c.layout, 100, [](int, int, std::span<const float>) { return true; }),
+              FlatPassEnd::DecimalComma)
+        << c.name;
+  }
+  // Commas that separate the fields, and a decimal comma past the last column read, read as ever.
+  const Case read[] = {
+      {"comma-separated", "1.5,1.0,143.876\n1,2,3\n", {{1, 3}}, 2, 2, ""},
+      {"commas and blanks", "1.5, 1.0, 143.876\n", {{1, 3}}, 1, 1, ""},
+      {"past the last column read", "1.5 1.0 143.876 note: 1,5\n", {{1, 3}}, 1, 1, ""},
+  };
+  for (const Case& c : read) {
+    const FlatCount count = counted(c.text, c.layout);
+    EXPECT_EQ(count.end, FlatPassEnd::Complete) << c.name;
+    EXPECT_EQ(count.rows, c.rows) << c.name;
+    EXPECT_TRUE(count.refusal.empty()) << c.name;
+  }
+}
+
 TEST(FlatRows, AFileThatGivesNoRowNamesItsFirstLineOfDataAndWhy) {
   struct Case {
     const char* name;
@@ -136,6 +189,9 @@ TEST(FlatRows, AFileThatGivesNoRowNamesItsFirstLineOfDataAndWhy) {
       {"a control character in a value", "AB/2 rho\n1.5 79.5\x01" "8\n", two,
        "line 2, column 9: control character 0x01 inside word 2"},
       {"a Latin-1 byte in a value", "1.5 79\xB0" "58\n", two, "line 1, column 7: character 0xB0 inside word 2"},
+      {"semicolons after a name with a comma and blanks", "name;E;N\nRidge, Line 7 S01;1.5;1.0\n", {{2, 3}},
+       "line 2: the fields are separated by semicolons, not by blanks, tabs or commas"},
+      {"a remark after a semicolon", "AB/2 rho\n1.5 n/a ; not read\n", two, "line 2, word 2: not a number"},
       {"headings only", "AB/2 rho\nnone here\n", two, "line 1, word 1: not a number"},
       {"too few words", "AB/2 rho\n1.5\n", two, "line 2: too few words (word 2 missing)"},
   };

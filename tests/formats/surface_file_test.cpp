@@ -175,6 +175,21 @@ TEST(SurfaceRows, LinesThatAreNoRowArePassedOverAndTheRowRangeHolds) {
   EXPECT_NE(wide.questions.asked[0].find("\r\n9 9 9 9 9"), std::string::npos);
 }
 
+// A spreadsheet's tab-delimited text in a German locale: its comma would cut the depth in two and
+// move the indices after it.
+TEST(SurfaceRows, ADecimalCommaBetweenTabsEndsTheRowsWithAQuestion) {
+  const std::string text = "1\t1\t1\t1\t1\n2\t1\t4,5\t2\t1\n3\t1\t6\t3\t1\n";
+  const ReadResult r = readText(text, meshOf(3, 2));
+  ASSERT_TRUE(r.completed);
+  ASSERT_EQ(r.questions.asked.size(), 1u);
+  EXPECT_EQ(r.questions.asked[0],
+            "Line 2 of : field 3 is 4,5, a number written with a decimal comma, in a line whose fields are separated "
+            "by tabs or blanks; the rows after it are not read.\r\nUse the rows before it?");
+  EXPECT_EQ(r.surface.Z, (std::vector<float>{1, kSurfaceNotGiven, kSurfaceNotGiven, kSurfaceNotGiven,
+                                             kSurfaceNotGiven, kSurfaceNotGiven}));
+  EXPECT_FALSE(readText(text, meshOf(3, 2), {}, {false}).completed) << "Cancel ends the reading";
+}
+
 TEST(SurfaceRows, MeshPositionsAreExtendedOnlyFromTwoGivenNeighboursInsideTheMesh) {
   const float no = kSurfaceNotGiven;
   struct Case {

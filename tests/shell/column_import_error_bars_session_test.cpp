@@ -11,7 +11,6 @@
 
 #include "base/logical.h"
 #include "data/state_common.h"
-#include "shell/core/menu_mode_option.h"
 #include "tests/shell/column_import_routes.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/window/menus.h"
@@ -25,11 +24,6 @@ using testing_support::ScriptedSession;
 
 constexpr int kGapPoint = 3;
 
-std::vector<std::string> modeArguments(MenuMode mode) {
-  if (mode == MenuMode::Land) return {};
-  return {std::string(menuModeOption(mode))};
-}
-
 // The check mark of Calculate > Use Error Bars says the switch (the marine menus have no such item).
 void expectSwitchShown(bool on) {
   const auto state = windowSlot(stateCommon().SoundingWindow).menu->state(testing_support::kUseErrorBars);
@@ -41,7 +35,7 @@ void expectSwitchShown(bool on) {
 TEST(ColumnImportErrorBars, AnUnmaskedPointWithoutAnErrorLeavesUseErrorBarsOffAndIsToldAMaskedOneDoesNot) {
   for (const ColumnImportRoute& route : testing_support::columnImportRoutes()) {
     SCOPED_TRACE(std::string(route.name));
-    ScriptedSession session(modeArguments(route.mode));
+    ScriptedSession session(testing_support::menuModeArguments(route.mode));
     ASSERT_TRUE(session.start());
     Shell& shell = session.shell();
     const auto error = [](int i) { return i == kGapPoint ? 0.0f : 2.0f + 0.5f * static_cast<float>(i); };

@@ -142,6 +142,12 @@ inline const std::vector<ColumnImportRoute>& columnImportRoutes() {
   return routes;
 }
 
+// The program's arguments that give a session the route's menus.
+inline std::vector<std::string> menuModeArguments(MenuMode mode) {
+  if (mode == MenuMode::Land) return {};
+  return {std::string(menuModeOption(mode))};
+}
+
 inline const ColumnImportRoute& routeNamed(std::string_view name) {
   for (const ColumnImportRoute& route : columnImportRoutes()) {
     if (route.name == name) return route;

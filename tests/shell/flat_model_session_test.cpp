@@ -50,16 +50,11 @@ using testing_support::modelValuesOf;
 
 constexpr int kFlatSessionFileOpen = 40028;
 constexpr int kFlatSessionFileSaveAs = 40021;
-constexpr int kFlatSessionImportModel = 40038;
 constexpr int kFlatSessionImportAnisotropicModel = 40170;
 constexpr int kFlatSessionExportModel = 40049;
 constexpr int kFlatSessionImportWellLog = 40074;
-constexpr int kFlatSessionImportStations = 40103;
 constexpr int kFlatSessionOpenWellLog = 40268;
-constexpr int kFlatSessionModelDialog = 120;
 constexpr int kFlatSessionLogDialog = 157;
-constexpr int kFlatSessionStationDialog = 175;
-constexpr int kFlatSessionThicknessButton = 1075;
 
 // The layer values and thicknesses of a model file as python3 reads it, on its own: the words of
 // every line after the two heading lines, the half-space line the one with 2 or 3 words.
@@ -117,8 +112,8 @@ class FlatModelSession : public ::testing::Test {
   // The same with the station dialog answered OK, by a script of its own for each command.
   void importStations(const fs::path& file) {
     DialogScript script;
-    script.whileShown(kFlatSessionStationDialog).press(kDialogButtonOk);
-    command(kFlatSessionImportStations, kRootWindow, file);
+    script.whileShown(testing_support::kStationColumnsDialog).press(kDialogButtonOk);
+    command(testing_support::kImportStations, kRootWindow, file);
   }
 
   // Found from the test's working folder before a session moves to its own.
@@ -148,7 +143,7 @@ TEST_F(FlatModelSession, AModelForEverySoundingIsAskedAboutFirst) {
     StandardDialogScript files;
     DialogScript script;
     script.next().press(kDialogButtonCancel);
-    ASSERT_TRUE(session_->choose(kFlatSessionImportModel, row.window));
+    ASSERT_TRUE(session_->choose(testing_support::kImportModel, row.window));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].texts.at(kQuestionText), row.question);
     EXPECT_TRUE(files.shown().empty());
@@ -175,11 +170,11 @@ TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
     expectWithinF131({parsed[0].begin(), parsed[0].end()}, modelValuesOf(fitted));
     expectWithinF131({parsed[1].begin(), parsed[1].end()}, modelThicknessesOf(fitted));
 
-    DialogScript& columns = session_->dialogs.whileShown(kFlatSessionModelDialog);
-    columns.type(1045, "2").type(1077, s.PropsPerLayer == 2 ? "4" : "3").press(kFlatSessionThicknessButton);
+    DialogScript& columns = session_->dialogs.whileShown(testing_support::kModelColumnsDialog);
+    columns.type(1045, "2").type(1077, s.PropsPerLayer == 2 ? "4" : "3").press(testing_support::kModelThicknessButton);
     if (s.PropsPerLayer == 2) columns.type(1134, "3");
     columns.press(kDialogButtonOk);
-    command(kFlatSessionImportModel, window, file);
+    command(testing_support::kImportModel, window, file);
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
     EXPECT_EQ(s.NumLayers, fitted.NumLayers);
     EXPECT_FALSE(isTrue(s.ResponseValid));
@@ -411,11 +406,11 @@ TEST_F(FlatModelSession, ABoreholeLogIsReadSavedReloadedAndItsLayersReadBack) {
   command(kFlatSessionExportModel, window, folder() / "BH7.MDL");
   ASSERT_TRUE(fs::exists(folder() / "BH7.MDL")) << ::testing::PrintToString(session_->boxTexts());
   open(1);
-  session_->dialogs.whileShown(kFlatSessionModelDialog)
+  session_->dialogs.whileShown(testing_support::kModelColumnsDialog)
       .type(1045, "2")
       .type(1134, "3")
       .type(1077, "4")
-      .press(kFlatSessionThicknessButton)
+      .press(testing_support::kModelThicknessButton)
       .press(kDialogButtonOk);
   command(kFlatSessionImportAnisotropicModel, stateCommon().SoundingWindow, folder() / "BH7.MDL");
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());

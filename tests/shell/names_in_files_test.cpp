@@ -32,8 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportStations = 40103;  // File > Import > Station locations
-constexpr int kStationColumnsDialog = 175;
+using testing_support::kImportStations;
+using testing_support::kStationColumnsDialog;
 
 // A USF file of one-point Wenner soundings under the names given, as written between quotes.
 std::string usfOfNames(const std::vector<std::string>& names) {

@@ -15,9 +15,8 @@
 #include "base/logical.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
+#include "tests/shell/pandas_files.h"
 #include "tests/shell/scripted_session.h"
-#include "tests/support/temporary_folder.h"
-#include "tests/support/vector_readers.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -127,14 +126,9 @@ std::string pythonHeadings(const Family& f) {
 }
 
 // pandas' DataFrame of the family's readings written to the file by to_csv with the arguments given.
-void writeWithPandas(const Family& f, const fs::path& file, const std::string& arguments) {
-  const fs::path script = file.parent_path() / "write_csv.py";
-  testing_support::writeWholeFile(script, "import csv, sys\nimport pandas as pd\npd.DataFrame(" + pythonRows(f) +
-                                              ", columns=" + pythonHeadings(f) +
-                                              ").to_csv(sys.argv[1], index=False, " + arguments + ")\n");
-  const testing_support::ToolRun run = testing_support::runTool(
-      "/usr/bin/python3 " + testing_support::quoted(script) + " " + testing_support::quoted(file), file.parent_path());
-  ASSERT_EQ(run.status, 0) << run.err;
+void writeFamily(const Family& f, const fs::path& file, const std::string& arguments) {
+  testing_support::writeWithPandas(file, "pd.DataFrame(" + pythonRows(f) + ", columns=" + pythonHeadings(f) +
+                                             ").to_csv(path, index=False, " + arguments + ")\n");
 }
 
 float storedValue(const SoundingRecord& s, const Stored& where, int point) {
@@ -172,7 +166,7 @@ TEST_F(SpreadsheetCsvSession, QuotedNamesKeepTheColumnsOfTheHeadingAndEveryValue
     for (const Family& f : kFamilies) {
       SCOPED_TRACE(std::string(f.name) + ", " + quoting);
       const fs::path file = session_->folder() / "FIELD_BOOK.CSV";
-      writeWithPandas(f, file, "quoting=csv." + quoting);
+      writeFamily(f, file, "quoting=csv." + quoting);
       const std::size_t boxes = session_->boxTexts().size();
       import(f, file);
       ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
@@ -207,7 +201,7 @@ TEST_F(SpreadsheetCsvSession, ASpreadsheetsSemicolonsAndDecimalCommasAreToldWith
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path file = session_->folder() / "EXCEL.CSV";
-    writeWithPandas(dc, file, c.arguments);
+    writeFamily(dc, file, c.arguments);
     const std::size_t boxes = session_->boxTexts().size();
     import(dc, file);
     EXPECT_TRUE(shell().Cancelled);

@@ -40,9 +40,7 @@ namespace fs = std::filesystem;
 constexpr int kSessionImportTemFile = 40087;
 constexpr int kSessionImportTemFiles = 40208;
 constexpr int kSessionExportTemFiles = 40235;
-constexpr int kSessionImportMultiTem = 40269;
 constexpr int kSessionConvertPrint = 40209;
-constexpr int kSessionTemColumnsDialog = 305;
 constexpr int kSessionAnswerYes = 1;  // the message box's Yes
 constexpr double kSessionEarthRadius = 6371000.0;  // m, as the example database places its soundings
 
@@ -162,11 +160,11 @@ TEST_F(TemFilesSession, SevenLakeSoundingsFromOneColumnFileMatchTheirTwinsAndInv
   DialogScript script;
   answerOpenSounding(script);
   script.next().press(1225).press(1186).press(1336).press(kDialogButtonOk);  // coincident loop, V/A, us
-  script.whileShown(kSessionTemColumnsDialog)
+  script.whileShown(testing_support::kMultiTemColumnsDialog)
       .type(1277, "1").type(1275, "2").type(1281, "3").type(1571, "4").type(1222, "5").type(1223, "6")
       .type(1574, "1").type(1575, "412.09").type(1227, "20.3").type(1228, "20.3")
       .press(kDialogButtonOk);
-  session.command(kSessionImportMultiTem, kRootWindow);
+  session.command(testing_support::kImportMultiSoundingTem, kRootWindow);
   ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
   ASSERT_EQ(shell.Database.NumSoundings, before + 7);
   EXPECT_EQ(stateCommon().OpenSounding, 0);  // no sounding window opened

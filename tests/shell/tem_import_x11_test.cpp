@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kTemImportScreenshotVariable = "ORVA_X11_TEM_IMPORT_SCREENSHOTS";
 constexpr const char* kColumnsScreenshot = "tem_columns_dialog.png";
 constexpr const char* kProgressScreenshot = "tem_import_progress.png";
-constexpr int kX11ImportMultiTem = 40269;
 constexpr int kX11ConfirmOk = 1;
 
 TEST(TemImportOnX11, TheColumnsDialogAndTheProgressDialogArePhotographed) {
@@ -98,7 +97,7 @@ int photographTheImport(const std::filesystem::path& folder) {
       .press(kDialogButtonOk);
   StandardDialogScript files;
   files.chooseFiles({file.string()});
-  testing_support::sendMessage(shell, EvMenu, kRootWindow, kX11ImportMultiTem);
+  testing_support::sendMessage(shell, EvMenu, kRootWindow, testing_support::kImportMultiSoundingTem);
   setMessageBoxHandler(previous);
   if (!photographed) return 12;
   if (shell.Cancelled || shell.Database.NumSoundings != 400) return 13;
