@@ -34,6 +34,7 @@
 #include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
