@@ -1,6 +1,6 @@
 #pragma once
-// What the inversion benchmarks share: whole inversions timed from a copy of their start, as a batch
-// runs them (an observer that shows nothing).
+// What the inversion benchmarks share: a routine timed on a fresh copy of its start at each iteration,
+// and whole inversions so timed, as a batch runs them (an observer that shows nothing).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,18 @@
 #include "inversion/iteration_workspace.h"
 
 namespace orva {
+
+// Runs `run` on a copy of `start` per benchmark iteration, the copy made outside the timing; leaves
+// the last run's record in `record`.
+template <class Record, class Run>
+void runOnCopies(benchmark::State& state, const Record& start, Record& record, Run&& run) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    record = start;
+    state.ResumeTiming();
+    run(record);
+  }
+}
 
 // Runs what it is given on the calling thread, where a task arena's execute runs it inside the arena.
 struct CallingThread {
@@ -28,13 +40,10 @@ InversionSummary invertCopies(benchmark::State& state, const Record& start, Reco
   IterationWorkspace work;
   InversionObserver batch;
   InversionSummary summary;
-  for (auto _ : state) {
-    state.PauseTiming();
-    record = start;
-    state.ResumeTiming();
+  runOnCopies(state, start, record, [&](Record& copy) {
     int reuse = 0;
-    arena.execute([&] { summary = InvertLoop(record, ForwardSolverFor(record), context, triple, reuse, work, batch); });
-  }
+    arena.execute([&] { summary = InvertLoop(copy, ForwardSolverFor(copy), context, triple, reuse, work, batch); });
+  });
   return summary;
 }
 
