@@ -19,12 +19,6 @@ def turns(round_):
     return SIDES if round_ % 2 == 0 else SIDES[::-1]
 
 
-def only(name):
-    """The filter that runs the benchmark `name` alone (with the /real_time or /manual_time the library
-    adds to the name of a benchmark so timed)."""
-    return "--benchmark_filter=^" + re.escape(name) + "(/real_time|/manual_time)?$"
-
-
 def listed(program, pattern):
     """The names of the program's benchmarks that the filter pattern selects."""
     out = subprocess.run([program, "--benchmark_list_tests=true", "--benchmark_filter=" + pattern],
@@ -59,35 +53,6 @@ def milliseconds(row):
     return row["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[row["time_unit"]]
 
 
-def callgrind_report(side, program, name, functions, bench_function):
-    """Runs the benchmark `name` of the program under callgrind for two repetitions of one iteration,
-    collecting inside `functions` only and dumping the count after each call of the benchmark
-    function (of the anonymous namespace in orva), so that the program's start and its one-time
-    set-up are left out. Returns callgrind_annotate's report of the second repetition (inclusive
-    costs beside each function) and the benchmark's rows."""
-    with tempfile.TemporaryDirectory() as folder:
-        out = os.path.join(folder, "callgrind.out")
-        run = subprocess.run(
-            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] +
-            [f"--toggle-collect={function}" for function in functions] +
-            [f"--dump-after=orva::(anonymous namespace)::{bench_function}(*",
-             program, only(name), "--benchmark_min_time=0.001", "--benchmark_repetitions=2",
-             "--benchmark_format=json"],
-            capture_output=True, text=True, env=dict(os.environ, TMPDIR=folder))
-        if run.returncode != 0:
-            sys.exit(f"{side}: {name} under callgrind: status {run.returncode}\n{run.stderr[-2000:]}")
-        rows = benchmark_rows(side, name, run.stdout, own_fields_first=True)
-        if any(r["iterations"] != 1 for r in rows):
-            sys.exit(f"{side}: {name}: more than one iteration under callgrind")
-        if not os.path.exists(out + ".2"):
-            sys.exit(f"{side}: {name}: callgrind made no count of the second repetition")
-        report = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out + ".2"],
-                                check=True, capture_output=True, text=True).stdout
-    if program_total(report) == 0:
-        sys.exit(f"{side}: {name}: no instructions counted inside {', '.join(functions)}")
-    return report, rows
-
-
 def program_total(report):
     """The instructions a callgrind report counted in all."""
     return int(re.search(r"^\s*([\d,]+)\s.*PROGRAM TOTALS", report, re.M).group(1).replace(",", ""))
@@ -99,11 +64,11 @@ def inclusive_cost(report, function):
                for m in re.finditer(r"^\s*([\d,]+)\s.*:" + re.escape(function) + r"\(", report, re.M))
 
 
-def _timed_run(side, program, name, folder):
-    """One run of the benchmark `name` alone in a process of its own, with TMPDIR the folder: its row
-    and the process's peak memory (MiB)."""
+def _timed_run(side, program, name, only, folder):
+    """One run of the benchmark `name` alone (the filter `only`) in a process of its own, with TMPDIR
+    the folder: its row and the process's peak memory (MiB)."""
     with tempfile.TemporaryFile() as output:
-        process = subprocess.Popen([program, only(name), "--benchmark_format=json"],
+        process = subprocess.Popen([program, only, "--benchmark_format=json"],
                                    stdout=output, stderr=subprocess.DEVNULL, env=dict(os.environ, TMPDIR=folder))
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = os.waitstatus_to_exitcode(status)
@@ -148,15 +113,52 @@ def print_table(entries, name_width, ir_width, ms_decimals, extra_columns, limit
 class Comparison:
     """A before/after script's command line (bench/earlier_tree.sh's compare_with_earlier): the
     folders of the two sides' bench programs, the earlier commit or build folder named, the callgrind
-    runs at once (jobs) and the timed rounds."""
+    runs at once (jobs) and the timed rounds; and how a row names its benchmark: `name_end` ends the
+    filter that runs it alone, "$" where a row names it in full, "(/|$)" where it leaves out what the
+    library adds after a slash (/real_time, /manual_time). The filter is part of the benchmark's
+    command line, whose length moves the heap and so the instructions counted by a few hundred: a
+    script keeps its form so that its counts stay comparable from run to run."""
 
-    def __init__(self):
+    def __init__(self, name_end):
         before, after, self.earlier, jobs, rounds = sys.argv[1:6]
         self.folders = {"before": before, "after": after}
         self.jobs, self.rounds = int(jobs), int(rounds)
+        self.name_end = name_end
 
     def program(self, side, program):
         return os.path.join(self.folders[side], program)
+
+    def only(self, name):
+        """The filter that runs the benchmark `name` alone."""
+        return "--benchmark_filter=^" + re.escape(name) + self.name_end
+
+    def callgrind_report(self, side, program, name, functions, bench_function):
+        """Runs the benchmark `name` of the side's program under callgrind for two repetitions of one
+        iteration, collecting inside `functions` only and dumping the count after each call of the
+        benchmark function (of the anonymous namespace in orva), so that the program's start and its
+        one-time set-up are left out. Returns callgrind_annotate's report of the second repetition
+        (inclusive costs beside each function) and the benchmark's rows."""
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "callgrind.out")
+            run = subprocess.run(
+                ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] +
+                [f"--toggle-collect={function}" for function in functions] +
+                [f"--dump-after=orva::(anonymous namespace)::{bench_function}(*", self.program(side, program),
+                 self.only(name), "--benchmark_min_time=0.001", "--benchmark_repetitions=2",
+                 "--benchmark_format=json"],
+                capture_output=True, text=True, env=dict(os.environ, TMPDIR=folder))
+            if run.returncode != 0:
+                sys.exit(f"{side}: {name} under callgrind: status {run.returncode}\n{run.stderr[-2000:]}")
+            rows = benchmark_rows(side, name, run.stdout, own_fields_first=True)
+            if any(r["iterations"] != 1 for r in rows):
+                sys.exit(f"{side}: {name}: more than one iteration under callgrind")
+            if not os.path.exists(out + ".2"):
+                sys.exit(f"{side}: {name}: callgrind made no count of the second repetition")
+            report = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out + ".2"],
+                                    check=True, capture_output=True, text=True).stdout
+        if program_total(report) == 0:
+            sys.exit(f"{side}: {name}: no instructions counted inside {', '.join(functions)}")
+        return report, rows
 
     def on_both_sides(self, rows, count):
         """count(side, row) of every row on both sides, `jobs` at a time: {(side, name): its result}."""
@@ -173,6 +175,6 @@ class Comparison:
             for round_ in range(self.rounds):
                 for program, name, *_ in rows:
                     for side in turns(round_):
-                        run = _timed_run(side, self.program(side, program), name, folder)
+                        run = _timed_run(side, self.program(side, program), name, self.only(name), folder)
                         runs.setdefault((side, name), []).append(run)
         return runs
