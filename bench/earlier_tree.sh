@@ -1,19 +1,26 @@
 # Sourced by the before/after benchmarks (bench/*_before_after.sh): the earlier commit's tree
 # exported (git archive) into a temporary folder, removed when the script exits, the benchmark's
-# source copied into it, and its program built in both trees, each with its own compiler-cache base.
+# source copied into it (with the bench/ headers it includes that the earlier tree has not; those it
+# has stay its own, as they go with its code), and its program built in both trees, each with its own
+# compiler-cache base.
 #
 # earlier_tree_build <commit> <build folder> <jobs> <benchmarks> [cmake options...]
 # (<benchmarks>: one name, or several in one word separated by blanks) sets EARLIER to the earlier
 # tree; the programs are <tree>/<build folder>/bench/<benchmark>.
 earlier_tree_build() {
-  local base=$1 dir=$2 jobs=$3 bench
+  local base=$1 dir=$2 jobs=$3 bench header
   local -a benches
   read -r -a benches <<<"$4"
   shift 4
   EARLIER=$(mktemp -d)
   trap 'rm -rf "$EARLIER"' EXIT
   git archive "$base" | tar -x -C "$EARLIER"
-  for bench in "${benches[@]}"; do cp "bench/$bench.cpp" "$EARLIER/bench/"; done
+  for bench in "${benches[@]}"; do
+    cp "bench/$bench.cpp" "$EARLIER/bench/"
+    for header in $(sed -n 's|^#include "\(bench/[^"]*\.h\)"$|\1|p' "bench/$bench.cpp"); do
+      if [[ -f $header && ! -e $EARLIER/$header ]]; then cp "$header" "$EARLIER/bench/"; fi
+    done
+  done
   export CCACHE_NOHASHDIR=1
   local tree
   for tree in "$PWD" "$EARLIER"; do
@@ -23,20 +30,24 @@ earlier_tree_build() {
   done
 }
 
-# earlier_bench_folder <earlier commit | earlier build folder> <build folder> <jobs> <benchmarks>
-# [cmake options...] sets BEFORE_FOLDER to the folder of the earlier tree's bench programs: those of
-# an earlier tree's build folder as they are, or those earlier_tree_build makes of a commit. This
-# tree's programs are <build folder>/bench/<benchmark> either way.
-earlier_bench_folder() {
-  local earlier=$1 dir=$2 jobs=$3 benches=$4
-  shift 4
+# compare_with_earlier <earlier commit | earlier build folder> <benchmarks> builds the benchmarks as the
+# shared build is (RelWithDebInfo without debug information, so the compiler cache serves the earlier
+# tree), JOBS at once (default 3): in this tree, and from a commit by earlier_tree_build, where an
+# earlier tree's build folder's programs are used as they are. Then it runs the Python program on its
+# standard input from the top of this tree with the earlier tree's bench folder, this tree's, the
+# earlier commit or folder named, JOBS and ROUNDS (default 5), which bench/before_after.py's
+# Comparison reads.
+compare_with_earlier() {
+  local earlier=$1 benches=$2 before
+  local -a options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none)
   if [[ -d $earlier ]]; then
-    BEFORE_FOLDER=$(cd "$earlier" && pwd)/bench
+    before=$(cd "$earlier" && pwd)/bench
     (export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 &&
-       cmake -S . -B "$dir" -G Ninja "$@" >/dev/null &&
-       cmake --build "$dir" -j "$jobs" --target $benches >/dev/null)
+       cmake -S . -B build/release -G Ninja "${options[@]}" >/dev/null &&
+       cmake --build build/release -j "${JOBS:-3}" --target $benches >/dev/null) </dev/null
   else
-    earlier_tree_build "$earlier" "$dir" "$jobs" "$benches" "$@"
-    BEFORE_FOLDER=$EARLIER/$dir/bench
+    earlier_tree_build "$earlier" build/release "${JOBS:-3}" "$benches" "${options[@]}" </dev/null
+    before=$EARLIER/build/release/bench
   fi
+  /usr/bin/python3 - "$before" build/release/bench "$earlier" "${JOBS:-3}" "${ROUNDS:-5}"
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/inversion_copies.h"
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
 #include "inversion/estimate_model.h"
@@ -114,13 +115,10 @@ void BM_EstimateModel_Schlumberger19Points(benchmark::State& state) {
   const SoundingRecord data = noiseFreeSounding();
   SoundingRecord sounding;
   CollectedDiagnostics messages;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sounding = data;
-    state.ResumeTiming();
+  runOnCopies(state, data, sounding, [&](SoundingRecord& copy) {
     bool cancel = false;
-    EstimateModel(sounding, messages, cancel);
-  }
+    EstimateModel(copy, messages, cancel);
+  });
   state.counters["layers"] = sounding.NumLayers;
 }
 BENCHMARK(BM_EstimateModel_Schlumberger19Points)->Unit(benchmark::kMicrosecond);

@@ -22,13 +22,13 @@
 #include <oneapi/tbb/task_arena.h>
 
 #include "base/granted_cores.h"
+#include "bench/inversion_copies.h"
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
 #include "forward/calc_max_min.h"
 #include "forward/calc_mtem.h"
-#include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
 #include "inversion/smooth_start.h"
 #include "tests/forward/coil_sounding_fixture.h"
@@ -41,24 +41,6 @@
 namespace orva {
 namespace {
 
-// Inverts a copy of the start per iteration inside the arena, with the record's solver; returns the
-// last run's summary and leaves its record in `record`.
-template <class Record>
-InversionSummary timeInversions(benchmark::State& state, const Record& start, Record& record,
-                                const SolverContext& context, InversionTriple triple, tbb::task_arena& arena) {
-  IterationWorkspace work;
-  InversionObserver batch;
-  InversionSummary summary;
-  for (auto _ : state) {
-    state.PauseTiming();
-    record = start;
-    state.ResumeTiming();
-    int reuse = 0;
-    arena.execute([&] { summary = InvertLoop(record, ForwardSolverFor(record), context, triple, reuse, work, batch); });
-  }
-  return summary;
-}
-
 // Inverts copies of the start on one thread with the shell's parameter triple; reports the
 // iterations, forward runs computed and reused, their sum and the final percent misfit.
 void invertOnOneThread(benchmark::State& state, const SoundingRecord& start) {
@@ -66,7 +48,7 @@ void invertOnOneThread(benchmark::State& state, const SoundingRecord& start) {
   tbb::task_arena oneThread(1);
   SoundingRecord sounding;
   const InversionSummary summary =
-      timeInversions(state, start, sounding, context, InversionTriple{0.98f, 1.0f, 9}, oneThread);
+      invertCopies(state, start, sounding, context, InversionTriple{0.98f, 1.0f, 9}, oneThread);
   state.counters["iterations"] = summary.iterations;
   state.counters["forward_runs"] = summary.forwardRuns;
   state.counters["reused_runs"] = summary.reusedRuns;
@@ -162,7 +144,7 @@ void invertOnCores(benchmark::State& state, const Record& start, InversionTriple
   tbb::task_arena arena(allCores ? grantedCores() : 1);
   const testing_support::CollectingContext context(kDigitalFilterMethod, allCores);
   Record record;
-  const InversionSummary summary = timeInversions(state, start, record, context, triple, arena);
+  const InversionSummary summary = invertCopies(state, start, record, context, triple, arena);
   state.counters["layers"] = record.NumLayers;
   state.counters["iterations"] = summary.iterations;
   state.counters["percent_misfit"] = static_cast<double>(record.MisfitPercent);

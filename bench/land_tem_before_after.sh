@@ -22,39 +22,27 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-benches="land_tem_models_bench calc_tem_bench system_response_bench"
-earlier=${1:-86a6d721}
 source bench/earlier_tree.sh
-earlier_bench_folder "$earlier" build/release "${JOBS:-3}" "$benches" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_DEBUG_INFO=none
-
-/usr/bin/python3 - "$BEFORE_FOLDER" build/release/bench "$earlier" "${JOBS:-3}" "${ROUNDS:-5}" <<'PYTHON'
-import concurrent.futures
-import json
-import os
-import re
+compare_with_earlier "${1:-86a6d721}" "land_tem_models_bench calc_tem_bench system_response_bench" <<'PYTHON'
 import statistics
-import subprocess
 import sys
-import tempfile
 
-before_folder, after_folder, earlier, jobs, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
+from bench.before_after import SIDES, Comparison, listed, milliseconds, print_table, program_total
+
 LIMIT = 1.10
-SIDES = {"before": before_folder, "after": after_folder}
 SOLVER = "orva::CalcTEM(*"
 INVERSION = "orva::InvertLoop(*"
+comparison = Comparison(name_end="$")
 
 
-def listed(program, pattern):
-    out = subprocess.run([os.path.join(after_folder, program), "--benchmark_list_tests=true",
-                          "--benchmark_filter=" + pattern], check=True, capture_output=True, text=True).stdout
-    return out.split()
+def models(pattern):
+    return listed(comparison.program("after", "land_tem_models_bench"), pattern)
 
 
 # Row: its program, its benchmark's name, the function counted, the benchmark function (a dump after
 # each of its calls), and whether the count and time are per forward run.
-ROWS = [("land_tem_models_bench", name, SOLVER, "forwardRun", False) for name in listed("land_tem_models_bench", "^BM_LandTem/")]
-ROWS += [("land_tem_models_bench", name, INVERSION, "heldInversion", True)
-         for name in listed("land_tem_models_bench", "^BM_LandTemInversion/")]
+ROWS = [("land_tem_models_bench", name, SOLVER, "forwardRun", False) for name in models("^BM_LandTem/")]
+ROWS += [("land_tem_models_bench", name, INVERSION, "heldInversion", True) for name in models("^BM_LandTemInversion/")]
 ROWS += [("calc_tem_bench", f"BM_CalcTEM_CentralLoop/{case}", SOLVER, "runCalcTem", False)
          for case in ("3_layers", "9_layers", "3_layers_ramp", "9_layers_ramp")]
 ROWS += [("system_response_bench", name, SOLVER, name, False)
@@ -62,95 +50,28 @@ ROWS += [("system_response_bench", name, SOLVER, name, False)
 ROWS += [("system_response_bench", "BM_Met1SystemResponse_FourIterations", INVERSION, "invertMet1", True)]
 
 
-def only(name):
-    return "--benchmark_filter=^" + re.escape(name) + "$"
-
-
-def first_of_each_key(pairs):
-    """A row's fields, the benchmark's own before a counter of the same name (an inversion's iterations)."""
-    fields = {}
-    for key, value in pairs:
-        fields.setdefault(key, value)
-    return fields
-
-
-def checked_rows(side, name, output):
-    rows = json.loads(output, object_pairs_hook=first_of_each_key)["benchmarks"] if output.strip() else []
-    if not rows:
-        sys.exit(f"{side}: {name}: the program ran no such benchmark")
-    for row in rows:
-        if row.get("error_occurred"):
-            sys.exit(f"{side}: {row['name']}: {row.get('error_message')}")
-    return [row for row in rows if row.get("run_type") == "iteration"]
-
-
 def instructions(side, row):
     program, name, counted, bench_function, per_run = row
-    with tempfile.TemporaryDirectory() as folder:
-        out = os.path.join(folder, "callgrind.out")
-        run = subprocess.run(
-            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", f"--toggle-collect={counted}",
-             f"--dump-after=orva::(anonymous namespace)::{bench_function}(*",
-             os.path.join(SIDES[side], program), only(name), "--benchmark_min_time=0.001",
-             "--benchmark_repetitions=2", "--benchmark_format=json"],
-            capture_output=True, text=True, env=dict(os.environ, TMPDIR=folder))
-        if run.returncode != 0:
-            sys.exit(f"{side}: {name} under callgrind: status {run.returncode}\n{run.stderr[-2000:]}")
-        results = checked_rows(side, name, run.stdout)
-        if any(r["iterations"] != 1 for r in results):
-            sys.exit(f"{side}: {name}: more than one iteration under callgrind")
-        if not os.path.exists(out + ".2"):
-            sys.exit(f"{side}: {name}: callgrind made no count of the second repetition")
-        annotated = subprocess.run(["callgrind_annotate", "--threshold=100", out + ".2"],
-                                   check=True, capture_output=True, text=True).stdout
-    total = int(re.search(r"^\s*([\d,]+)\s.*PROGRAM TOTALS", annotated, re.M).group(1).replace(",", ""))
-    if total == 0:
-        sys.exit(f"{side}: {name}: no instructions counted inside {counted}")
-    runs = results[-1]["forward_runs"] if per_run else 1
-    return total / runs, results[-1]
+    report, results = comparison.callgrind_report(side, program, name, [counted], bench_function)
+    return program_total(report) / (results[-1]["forward_runs"] if per_run else 1), results[-1]
 
 
-def timed(side, row):
-    program, name, per_run = row[0], row[1], row[4]
-    run = subprocess.run([os.path.join(SIDES[side], program), only(name), "--benchmark_format=json"],
-                         capture_output=True, text=True)
-    if run.returncode != 0:
-        sys.exit(f"{side}: {name}: status {run.returncode}")
-    (result,) = checked_rows(side, name, run.stdout)
-    unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[result["time_unit"]]
-    return result["real_time"] * unit / (result["forward_runs"] if per_run else 1)
+counted = comparison.on_both_sides(ROWS, instructions)
+runs = comparison.rows_in_turns(ROWS)
 
-
-counts, counters = {}, {}
-with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-    futures = {(side, row[1]): pool.submit(instructions, side, row) for row in ROWS for side in SIDES}
-    for key, future in futures.items():
-        counts[key], counters[key] = future.result()
-
-times = {}
-for round_ in range(rounds):
-    for row in ROWS:
-        for side in (["before", "after"] if round_ % 2 == 0 else ["after", "before"]):
-            times.setdefault((side, row[1]), []).append(timed(side, row))
-
-print(f"before: {earlier}; instructions inside the solver of one forward run (callgrind); time of one forward run:"
-      f" median of {rounds} runs in turns (ms); kernel evaluations of a forward run where counted")
-print(f"{'':64} {'Ir before':>12} {'Ir after':>12} {'ratio':>6} {'ms before':>10} {'ms after':>9} {'ratio':>6}"
-      f" {'kernels':>15}")
-failed = False
-for row in ROWS:
-    name = row[1]
-    ir = {side: counts[(side, name)] for side in SIDES}
-    ms = {side: statistics.median(times[(side, name)]) for side in SIDES}
-    ir_ratio, ms_ratio = ir["after"] / ir["before"], ms["after"] / ms["before"]
+print(f"before: {comparison.earlier}; instructions inside the solver of one forward run (callgrind); time of one"
+      f" forward run: median of {comparison.rounds} runs in turns (ms); kernel evaluations of a forward run where"
+      f" counted")
+entries = []
+for _, name, _, _, per_run in ROWS:
+    counters = {side: counted[(side, name)][1] for side in SIDES}
     kernels = ""
-    if "kernel_calls" in counters[("after", name)]:
-        kernels = f"{counters[('before', name)]['kernel_calls']:.0f} > {counters[('after', name)]['kernel_calls']:.0f}"
-    elif row[4]:
-        kernels = f"{counters[('before', name)]['forward_runs']:.0f} / {counters[('after', name)]['forward_runs']:.0f} runs"
-    slower = ir_ratio > LIMIT
-    failed = failed or slower
-    print(f"{name:64} {ir['before']:12,.0f} {ir['after']:12,.0f} {ir_ratio:6.3f} {ms['before']:10.3f} {ms['after']:9.3f}"
-          f" {ms_ratio:6.3f} {kernels:>15}{'  SLOWER' if slower else ''}")
-sys.exit(1 if failed else 0)
+    if "kernel_calls" in counters["after"]:
+        kernels = f"{counters['before']['kernel_calls']:.0f} > {counters['after']['kernel_calls']:.0f}"
+    elif per_run:
+        kernels = f"{counters['before']['forward_runs']:.0f} / {counters['after']['forward_runs']:.0f} runs"
+    ms = {side: statistics.median(milliseconds(row) / (row["forward_runs"] if per_run else 1)
+                                  for row, _ in runs[(side, name)]) for side in SIDES}
+    entries.append((name, {side: counted[(side, name)][0] for side in SIDES}, ms, [kernels]))
+sys.exit(1 if print_table(entries, 64, 12, 3, [("kernels", 15)], LIMIT) else 0)
 PYTHON

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "base/logical.h"
+#include "bench/inversion_copies.h"
 #include "bench/run_benchmarks.h"
 #include "data/data_type.h"
 #include "data/sounding_record.h"
 #include "forward/calc_tem.h"
-#include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
@@ -110,17 +110,8 @@ void heldInversion(benchmark::State& state, const Earth& earth, bool coincident)
   for (int i = 1; i <= start.NumPoints; ++i) start.VOLTS(i, 1) = start.SVOLT(i, 1);
   for (int j = 1; j <= start.NumParams; ++j) start.PAR(j) *= 1.5f;
   const InversionTriple triple{1e6f, 0.0f, 4};
-  IterationWorkspace work;
-  InversionObserver quiet;
-  InversionSummary summary;
   SoundingRecord sounding;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sounding = start;
-    state.ResumeTiming();
-    int reuse = 0;
-    summary = InvertLoop(sounding, ForwardSolverFor(sounding), context, triple, reuse, work, quiet);
-  }
+  const InversionSummary summary = invertCopies(state, start, sounding, context, triple);
   if (summary.iterations != triple.iterations) state.SkipWithError("the inversion did not run its iterations");
   state.counters["fit_iterations"] = summary.iterations;
   state.counters["forward_runs"] = summary.forwardRuns;

@@ -17,24 +17,21 @@ earlier_tree_build "$base" build/bench "${JOBS:-$(nproc)}" system_response_bench
   -DCMAKE_BUILD_TYPE=Release -DORVA_BUILD_TESTS=OFF
 
 /usr/bin/python3 - "$EARLIER/build/bench/bench/system_response_bench" build/bench/bench/system_response_bench "$base" <<'PYTHON'
-import json
 import statistics
-import subprocess
 import sys
+
+from bench.before_after import programs_in_turns
 
 before, after, base = sys.argv[1:4]
 ROUNDS = 5
 LIMIT = 1.5
-times = {"before": {}, "after": {}}
-counters = {"before": {}, "after": {}}
+runs = programs_in_turns({"before": before, "after": after}, ROUNDS)
+times = {side: {} for side in runs}
+counters = {side: {} for side in runs}
 units = {}
-for round_ in range(ROUNDS):
-    order = [("before", before), ("after", after)] if round_ % 2 == 0 else [("after", after), ("before", before)]
-    for side, program in order:
-        out = subprocess.run([program, "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
-        for row in json.loads(out)["benchmarks"]:
-            if row.get("error_occurred"):
-                sys.exit(f"{side}: {row['name']}: {row.get('error_message')}")
+for side, rows_of_runs in runs.items():
+    for rows in rows_of_runs:
+        for row in rows:
             times[side].setdefault(row["name"], []).append(row["real_time"])
             counters[side][row["name"]] = row
             units[row["name"]] = row["time_unit"]

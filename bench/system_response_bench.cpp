@@ -17,9 +17,9 @@
 
 #include "base/logical.h"
 #include "bench/examples_file.h"
+#include "bench/inversion_copies.h"
 #include "data/sounding_record.h"
 #include "forward/calc_tem.h"
-#include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/shell/batch_survey.h"
@@ -77,17 +77,8 @@ void invertMet1(benchmark::State& state, const InversionTriple& triple, bool hel
     return;
   }
   const testing_support::CollectingContext context;
-  IterationWorkspace work;
-  InversionObserver batch;
-  InversionSummary summary;
   SoundingRecord sounding;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sounding = start;
-    state.ResumeTiming();
-    int reuse = 0;
-    summary = InvertLoop(sounding, ForwardSolverFor(sounding), context, triple, reuse, work, batch);
-  }
+  const InversionSummary summary = invertCopies(state, start, sounding, context, triple);
   if (summary.iterations < 1 || (held && summary.iterations != triple.iterations)) {
     state.SkipWithError("the inversion did not run its iterations");
   }

@@ -19,23 +19,16 @@ earlier_tree_build "$base" build/release "${JOBS:-3}" xyz_survey_file_bench \
 
 /usr/bin/python3 - "$EARLIER/build/release/bench/xyz_survey_file_bench" build/release/bench/xyz_survey_file_bench \
   "$base" <<'PYTHON'
-import json
 import statistics
-import subprocess
 import sys
+
+from bench.before_after import programs_in_turns
 
 before, after, base = sys.argv[1:4]
 ROUNDS = 3
 SLOWEST = 1.10
-runs = {"before": [], "after": []}
-for round_ in range(ROUNDS):
-    order = [("before", before), ("after", after)] if round_ % 2 == 0 else [("after", after), ("before", before)]
-    for side, program in order:
-        out = subprocess.run([program, "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
-        row = json.loads(out)["benchmarks"][0]
-        if row.get("error_occurred"):
-            sys.exit(f"{side}: {row['name']}: {row.get('error_message')}")
-        runs[side].append(row)
+runs = {side: [rows[0] for rows in rows_of_runs]
+        for side, rows_of_runs in programs_in_turns({"before": before, "after": after}, ROUNDS).items()}
 
 name = runs["after"][0]["name"]
 time = {side: statistics.median(r["real_time"] for r in runs[side]) for side in runs}

@@ -9,14 +9,13 @@ samples of a step-response grid that ends at 5 ms.
 Run with the peer modeller's interpreter (a few minutes on two cores):
     ../shared/peers/python tests/forward/make_late_step_reference.py [--jobs N]
 """
-import argparse
-import concurrent.futures
 import os
 import sys
 
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import late_step_table as table  # noqa: E402
 import make_land_tem_reference as land  # noqa: E402
 
 LAST_TIME = 5e-3  # s
@@ -32,51 +31,21 @@ MODELS = [  # (name, loop, resistivities ohm-m, thicknesses m, radius m)
 ]
 
 
-def as_float(values):
-    """The values as the test's floats hold them."""
-    return [float(np.float32(v)) for v in values]
-
-
-def write_rows(file, models, results):
-    """The rows of a table: model name, coincident or not, resistivities, thicknesses, radius, values."""
-    for (name, kind, rho, thickness, radius), values in zip(models, results):
-        file.write(f"      {{\"{name}\", {'true' if kind == land.COINCIDENT else 'false'},\n"
-                   f"       {{{', '.join(land.c_float(r, 9) for r in as_float(rho))}}},\n"
-                   f"       {{{', '.join(land.c_float(h, 9) for h in as_float(thickness))}}},\n"
-                   f"       {radius:.1f},\n       {{")
-        file.write(",\n        ".join(", ".join(f"{v:.10e}" for v in values[i:i + 5]) for i in range(0, len(values), 5)))
-        file.write("}},\n")
-
-
-def response(kind, rho, thickness, radius):
-    return land.impulse(kind, radius, as_float(rho), as_float(thickness), np.array(TIMES))
-
-
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--jobs", type=int, default=2)
-    args = parser.parse_args()
-    with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(response, *zip(*[(kind, rho, h, r) for _, kind, rho, h, r in MODELS])))
-
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "late_step_reference.h")
-    with open(out, "w") as file:
-        file.write("#pragma once\n")
-        file.write(f"// Late decays of circular loops, made by the independent modeller empymod {land.EMPYMOD_VERSION}\n")
-        file.write("// (tests/forward/make_late_step_reference.py, which tells how; keep the two in step): -dBz/dt at\n")
-        file.write("// the centre of a circle (T/s per A) or the voltage it induces in itself (V/A), after a step\n")
-        file.write("// off, at lateStepTime(k).\n\n")
-        file.write("#include <cmath>\n#include <string_view>\n#include <vector>\n\nnamespace orva::testing_support {\n\n")
-        file.write(f"inline constexpr double kLateStepLastTime = {LAST_TIME:g};  // s\n\n")
-        file.write("// The time of value k (0-based), s: the grid of a step response that ends at kLateStepLastTime.\n")
-        file.write("inline double lateStepTime(int k) { return kLateStepLastTime * std::exp(-static_cast<double>(k)); }\n\n")
-        file.write("struct LateStepReference {\n  std::string_view model;\n  bool coincident;\n"
-                   "  std::vector<float> rho;        // ohm-m\n  std::vector<float> thickness;  // m\n"
-                   "  double radius;                 // m\n  std::vector<double> response;  // at lateStepTime(0), (1), ...\n};\n\n")
-        file.write("inline const std::vector<LateStepReference>& lateStepReferences() {\n")
-        file.write("  static const std::vector<LateStepReference> rows = {\n")
-        write_rows(file, MODELS, results)
-        file.write("  };\n  return rows;\n}\n\n}  // namespace orva::testing_support\n")
+    table.main("late_step_reference.h",
+               "#pragma once\n"
+               f"// Late decays of circular loops, made by the independent modeller empymod {land.EMPYMOD_VERSION}\n"
+               "// (tests/forward/make_late_step_reference.py, which tells how; keep the two in step): -dBz/dt at\n"
+               "// the centre of a circle (T/s per A) or the voltage it induces in itself (V/A), after a step\n"
+               "// off, at lateStepTime(k).\n\n"
+               "#include <cmath>\n#include <string_view>\n#include <vector>\n\nnamespace orva::testing_support {\n\n"
+               f"inline constexpr double kLateStepLastTime = {LAST_TIME:g};  // s\n\n"
+               "// The time of value k (0-based), s: the grid of a step response that ends at kLateStepLastTime.\n"
+               "inline double lateStepTime(int k) { return kLateStepLastTime * std::exp(-static_cast<double>(k)); }\n\n"
+               "struct LateStepReference {\n  std::string_view model;\n  bool coincident;\n"
+               "  std::vector<float> rho;        // ohm-m\n  std::vector<float> thickness;  // m\n"
+               "  double radius;                 // m\n  std::vector<double> response;  // at lateStepTime(0), (1), ...\n};\n\n",
+               "lateStepReferences", MODELS, TIMES)
 
 
 if __name__ == "__main__":

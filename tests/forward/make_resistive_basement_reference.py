@@ -10,16 +10,14 @@ step-response grid that ends at 5 ms.
 Run with the peer modeller's interpreter (a few minutes on two cores):
     ../shared/peers/python tests/forward/make_resistive_basement_reference.py [--jobs N]
 """
-import argparse
-import concurrent.futures
 import os
 import sys
 
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import late_step_table as table  # noqa: E402
 import make_land_tem_reference as land  # noqa: E402
-import make_late_step_reference as late  # noqa: E402
 
 LAST_TIME = 5e-3  # s
 TIME_STEP = 0.6  # in ln t: three steps of the step response's grid
@@ -37,37 +35,23 @@ MODELS = [  # (name, loop, resistivities ohm-m, thicknesses m, radius m)
 ]
 
 
-def response(kind, rho, thickness, radius):
-    return land.impulse(kind, radius, late.as_float(rho), late.as_float(thickness), np.array(TIMES))
-
-
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--jobs", type=int, default=2)
-    args = parser.parse_args()
-    with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(response, *zip(*[(kind, rho, h, r) for _, kind, rho, h, r in MODELS])))
-
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "resistive_basement_reference.h")
-    with open(out, "w") as file:
-        file.write("#pragma once\n")
-        file.write("// Decays of circular loops over resistive basements, made by the independent modeller empymod\n")
-        file.write(f"// {land.EMPYMOD_VERSION} (tests/forward/make_resistive_basement_reference.py, which tells how; keep the\n")
-        file.write("// two in step): -dBz/dt at the centre of a circle (T/s per A) or the voltage it induces in itself\n")
-        file.write("// (V/A), after a step off, at resistiveBasementTime(k).\n\n")
-        file.write("#include <cmath>\n#include <vector>\n\n#include \"tests/forward/late_step_reference.h\"\n\n"
-                   "namespace orva::testing_support {\n\n")
-        file.write(f"inline constexpr double kResistiveBasementLastTime = {LAST_TIME:g};  // s\n")
-        file.write(f"inline constexpr int kResistiveBasementGridSteps = {round(TIME_STEP / 0.2)};  // steps of e^0.2 between values\n\n")
-        file.write("// The time of value k (0-based), s: every third sample of the grid of a step response that ends\n"
-                   "// at kResistiveBasementLastTime.\n")
-        file.write("inline double resistiveBasementTime(int k) {\n"
-                   f"  return kResistiveBasementLastTime * std::exp(-{TIME_STEP} * static_cast<double>(k));\n}}\n\n")
-        file.write("// Rows of the late-step table's form, the values at resistiveBasementTime(0), (1), ...\n")
-        file.write("inline const std::vector<LateStepReference>& resistiveBasementReferences() {\n")
-        file.write("  static const std::vector<LateStepReference> rows = {\n")
-        late.write_rows(file, MODELS, results)
-        file.write("  };\n  return rows;\n}\n\n}  // namespace orva::testing_support\n")
+    table.main("resistive_basement_reference.h",
+               "#pragma once\n"
+               "// Decays of circular loops over resistive basements, made by the independent modeller empymod\n"
+               f"// {land.EMPYMOD_VERSION} (tests/forward/make_resistive_basement_reference.py, which tells how; keep the\n"
+               "// two in step): -dBz/dt at the centre of a circle (T/s per A) or the voltage it induces in itself\n"
+               "// (V/A), after a step off, at resistiveBasementTime(k).\n\n"
+               "#include <cmath>\n#include <vector>\n\n#include \"tests/forward/late_step_reference.h\"\n\n"
+               "namespace orva::testing_support {\n\n"
+               f"inline constexpr double kResistiveBasementLastTime = {LAST_TIME:g};  // s\n"
+               f"inline constexpr int kResistiveBasementGridSteps = {round(TIME_STEP / 0.2)};  // steps of e^0.2 between values\n\n"
+               "// The time of value k (0-based), s: every third sample of the grid of a step response that ends\n"
+               "// at kResistiveBasementLastTime.\n"
+               "inline double resistiveBasementTime(int k) {\n"
+               f"  return kResistiveBasementLastTime * std::exp(-{TIME_STEP} * static_cast<double>(k));\n}}\n\n"
+               "// Rows of the late-step table's form, the values at resistiveBasementTime(0), (1), ...\n",
+               "resistiveBasementReferences", MODELS, TIMES)
 
 
 if __name__ == "__main__":
