@@ -231,7 +231,10 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     }
     record.assign(line.data(), static_cast<std::size_t>(std::min<std::int64_t>(lines.lineLength(), std::ssize(line))));
     // Found before the cleaning makes commas blanks: in a data row so written its values would move.
-    const DecimalCommaField decimalComma = decimalCommaField(record, std::numeric_limits<int>::max());
+    // A record without a comma, as most are, costs the search for one, without a call.
+    const DecimalCommaField decimalComma = record.find(',') == std::string::npos
+                                               ? DecimalCommaField{}
+                                               : decimalCommaField(record, std::numeric_limits<int>::max());
     StrayByte stray;
     if (cleanXyzRecord(record, stray)) {
       why = "The record is longer than 1024 characters.";
