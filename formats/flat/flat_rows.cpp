@@ -120,7 +120,7 @@ class FlatLine {
         // (The line's characters end in a NUL: the character at its end is no comma.)
         if (record_[at] == ',') {
           const std::size_t fieldStart = startsAField(start) ? start : std::string::npos;
-          // (A word no number refuses the line rather than drops it when its field is refused.)
+          // (Its field refuses the line even where the word, no number, would drop it.)
           if (!takeWordAt(word, start, at)) {
             const bool refused = fieldStart != std::string::npos && cutsADecimalComma(at);
             return refused ? RowOutcome::Refused : RowOutcome::Dropped;
@@ -246,7 +246,7 @@ class FlatLine {
   // Whether the word from start begins a field: the line or a blank or a tab before it.
   bool startsAField(std::size_t start) const { return start == 0 || separatesFields(record_[start - 1]); }
 
-  // Whether the word from start, which starts a field, and the one after the comma at its end make
+  // Whether the word that ends at the comma, which starts a field, and the one after the comma make
   // that field (a blank, a tab or the line's end after them) while blanks or tabs separate it from
   // another, which a number written with a decimal comma among the words read is, as
   // decimalComma() then tells.
