@@ -35,9 +35,12 @@ void checkValue(float value) {
 
 void checkRecord(std::string record) {
   const std::string read = record;
-  StrayByte stray;
-  cleanXyzRecord(record, stray);
+  XyzRecordFinds found;
+  cleanXyzRecord(record, found);
+  const StrayByte& stray = found.stray;
   if (record.size() > kXyzRecordLength) std::abort();
+  // A comma is told when the characters cleaned (the first 1024) held one.
+  if (found.comma != (read.substr(0, kXyzRecordLength).find(',') != std::string::npos)) std::abort();
   if (stray.found()) {
     const auto at = static_cast<std::size_t>(stray.column - 1);
     if (at >= record.size() || read[at] != stray.byte) std::abort();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace orva {
 namespace {
@@ -23,9 +24,29 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // and part of the word between two of its characters; 128..168 and 224..252 are text. A row in
 // UTF-8 ("Łódź_2 1002 2002") keeps its letters, whose bytes lie in 169..223: only its control
 // characters and 127 are stray. Looked up in a table by the character's code, as every character
-// of a row is.
-constexpr ByteRoles kFlatRoles = wordByteRoles(false);
-constexpr ByteRoles kFlatUtf8Roles = wordByteRoles(true);
+// of a row is. The comma, a separator like the blank, has a role of its own, after the stray
+// byte's: one compare of the byte after a word tells a word ended by a blank, a tab or the line's
+// end, as most words are, from one that a comma or a stray byte ends.
+enum class RowByte : std::uint8_t { kText, kSeparator, kStray, kComma };
+using RowBytes = std::array<RowByte, 256>;
+
+constexpr RowBytes rowBytes(bool highBytesAreLetters) {
+  const ByteRoles roles = wordByteRoles(highBytesAreLetters);
+  RowBytes bytes{};
+  for (std::size_t code = 0; code < bytes.size(); ++code) {
+    if (code == ',') {
+      bytes[code] = RowByte::kComma;
+    } else if (roles[code] == ByteRole::kStray) {
+      bytes[code] = RowByte::kStray;
+    } else {
+      bytes[code] = roles[code] == ByteRole::kText ? RowByte::kText : RowByte::kSeparator;
+    }
+  }
+  return bytes;
+}
+
+constexpr RowBytes kFlatRoles = rowBytes(false);
+constexpr RowBytes kFlatUtf8Roles = rowBytes(true);
 
 // Whether a part of a line between semicolons (blanks and quotes around it aside) is a number.
 bool isSemicolonPartANumber(std::string_view part) {
@@ -81,21 +102,35 @@ class FlatLine {
     // Commas separate words: a number written with a decimal comma among the words read would be
     // cut in two, and the words after it moved. It is looked for only where two words make a field
     // of their own, one comma between them (the line, a blank or a tab before the first and after
-    // the second), which the words of a comma-separated line, joined one to the next, do not.
+    // the second). A word ended by a blank, a tab or the line's end, as most are, costs nothing more
+    // than the test for a stray byte after it. The words after one ended by a comma that each
+    // follow a comma alone (2.0 and 3 after 1.5 in 1.5,2.0,3) start no field: takeCommaJoinedWords
+    // takes them, and the second of them ending at a comma too rules out the field of the first.
     while (word < needed_) {
-      const std::size_t start = nextWord(at);
+      bool strayOrCommaAtEnd = false;
+      const std::size_t start = wordRun(at, strayOrCommaAtEnd);
       if (start == std::string::npos) {
         if (!layout_.shortRows) return drop(wordsEnded(word + 1));
         short_ = true;
         return RowOutcome::Row;
       }
       ++word;
-      // (The line's characters end in a NUL: the character at its end is no comma.)
-      if (record_[at] == ',' && (start == 0 || record_[start - 1] != ',') && cutsADecimalComma(start, at)) {
-        return RowOutcome::Refused;
+      if (strayOrCommaAtEnd) [[unlikely]] {
+        if (role(record_[at]) == RowByte::kStray) at = wordEndPastStrayBytes(at);
+        // (The line's characters end in a NUL: the character at its end is no comma.)
+        if (record_[at] == ',') {
+          const std::size_t fieldStart = startsAField(start) ? start : std::string::npos;
+          // (Its field refuses the line even where the word, no number, would drop it.)
+          if (!takeWordAt(word, start, at)) {
+            const bool refused = fieldStart != std::string::npos && cutsADecimalComma(at);
+            return refused ? RowOutcome::Refused : RowOutcome::Dropped;
+          }
+          const RowOutcome joined = takeCommaJoinedWords(word, at, fieldStart);
+          if (joined != RowOutcome::Row) return joined;
+          continue;
+        }
       }
-      const std::string_view text = std::string_view(record_).substr(start, at - start);
-      if (!takeWord(word, text)) return drop(notANumber(word, start, text));
+      if (!takeWordAt(word, start, at)) return RowOutcome::Dropped;
     }
     return RowOutcome::Row;
   }
@@ -129,28 +164,69 @@ class FlatLine {
   const DecimalCommaField& decimalComma() const { return decimalComma_; }
 
  private:
-  ByteRole role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
+  RowByte role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
 
   // The next word at or after the cursor: its start, with the cursor moved to its end; npos when
   // the line has no word left. A word in double quotes runs to the closing quote whatever it holds (blanks, commas;
   // "" is a quote inside it) and on to the next separator; stray bytes between two characters of a
   // word are part of it (no number reads with them, and they move no column).
-  // Always inlined into the row loop: a call costs as much as the scan of a short word.
-  [[gnu::always_inline]] std::size_t nextWord(std::size_t& cursor) const {
+  std::size_t nextWord(std::size_t& cursor) const {
+    bool strayOrCommaAtEnd = false;
+    const std::size_t start = wordRun(cursor, strayOrCommaAtEnd);
+    if (strayOrCommaAtEnd && role(record_[cursor]) == RowByte::kStray) cursor = wordEndPastStrayBytes(cursor);
+    return start;
+  }
+
+  // nextWord up to the first byte after the word's characters, a stray byte there left to the
+  // caller, told as that byte is (strayOrCommaAtEnd: a stray byte or a comma). Always inlined into
+  // the row loop: a call costs as much as the scan of a short word.
+  [[gnu::always_inline]] std::size_t wordRun(std::size_t& cursor, bool& strayOrCommaAtEnd) const {
     const char* const text = record_.data();
     const std::size_t length = record_.size();
     std::size_t at = cursor;  // a local: the cursor could alias the line's characters
-    while (at < length && role(text[at]) != ByteRole::kText) ++at;
+    while (at < length && role(text[at]) != RowByte::kText) ++at;
     if (at >= length) {
       cursor = at;
       return std::string::npos;
     }
     const std::size_t start = at;
     if (text[at] == '"') at = pastClosingQuote(at);
-    while (at < length && role(text[at]) == ByteRole::kText) ++at;
-    if (at < length && role(text[at]) == ByteRole::kStray) at = wordEndPastStrayBytes(at);
+    while (at < length && role(text[at]) == RowByte::kText) ++at;
+    strayOrCommaAtEnd = at < length && role(text[at]) >= RowByte::kStray;
     cursor = at;
     return start;
+  }
+
+  // Takes the words after the comma at the cursor that each follow a comma alone (2.0 and 3 after
+  // 1.5 in 1.5,2.0,3) as the row loop would, up to the words needed, with the cursor moved to the
+  // end of the last one; a word that a quote starts or a stray byte ends is left to the row loop.
+  // None of them starts a field: a comma stands before it. fieldStart: where the word before the
+  // comma starts when it starts a field (npos when not); that field is looked at
+  // (cutsADecimalComma) unless the word after the comma ends at a comma too, before any word past
+  // that one is taken. Row; Dropped when a word is no number (dropped() tells why); Refused.
+  RowOutcome takeCommaJoinedWords(int& word, std::size_t& cursor, std::size_t fieldStart) {
+    const std::size_t length = record_.size();
+    const std::size_t comma = cursor;
+    const int wordBefore = word;
+    std::size_t at = cursor;
+    // (The line's characters end in a NUL, a stray byte, which follows a comma at its end.)
+    while (word < needed_ && record_[at] == ',' && role(record_[at + 1]) == RowByte::kText && record_[at + 1] != '"') {
+      const std::size_t start = at + 1;
+      std::size_t end = start + 1;
+      while (end < length && role(record_[end]) == RowByte::kText) ++end;
+      if (end < length && role(record_[end]) == RowByte::kStray) break;
+      at = end;
+      if (!takeWordAt(++word, start, end)) {
+        const bool secondOfField = fieldStart != std::string::npos && word == wordBefore + 1;
+        return secondOfField && cutsADecimalComma(comma) ? RowOutcome::Refused : RowOutcome::Dropped;
+      }
+    }
+    cursor = at;
+    const bool joinedOn = word > wordBefore + 1 || (word == wordBefore + 1 && record_[at] == ',');
+    if (fieldStart != std::string::npos && !joinedOn && cutsADecimalComma(comma)) {
+      return RowOutcome::Refused;
+    }
+    return RowOutcome::Row;
   }
 
   // The end of a word whose characters run to the stray byte at: past each run of stray bytes that
@@ -159,21 +235,24 @@ class FlatLine {
     const std::size_t length = record_.size();
     for (;;) {
       std::size_t after = at + 1;
-      while (after < length && role(record_[after]) == ByteRole::kStray) ++after;
-      if (after == length || role(record_[after]) != ByteRole::kText) return at;
+      while (after < length && role(record_[after]) == RowByte::kStray) ++after;
+      if (after == length || role(record_[after]) != RowByte::kText) return at;
       at = after;
-      while (at < length && role(record_[at]) == ByteRole::kText) ++at;
-      if (at == length || role(record_[at]) != ByteRole::kStray) return at;
+      while (at < length && role(record_[at]) == RowByte::kText) ++at;
+      if (at == length || role(record_[at]) != RowByte::kStray) return at;
     }
   }
 
-  // Whether the word from start and the one after the comma at its end make a field (the line, a
-  // blank or a tab before and after them) that blanks or tabs separate from another, which a number
-  // written with a decimal comma among the words read is, as decimalComma() then tells.
-  bool cutsADecimalComma(std::size_t start, std::size_t comma) {
-    if (start > 0 && !separatesFields(record_[start - 1])) return false;
+  // Whether the word from start begins a field: the line or a blank or a tab before it.
+  bool startsAField(std::size_t start) const { return start == 0 || separatesFields(record_[start - 1]); }
+
+  // Whether the word that ends at the comma, which starts a field, and the one after the comma make
+  // that field (a blank, a tab or the line's end after them) while blanks or tabs separate it from
+  // another, which a number written with a decimal comma among the words read is, as
+  // decimalComma() then tells.
+  bool cutsADecimalComma(std::size_t comma) {
     std::size_t end = comma + 1;
-    while (end < record_.size() && role(record_[end]) == ByteRole::kText) ++end;
+    while (end < record_.size() && role(record_[end]) == RowByte::kText) ++end;
     if (end == comma + 1 || (end < record_.size() && !separatesFields(record_[end]))) return false;
     decimalComma_ = decimalCommaField(record_, needed_);
     return decimalComma_.found();
@@ -185,8 +264,16 @@ class FlatLine {
     return close == std::string::npos ? open : close + 1;
   }
 
-  // The first quantity of this column takes the word.
-  bool takeWord(int word, std::string_view text) {
+  // takeWord of the word from start to end; false, the line dropped, when the word is no number.
+  [[gnu::always_inline]] bool takeWordAt(int word, std::size_t start, std::size_t end) {
+    const std::string_view text(record_.data() + start, end - start);
+    if (takeWord(word, text)) return true;
+    dropped_ = notANumber(word, start, text);
+    return false;
+  }
+
+  // The first quantity of this column takes the word. Always inlined into the row loop.
+  [[gnu::always_inline]] bool takeWord(int word, std::string_view text) {
     if (word == layout_.textColumn) {
       text_ = quotedFieldText(text, textBuffer_);
       return true;
@@ -198,12 +285,13 @@ class FlatLine {
       value = kMissingValue;
       return true;
     }
-    return readFlatNumber(unquoted(text), value);
+    // (A word starts with a quote only when in quotes: the others are read as they are, without a call.)
+    return readFlatNumber(text.front() == '"' ? unquoted(text) : text, value);
   }
 
   // Why word (from start in the line) is no number.
   [[gnu::cold]] FlatDroppedLine notANumber(int word, std::size_t start, std::string_view text) const {
-    const auto stray = std::find_if(text.begin(), text.end(), [this](char c) { return role(c) == ByteRole::kStray; });
+    const auto stray = std::find_if(text.begin(), text.end(), [this](char c) { return role(c) == RowByte::kStray; });
     if (stray != text.end()) {
       const auto column = static_cast<int>(start + static_cast<std::size_t>(stray - text.begin())) + 1;
       return {line_, word, FlatDropReason::StrayByte, column, *stray};
@@ -241,7 +329,7 @@ class FlatLine {
   }
 
   const FlatLayout& layout_;
-  const ByteRoles* roles_ = &kFlatRoles;  // the rule of the line read
+  const RowBytes* roles_ = &kFlatRoles;  // the rule of the line read
   std::string record_;  // the line as read, whole
   std::vector<float> values_;
   std::string_view text_;  // into record_ or textBuffer_
@@ -289,18 +377,20 @@ FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink 
   bool anyRow = false;
   while (line.read(reader)) {
     const RowOutcome outcome = line.match();
-    if (outcome == RowOutcome::PastLastRow) break;
-    if (outcome == RowOutcome::Refused) {
-      tally.lines = line.line();
-      tally.refusal = decimalCommaText(line.decimalComma());
-      return FlatPassEnd::DecimalComma;
+    if (outcome != RowOutcome::Row) {  // a row, the line most often, is told at one compare
+      if (outcome == RowOutcome::PastLastRow) break;
+      if (outcome == RowOutcome::Refused) {
+        tally.lines = line.line();
+        tally.refusal = decimalCommaText(line.decimalComma());
+        return FlatPassEnd::DecimalComma;
+      }
+      if (outcome == RowOutcome::Dropped && line.dropped().reason == FlatDropReason::TooFewWords) {
+        tally.shortLineWords = std::max(tally.shortLineWords, line.dropped().word - 1);
+      }
+      if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
+      if (outcome == RowOutcome::Dropped && !anyRow) tally.unread.take(line);
+      continue;
     }
-    if (outcome == RowOutcome::Dropped && line.dropped().reason == FlatDropReason::TooFewWords) {
-      tally.shortLineWords = std::max(tally.shortLineWords, line.dropped().word - 1);
-    }
-    if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
-    if (outcome == RowOutcome::Dropped && !anyRow) tally.unread.take(line);
-    if (outcome != RowOutcome::Row) continue;
     anyRow = anyRow || !line.shortRow();
     if (!row(line)) {
       tally.lines = line.line();

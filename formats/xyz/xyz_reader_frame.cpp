@@ -229,11 +229,11 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       step = XyzStep::BadData;
       break;
     }
-    record.assign(line.data(), static_cast<std::size_t>(std::min<std::int64_t>(lines.lineLength(), std::ssize(line))));
-    // Found before the cleaning makes commas blanks: in a data row so written its values would move.
-    const DecimalCommaField decimalComma = decimalCommaField(record, std::numeric_limits<int>::max());
-    StrayByte stray;
-    if (cleanXyzRecord(record, stray)) {
+    const std::string_view asRead(line.data(),
+                                  static_cast<std::size_t>(std::min<std::int64_t>(lines.lineLength(), std::ssize(line))));
+    record.assign(asRead);
+    XyzRecordFinds found;
+    if (cleanXyzRecord(record, found)) {
       why = "The record is longer than 1024 characters.";
       step = XyzStep::BadData;
       break;
@@ -278,12 +278,19 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       break;  // a LINE record while no line is open ends the import as the file's end does
     } else if (lineRecord) {
       step = lineRecordAfterEmptyLine(record, takeLine());
-    } else if (!dataRow(record, stray.found() || decimalComma.found(), step)) {
-      if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
-      if (stray.found()) why = strayWordBreakText(stray) + ".";
-      if (!stray.found() && decimalComma.found()) {
-        why = decimalCommaText(decimalComma) + ".";
-        why.front() = toAsciiUpper(why.front());
+    } else {
+      // A data row that held a comma is looked at as read, its commas not yet blanks: a number
+      // written with a decimal comma between blanks or tabs would be cut in two, its values moved.
+      const auto decimalComma = [&] { return decimalCommaField(asRead, std::numeric_limits<int>::max()); };
+      const bool cutByAComma = found.comma && decimalComma().found();
+      const StrayByte& stray = found.stray;
+      if (!dataRow(record, stray.found() || cutByAComma, step)) {
+        if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
+        if (stray.found()) why = strayWordBreakText(stray) + ".";
+        if (!stray.found() && cutByAComma) {
+          why = decimalCommaText(decimalComma()) + ".";
+          why.front() = toAsciiUpper(why.front());
+        }
       }
     }
   }

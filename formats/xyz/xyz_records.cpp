@@ -48,42 +48,56 @@ bool anyNegative(SixteenChars lanes) {
 
 // Cleans the record through the table of its rule, sixteen characters at a time where all are
 // ASCII (what the table makes of those: control characters, DEL and commas blanks, small letters
-// capitals), most records being ASCII throughout.
-void cleanThrough(std::string& record, const XyzCleanedChars& cleaned) {
+// capitals), most records being ASCII throughout. True when the record held a comma.
+bool cleanThrough(std::string& record, const XyzCleanedChars& cleaned) {
   constexpr std::size_t kStep = sizeof(SixteenChars);
+  SixteenChars commas{};  // every lane that held a comma: all its bits set
   std::size_t at = 0;
   for (; at + kStep <= record.size(); at += kStep) {
     SixteenChars lanes;
     std::memcpy(&lanes, record.data() + at, kStep);
+    const SixteenChars comma = lanes == ',';
+    commas |= comma;
     if (anyNegative(lanes)) {
       for (std::size_t k = at; k < at + kStep; ++k) record[k] = cleaned[static_cast<unsigned char>(record[k])];
       continue;
     }
-    const SixteenChars blank = (lanes < 0x20) | (lanes == 0x7F) | (lanes == ',');
+    const SixteenChars blank = (lanes < 0x20) | (lanes == 0x7F) | comma;
     const SixteenChars small = (lanes >= 'a') & (lanes <= 'z');
     lanes -= small & ('a' - 'A');
     lanes = (blank & ' ') | (~blank & lanes);
     std::memcpy(record.data() + at, &lanes, kStep);
   }
+  // The characters left, fewer than sixteen: a comma among them is looked for in the record's last
+  // sixteen where it has them (those before the ones left are cleaned, so hold none).
+  bool shortWithComma = false;
+  if (record.size() >= kStep) {
+    SixteenChars lanes;
+    std::memcpy(&lanes, record.data() + record.size() - kStep, kStep);
+    commas |= lanes == ',';
+  } else {
+    shortWithComma = record.find(',') != std::string::npos;
+  }
   for (; at < record.size(); ++at) record[at] = cleaned[static_cast<unsigned char>(record[at])];
+  return shortWithComma || anyNegative(commas);
 }
 
 }  // namespace
 
 bool cleanXyzRecord(std::string& record) {
-  StrayByte stray;
-  return cleanXyzRecord(record, stray);
+  XyzRecordFinds found;
+  return cleanXyzRecord(record, found);
 }
 
-bool cleanXyzRecord(std::string& record, StrayByte& stray) {
+bool cleanXyzRecord(std::string& record, XyzRecordFinds& found) {
   static const XyzCleanedChars texts = xyzCleanedChars(BlankControlChars);
   // A record in UTF-8 (a line named "ŁÓDŹ") keeps its letters: only its control characters go.
   static const XyzCleanedChars utf8 = xyzCleanedChars(BlankControlCharsOfFileName);
   const bool tooLong = record.size() > kXyzRecordLength;
   if (tooLong) record.resize(kXyzRecordLength);
   const bool letters = isUtf8Name(record);
-  stray = strayWordBreak(record, letters);
-  cleanThrough(record, letters ? utf8 : texts);
+  found.stray = strayWordBreak(record, letters);
+  found.comma = cleanThrough(record, letters ? utf8 : texts);
   return tooLong;
 }
 

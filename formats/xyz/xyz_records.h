@@ -23,10 +23,18 @@ inline constexpr float kXyzMissingValue = 1e20f;
 // (BlankControlCharsOfName). True when the record was longer than 1024 characters.
 bool cleanXyzRecord(std::string& record);
 
-// The same cleaning, telling the first stray byte of the record as read that splits a word
-// (util/text_words.h), by the rule the cleaning blanks by: a data row so split is refused, as its
-// values would move.
-bool cleanXyzRecord(std::string& record, StrayByte& stray);
+// What the cleaning found in a record as read.
+struct XyzRecordFinds {
+  // The first stray byte that splits a word (util/text_words.h), by the rule the cleaning blanks
+  // by: a data row so split is refused, as its values would move.
+  StrayByte stray;
+  // The record held a comma, which the cleaning blanks: a data row is looked at as read for a
+  // number written with a decimal comma (util/text_fields.h) only then.
+  bool comma = false;
+};
+
+// The same cleaning, telling what it found.
+bool cleanXyzRecord(std::string& record, XyzRecordFinds& found);
 
 // "LINE" wholly within columns 1 to 5.
 bool isXyzLineRecord(std::string_view record);

@@ -145,6 +145,9 @@ TEST(FlatRows, ADecimalCommaBetweenTabsOrBlanksEndsThePassNamingItsLineAndField)
       {"tabs", "AB/2\tMN\trho\terr\n1,5\t1,0\t143,876\t4,316\n", {{1, 3, 2, 4}}, 0, 2, "field 1 is 1,5" + why},
       {"blanks, after rows", "1.5 1.0 143.8\n\n2.5 1.0 150,25\n", {{1, 3}}, 1, 3, "field 3 is 150,25" + why},
       {"a quoted name before it", "\"Line 4, S01\"\t1,5\t2\n", {{2, 3}}, 0, 1, "field 2 is 1,5" + why},
+      {"after fields joined by commas", "7,8,9 1,5 2\n", {{1, 4}}, 0, 1, "field 2 is 1,5" + why},
+      {"its own second word no number", "x,y 1,5\n", {{2}}, 0, 1, "field 2 is 1,5" + why},
+      {"in the last column read", "1.5 2.5\n1,5 2\n", {{1}}, 1, 2, "field 1 is 1,5" + why},
   };
   for (const Case& c : cases) {
     const FlatCount count = counted(c.text, c.layout);
@@ -162,6 +165,7 @@ TEST(FlatRows, ADecimalCommaBetweenTabsOrBlanksEndsThePassNamingItsLineAndField)
       {"comma-separated", "1.5,1.0,143.876\n1,2,3\n", {{1, 3}}, 2, 2, ""},
       {"commas and blanks", "1.5, 1.0, 143.876\n", {{1, 3}}, 1, 1, ""},
       {"past the last column read", "1.5 1.0 143.876 note: 1,5\n", {{1, 3}}, 1, 1, ""},
+      {"a remark after comma-separated fields", "1.5,2.0 note\n1,5,2 note\n", {{1, 2}}, 2, 2, ""},
   };
   for (const Case& c : read) {
     const FlatCount count = counted(c.text, c.layout);

@@ -162,6 +162,33 @@ TEST(XyzRecords, CleaningEveryCharacterAsTheTextRoutinesDo) {
   EXPECT_EQ(all, expected);
 }
 
+TEST(XyzRecords, CleaningTellsACommaWhereverItStands) {
+  // Sixteen characters at a time, in a run with a byte from 128 up, in the tail after them and in
+  // a record shorter than sixteen.
+  const std::string sixteen = "1.5 2.5 3.5 4.50";
+  struct Case {
+    std::string record;
+    bool comma;
+  };
+  const Case cases[] = {
+      {sixteen + sixteen + "7", false},
+      {"1,5 2.5 3.5 4.50" + sixteen + "7", true},
+      {"1,5 2.5 3.5 \xE9.50" + sixteen, true},
+      {sixteen + sixteen + "7,5", true},
+      {sixteen + "1.5 2.5 3.5 4,5", true},
+      {"1.5 2,5", true},
+      {"1.5 2.5", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    std::string record = c.record;
+    XyzRecordFinds found;
+    EXPECT_FALSE(cleanXyzRecord(record, found));
+    EXPECT_EQ(found.comma, c.comma) << c.record;
+    EXPECT_EQ(record.find(','), std::string::npos) << c.record;
+  }
+}
+
 class XyzFemImport : public ::testing::Test {
  protected:
   void SetUp() override {
