@@ -126,9 +126,6 @@ void computeDepths(CurveDrawing& d, int k) {
   }
 }
 
-bool insideX(float px, const PlotFrame& f) { return px >= f.ClipLowX && px <= f.ClipHighX; }
-bool insideY(float py, const PlotFrame& f) { return py >= f.ClipLowY && py <= f.ClipHighY; }
-
 void nameLabel(CurveDrawing& d, float px, float py) {
   if (!d.label) return;
   const float h = d.labelHeight;
@@ -223,11 +220,11 @@ void drawPoints(CurveDrawing& d, PlotFrame& f, int k, int c) {
       segmentPen(s, p);
       if (emConductivity && d.colour) NewPen(curvePen(k));
       const float px = DataToPaperX(emConductivity ? d.work.depths[i] : valueAt(s.TIME, p, c), f);
-      if (!insideX(px, f)) continue;
+      if (!insideClipWindowX(px, f)) continue;
       if (early) {
         const float value = d.work.early.data[i];
         const float py = DataToPaperY(value, f);
-        if (insideY(py, f)) {
+        if (insideClipWindowY(py, f)) {
           const int style = masked(s, p, k) ? kCrossSymbol : value < 0.0f ? kDiamondSymbol : kBoxSymbol;
           if (!state.LateRhoa) nameLabel(d, px, py);
           drawPoint(f, px, py, style, firstEarly);
@@ -239,7 +236,7 @@ void drawPoints(CurveDrawing& d, PlotFrame& f, int k, int c) {
       float py = DataToPaperY(value, f);
       int style = lateSymbol(s, p, k, value);
       const bool beyond = phaseAxis && beyondPhaseAxis(value, f, py, style);
-      if (!insideY(py, f)) continue;
+      if (!insideClipWindowY(py, f)) continue;
       nameLabel(d, px, py);
       drawPoint(f, px, py, style, firstLate);
       if (!beyond) errorBar(s, f, p, k, px, py, false);

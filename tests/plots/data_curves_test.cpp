@@ -113,6 +113,52 @@ TEST_F(DataCurves, EachPointGetsTheSymbolOfItsTypeMaskSignAndComponent) {
   }
 }
 
+// Points at 1, 10 and 100 on a logarithmic axis: the axis runs over the decades 0 to 3, then, as
+// View Properties may set it, 0 to 2, so that the first and then also the last point lie on an end
+// of the axis: each is drawn, on the spacings, times and frequencies that run to the right and on
+// the magnetotelluric frequencies that run to the left from the axis origin.
+TEST_F(DataCurves, APointOnEitherEndOfTheAxisIsDrawnOnEveryKindOfAxis) {
+  struct Row {
+    const char* axis;
+    bool reversed;
+    ShownPair pair;
+  };
+  const std::vector<float> ends = {1.0f, 10.0f, 100.0f};
+  SoundingRecord tem = testing_support::landTemSounding(kCentralLoopTEM, {{50.0f, 20.0f, 5.0f}});
+  tem.TIME.allocate(3, 1);
+  for (int p = 1; p <= 3; ++p) tem.TIME(p, 1) = ends[static_cast<std::size_t>(p - 1)];
+  tem.NumGraphs = 1;
+  tem.UVOLTS.allocate(3, 1);
+  tem.LMASK.allocate(3, 1, 1, kFalse);
+  Row rows[] = {
+      {"spacings", false, pairOf(kSchlumbergerArray, {ends}, {{10.0f, 20.0f, 40.0f}})},
+      {"times (voltages as stored)", false, ShownPair(std::move(tem))},
+      {"frequencies of a coil pair", false, pairOf(kHorizontalCoplanar, {ends}, {{10.0f, 20.0f, 30.0f}, {5.0f, 6.0f, 7.0f}})},
+      {"magnetotelluric frequencies, leftwards", true,
+       pairOf(kMagnetotelluricData, {ends}, {{10.0f, 20.0f, 40.0f}, {45.0f, 45.0f, 45.0f}}, 2)},
+  };
+  stateCommon().RawDataPlot = true;  // the land TEM points as stored, so they sit where dataPoint puts them
+  for (Row& row : rows) {
+    for (const int decades : {3, 2}) {
+      SCOPED_TRACE(std::string(row.axis) + ", decades 0 to " + std::to_string(decades));
+      ShownPair& pair = row.pair;
+      layOut(pair);
+      PlotFrame& f = pair.dataFrames[0];
+      ASSERT_EQ(isTrue(f.XLogarithmic), true);
+      ASSERT_EQ(f.XDecadeOrMinor, 0);
+      ASSERT_EQ(f.XDivisions, 3);
+      ASSERT_EQ(f.XInchesPerUnit < 0.0f, row.reversed);
+      f.XInchesPerUnit *= 3.0f / static_cast<float>(decades);
+      f.XDivisions = decades;
+      SetPlotScales(f);
+      const std::vector<TraceLine> drawn = drawInFrames(pair);
+      for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(symbolAt(drawn, dataPoint(pair, 1, p, 1)), TraceSymbol::Box) << "point " << p;
+      }
+    }
+  }
+}
+
 TEST_F(DataCurves, PensFollowComponentsSweepsAndSchlumbergerSegments) {
   const std::array<int, 6> pens = settingsCommon().KCALC;
   {

@@ -33,6 +33,7 @@ constexpr int kBoreholeSounding = 30036;
 constexpr int kRangePopup = 30020;
 constexpr int kWellLog = 30009;
 constexpr int kSuite = 30024;
+constexpr int kSuiteSection = 30029;
 constexpr int kSystemResponse = 30039;
 constexpr int kArray = 30042;
 
@@ -68,9 +69,12 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
       {kProfile, 40034, "Create new Model"},
       {kRangePopup, 40176, "Multiple iterations of least squares inversion"},
       {kWellLog, 40022, "Print graphics or text listings"},
+      {kWellLog, 40049, "Export layered model to ASCII file"},
       {kSuite, 40022, "Print graphics display of model suite"},
       {kSuite, 40160, "Export suite data as SEG-Y Traces"},
       {kSuite, 40041, "Export data to ASCII file"},
+      {kSuite, 40227, "Toggle Voltage/Apparent Resistivity output for TEM data"},
+      {kSuiteSection, 40227, "Toggle Voltage/Apparent Resistivity output for TEM data"},
       {kSystemResponse, 40022, "Print graphics or text listings"},
       {kArray, 40022, "Print graphics or text listings"},
   };

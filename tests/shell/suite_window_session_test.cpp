@@ -24,6 +24,7 @@
 #include "suite/suite_view.h"
 #include "suite/suite_window.h"
 #include "tests/shell/database_soundings.h"
+#include "tests/shell/dialog_grid_look.h"
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/window_image.h"
@@ -275,6 +276,20 @@ TEST_F(SuiteWindowSession, EditLabelsEditsTheGridAndDrawsTheWindowAgain) {
   EXPECT_FLOAT_EQ(labels.YARRO[0], 1.5f) << "still without an arrow";
   EXPECT_TRUE(redrawn());
   EXPECT_FALSE(shell().Database.Saved);
+}
+
+TEST_F(SuiteWindowSession, TheLabelsGridHasAVerticalBarAndABorderAndBringsItsLastColumnIntoView) {
+  PlotLabels& labels = plotLabels();
+  labels.LabelCount = 1;
+  labels.Texts[0].assign("Layer 2");
+  labels.IWINDOW[0] = suiteWindow();
+  std::string seen;
+  testing_support::lookAtTheGridColumns(session_->dialogs.next(), kSuiteLabelsDialogShown, 1259, 6, seen);
+  ASSERT_TRUE(session_->choose(kSuiteEditLabels, suiteWindow()));
+  EXPECT_EQ(seen,
+            "frame: a vertical bar, a border, no horizontal bar\n"
+            "at the start: column 3 current, columns 1 to 6 in view\n"
+            "at the last column: column 6 current, columns 1 to 6 in view\n");
 }
 
 TEST_F(SuiteWindowSession, SegyExportAsksTheOptionsOnlyInTheSuiteWindowAndWritesNothing) {

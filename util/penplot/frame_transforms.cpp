@@ -10,9 +10,8 @@
 namespace orva {
 namespace {
 
-constexpr float kClipMargin = 0.001f;    // in beyond both ends of an axis
-constexpr float kReversedXShift = 0.102f;  // a reversed x window lies this much further left
-constexpr float kReversedXHigh = -0.051f;
+constexpr float kClipMargin = 0.001f;        // in beyond both ends of an axis
+constexpr float kClipTestWidening = 0.001f;  // the inside test's window: the clip window widened by this
 
 float dataToPaper(float v, const ConstFrameAxis& axis) {
   if (std::isnan(v)) return 0.0f;
@@ -31,8 +30,8 @@ float paperToData(float p, const ConstFrameAxis& axis) {
 }
 
 // The derived words of one axis. A reversed axis (negative inches per division) clips from its
-// end plus the margin and reversedLowShift to reversedHigh.
-void deriveAxis(const FrameAxis& axis, float reversedLowShift, float reversedHigh) {
+// end plus reversedEndMargin to reversedHigh.
+void deriveAxis(const FrameAxis& axis, float reversedEndMargin, float reversedHigh) {
   if (axis.isLogarithmic()) {
     axis.scale = 1.0f;
     axis.offset = -(static_cast<float>(axis.decadeOrMinor) * axis.inchesPerUnit);
@@ -45,7 +44,7 @@ void deriveAxis(const FrameAxis& axis, float reversedLowShift, float reversedHig
     axis.clipLow = -kClipMargin;
     axis.clipHigh = end + kClipMargin;
   } else {
-    axis.clipLow = end + kClipMargin + reversedLowShift;
+    axis.clipLow = end + reversedEndMargin;
     axis.clipHigh = reversedHigh;
   }
 }
@@ -94,13 +93,23 @@ void FrameUnitsPerInch(float& ux, float& uy, const PlotFrame& frame) {
   uy = unitsPerInch(yAxisOf(frame));
 }
 
-void SetFrameScaleX(PlotFrame& frame) { deriveAxis(xAxisOf(frame), -kReversedXShift, kReversedXHigh); }
+// A reversed x axis clips as a normal one does, the margin beyond both ends, so that a point on
+// either end (the lowest frequency of a survey at the axis origin) is inside.
+void SetFrameScaleX(PlotFrame& frame) { deriveAxis(xAxisOf(frame), -kClipMargin, kClipMargin); }
 
-void SetFrameScaleY(PlotFrame& frame) { deriveAxis(yAxisOf(frame), 0.0f, -kClipMargin); }
+void SetFrameScaleY(PlotFrame& frame) { deriveAxis(yAxisOf(frame), kClipMargin, -kClipMargin); }
 
 void SetPlotScales(PlotFrame& frame) {
   SetFrameScaleX(frame);
   SetFrameScaleY(frame);
+}
+
+bool insideClipWindowX(float p, const PlotFrame& frame) {
+  return p >= frame.ClipLowX - kClipTestWidening && p <= frame.ClipHighX + kClipTestWidening;
+}
+
+bool insideClipWindowY(float p, const PlotFrame& frame) {
+  return p >= frame.ClipLowY - kClipTestWidening && p <= frame.ClipHighY + kClipTestWidening;
 }
 
 bool InPlotRange(float x, float y, const PlotFrame& frame) {

@@ -37,12 +37,18 @@ void FrameUnitsPerInch(float& ux, float& uy, const PlotFrame& frame);
 // scale 1, offset -(lowest decade * inches per decade); linear scale = inches per division /
 // step, offset -(start * scale). With the axis end e = divisions * inches per division the clip
 // window runs from -0.001 to e + 0.001, or on a reversed axis (negative inches per division)
-// from e + 0.001 - 0.102 to -0.051.
+// from e - 0.001 to 0.001.
 void SetFrameScaleX(PlotFrame& frame);
 // The same for y; a reversed y axis clips from e + 0.001 to -0.001.
 void SetFrameScaleY(PlotFrame& frame);
 // Both, x first.
 void SetPlotScales(PlotFrame& frame);
+
+// True when the page position (relative to the frame's origin) lies inside the frame's clip
+// window in x (y): in the window widened by 0.001 in on both sides, bounds included, so that a
+// position computed for the end of an axis is inside whatever its rounding.
+bool insideClipWindowX(float p, const PlotFrame& frame);
+bool insideClipWindowY(float p, const PlotFrame& frame);
 
 // True when x lies in the x range and y in the y range, bounds included: a logarithmic axis
 // spans 10^k to 10^(k + divisions) (k the lowest decade), a linear one its start to start +

@@ -117,11 +117,11 @@ TEST(SetFrameScale, DerivesOffsetScaleAndClipWindowOfEachAxis) {
       {"logarithmic from 10^-2", axisFrame(1.5f, 0.0f, 0.0f, 4, -2, true), 3.0f, 1.0f,  //
        -0.001f, 6.001f, -0.001f, 6.001f},
       {"reversed: 5 divisions of -1 inch", axisFrame(-1.0f, 0.0f, 2.0f, 5, 5, false), 0.0f, -0.5f,  //
-       -5.101f, -0.051f, -4.999f, -0.001f},
+       -5.001f, 0.001f, -4.999f, -0.001f},
       {"reversed logarithmic: 4 decades of -1.5 inch", axisFrame(-1.5f, 0.0f, 0.0f, 4, 1, true), 1.5f, 1.0f,  //
-       -6.101f, -0.051f, -5.999f, -0.001f},
+       -6.001f, 0.001f, -5.999f, -0.001f},
       {"reversed: 4 divisions of -1.25 inch", axisFrame(-1.25f, 0.0f, 1.0f, 4, 5, false), 0.0f, -1.25f,  //
-       -5.101f, -0.051f, -4.999f, -0.001f},
+       -5.001f, 0.001f, -4.999f, -0.001f},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -136,6 +136,20 @@ TEST(SetFrameScale, DerivesOffsetScaleAndClipWindowOfEachAxis) {
     EXPECT_NEAR(f.ClipLowY, row.yClipLow, kPageTolerance);
     EXPECT_NEAR(f.ClipHighY, row.yClipHigh, kPageTolerance);
   }
+}
+
+// A position is inside the clip window widened by 0.001 in, bounds included: on a reversed x axis
+// of 5 divisions of -1 inch (clip window -5.001 to 0.001) both axis ends and the widened bounds are
+// inside, a position beyond them is not; y alike on a normal axis (-0.001 to 2.001).
+TEST(InsideClipWindow, TakesTheClipWindowWidenedByAThousandthOfAnInch) {
+  PlotFrame f = axisFrame(-1.0f, 0.0f, 2.0f, 5, 5, false);
+  f.YInchesPerUnit = 0.5f;
+  f.YDivisions = 4;
+  SetPlotScales(f);
+  for (const float inside : {-5.0f, 0.0f, -5.0019f, 0.0019f}) EXPECT_TRUE(insideClipWindowX(inside, f)) << inside;
+  for (const float outside : {-5.0025f, 0.0025f}) EXPECT_FALSE(insideClipWindowX(outside, f)) << outside;
+  for (const float inside : {0.0f, 2.0f, -0.0019f, 2.0019f}) EXPECT_TRUE(insideClipWindowY(inside, f)) << inside;
+  for (const float outside : {-0.0025f, 2.0025f}) EXPECT_FALSE(insideClipWindowY(outside, f)) << outside;
 }
 
 TEST(DataToPaper, AndBackGivesTheValueOnEveryKindOfAxis) {
