@@ -142,7 +142,7 @@ TEST_F(EditTEMTest, ANewSoundingsGatesTypedWithoutAFrequencyAreToldAsBefore) {
       .cell(kTemDataGrid, 2, 1, "0.1")
       .cell(kTemDataGrid, 3, 1, "300")
       .cell(kTemDataGrid, 4, 1, "2")
-      .moveTo(kTemDataGrid, 2, 2)
+      .moveTo(kTemDataGrid, 2, 1)
       .press(kDialogButtonOk);  // then Cancel, as the steps are spent
   EXPECT_FALSE(edit(s));
   EXPECT_EQ(told_, (std::vector<TemToldAt>{{"Frequencies must be positive", 2, 1}}));

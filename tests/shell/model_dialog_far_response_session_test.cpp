@@ -6,7 +6,8 @@
 // (--borehole), and the raw field amplitudes of a marine FEM sounding (--marine). The dialog's
 // Forward and One Iteration each leave the curve inside the frames with the fit's RMS in the status
 // bar, and so do OK, which the sounding window's redraw follows, and Calculate > Inverse... > One
-// Iteration on the model typed.
+// Iteration on the model typed; Calculate > Forward over a profile leaves each position's stored
+// frames so.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 #include "base/logical.h"
 #include "data/data_type.h"
+#include "data/profile_record.h"
 #include "data/state_common.h"
 #include "dialogs/model/edit_model.h"
 #include "plots/sounding_frames.h"
@@ -150,6 +152,31 @@ TEST(ModelDialogFarResponse, EveryRouteDrawsTheCurveOnEveryKindOfSounding) {
       EXPECT_TRUE(session->boxTexts().empty()) << ::testing::PrintToString(session->boxTexts());
       expectCurveInTheFrames(shell, route.command != 0 ? "after the command" : "after OK");
     }
+  }
+}
+
+// Calculate > Forward in the profile window over the profile "Metzabok", each position's model
+// made 10,000 ohm-m in every layer: each position's stored data frames take its curve in.
+TEST(ModelDialogFarResponse, AProfileForwardRunTakesEachFarCurveIn) {
+  auto session = testing_support::startExampleSession();
+  ASSERT_NE(session, nullptr);
+  ASSERT_GT(stateCommon().OpenProfile, 0);
+  ProfileRecord& profile = session->shell().Database.Profiles(stateCommon().OpenProfile);
+  ASSERT_EQ(profile.ProfileName.trimmed(), "Metzabok");
+  const int positions = profile.SoundingCount;
+  ASSERT_GE(positions, 1);
+  for (int k = 1; k <= positions; ++k) {
+    SoundingRecord& s = profile.SoundingCopies.edit(k);
+    for (int i = 1; i <= s.NumLayers; ++i) s.PAR(i) = 1.0e4f;
+    s.ResponseValid = kFalse;
+  }
+  ASSERT_TRUE(session->choose(testing_support::kForwardCommand, stateCommon().ProfileWindow));
+  for (int k = 1; k <= positions; ++k) {
+    SCOPED_TRACE(k);
+    SoundingRecord s = profile.SoundingCopies(k);
+    ASSERT_TRUE(isTrue(s.ResponseValid));
+    const PlotFrame frames[] = {profile.DataFrameCopies(1, k), profile.DataFrameCopies(2, k)};
+    EXPECT_FALSE(syntheticOutsideDataFrames(s, frames));
   }
 }
 

@@ -3,14 +3,18 @@
 // through the program's own loop on a copy of the example database with real pointer events and
 // keys: MET1 opened by a click on its station on the map and OK with nothing changed; MET10 opened by
 // a double click on its profile position, one mask ticked, OK; a sounding read by File > Import >
-// ASCII Data File > TEM Data. Each OK is taken without a word, the frequency stays 0, and the dialog
-// says under the sweep grid what an empty frequency keeps. A frequency typed is still checked.
+// ASCII Data File > TEM Data; MET1 written as a .TEM file and read back; a USF file without
+// FREQUENCY (the multi-sounding import's soundings: tem_files_session_test.cpp).
+// Each OK is taken without a word, the frequency stays 0, and the dialog says under the sweep grid
+// what an empty frequency keeps. A frequency typed is still checked.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "shell/shell.h"
 #include "tests/shell/example_openings.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/temporary_folder.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -121,6 +126,66 @@ TEST(TemSweepFrequency, AColumnImportKeepsNoFrequencyThroughItsEntryAndEditData)
   expectTakenWithTheNote(session, {script.shown().back()});
   const std::string before = storedOf(session.shell().WorkSounding);
 
+  expectTakenWithTheNote(session, editData(session));
+  EXPECT_EQ(storedOf(session.shell().WorkSounding), before);
+}
+
+// MET1 written by File > Export > TEM Data Files (its frequency field 0) and read back by File >
+// Import > ASCII Data File > TEM Data from BRASK .TEM file.
+TEST(TemSweepFrequency, ATemFileReadBackWithoutAFrequencyTakesOk) {
+  constexpr int kExportTemFiles = 40235;
+  constexpr int kImportTemFile = 40087;
+  auto started = testing_support::startExampleSession(testing_support::kMet1);
+  ASSERT_NE(started, nullptr);
+  ScriptedSession& session = *started;
+  Shell& shell = session.shell();
+  session.command(kExportTemFiles, soundingWindow());
+  {
+    StandardDialogScript files;
+    files.chooseFiles({(session.folder() / "MET1.TEM").string()});
+    DialogScript script;
+    script.next().press(testing_support::kNo);  // the open sounding stored as it is
+    session.command(kImportTemFile, kRootWindow);
+    ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  }
+  ASSERT_GT(soundingWindow(), 0);
+  ASSERT_EQ(shell.WorkSounding.FREQ(1), 0.0f) << "the file's field";
+  const std::string before = storedOf(shell.WorkSounding);
+  expectTakenWithTheNote(session, editData(session));
+  EXPECT_EQ(storedOf(shell.WorkSounding), before);
+}
+
+// MET1 written by File > Export > USF Data File, its FREQUENCY line taken out (a file that gives
+// none), and read by File > Import > USF Data File in a session of its own.
+TEST(TemSweepFrequency, AUsfFileWithoutAFrequencyTakesOk) {
+  testing_support::TemporaryFolder kept;
+  const std::filesystem::path usf = kept.path() / "MET1.USF";
+  {
+    auto writer = testing_support::startExampleSession(testing_support::kMet1);
+    ASSERT_NE(writer, nullptr);
+    StandardDialogScript files;
+    files.chooseFiles({usf.string()});
+    writer->command(testing_support::kExportUsf, soundingWindow());
+  }
+  std::istringstream written(testing_support::fileContent(usf));
+  std::string without;
+  for (std::string line; std::getline(written, line);) {
+    if (line.find("FREQUENCY") == std::string::npos) without += line + "\n";
+  }
+  ASSERT_LT(without.size(), testing_support::fileContent(usf).size()) << "the file held a FREQUENCY line";
+  std::ofstream(usf, std::ios::binary) << without;
+
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  StandardDialogScript files;
+  files.chooseFiles({usf.string()});
+  session.command(testing_support::kImportUsf, kRootWindow);
+  ASSERT_EQ(session.shell().Database.NumSoundings, 1) << ::testing::PrintToString(session.boxTexts());
+  ASSERT_EQ(session.shell().Database.Soundings(1).FREQ(1), 0.0f);
+  stateCommon().OpenSounding = 1;
+  session.shell().ShowDatabaseSounding(true, true);
+  session.shell().HandleWaitingMessages();
+  const std::string before = storedOf(session.shell().WorkSounding);
   expectTakenWithTheNote(session, editData(session));
   EXPECT_EQ(storedOf(session.shell().WorkSounding), before);
 }
