@@ -153,6 +153,10 @@ TEST_F(XyzColumnsDialog, TheTemValuesFollowTheConfiguration) {
 
   EXPECT_FALSE(run(file, 4, [](DialogScript& d) { d.next().type(1578, "25").press(kDialogButtonOk); }));
   EXPECT_EQ(buffer.baseFrequency, 25.0f) << "a frequency typed";
+  EXPECT_FALSE(run(file, 4, [](DialogScript& d) {
+    d.next().type(1578, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk);  // all selected, erased
+  }));
+  EXPECT_EQ(buffer.baseFrequency, 0.0f) << "the frequency emptied";
 }
 
 TEST_F(XyzColumnsDialog, TheWaterColumnsAreReadOnlyWhereTheyWereGiven) {
