@@ -94,7 +94,7 @@ struct SweepValues {
   float current = 0.0f;
   int turns = 0;
   int gates = 0;
-  bool noRepetition = false;  // a frequency of 0 kept as the data came: the Part's check does not apply
+  bool noRepetition = false;  // a frequency of 0 kept as the data came, which needs no positive value
 };
 
 class TemEntry {
