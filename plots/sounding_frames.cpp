@@ -154,6 +154,11 @@ bool syntheticOutsideDataFrames(SoundingRecord& sounding, std::span<const PlotFr
   }
 }
 
+void takeInSyntheticCurve(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                          std::span<PlotFrame> modelFrames) {
+  if (syntheticOutsideDataFrames(sounding, dataFrames)) SetDataFrames(sounding, twin, dataFrames, modelFrames);
+}
+
 void SetModelFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> /*dataFrames*/,
                     std::span<PlotFrame> modelFrames) {
   const StateCommon& state = stateCommon();

@@ -33,6 +33,11 @@ void SetDataFramesOverAbscissae(SoundingRecord& sounding, SmoothTwin& twin, std:
 // of a model far from the data. The data frames then take it in by SetDataFrames.
 bool syntheticOutsideDataFrames(SoundingRecord& sounding, std::span<const PlotFrame> dataFrames);
 
+// What every route that computes a response does before drawing it: the data frames scaled afresh
+// (SetDataFrames) when the synthetic curve lies wholly outside one of them, else left as they are.
+void takeInSyntheticCurve(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                          std::span<PlotFrame> modelFrames);
+
 // The model frames' ranges (PlotRanges: the layered model alone with LAYERED, the twin's smooth
 // model alone with LSMOOTH when the twin has one, else the twin's then widened by the sounding's)
 // and their layout (LayoutModelFrames with a panel per property while the IP layer count is

@@ -22,6 +22,7 @@ void rescaleFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFra
     SetDataFrames(sounding, twin, dataFrames, modelFrames);
   } else {
     SetModelFrames(sounding, twin, dataFrames, modelFrames);
+    takeInSyntheticCurve(sounding, twin, dataFrames, modelFrames);
   }
 }
 

@@ -16,7 +16,9 @@ namespace orva {
 void redrawLoggingStatus(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                          std::span<PlotFrame> modelFrames);
 
-// The frames that follow the model: SetDataFrames with the model on the data plot, else SetModelFrames.
+// The frames that follow the model: SetDataFrames with the model on the data plot, else
+// SetModelFrames, the data frames then scaled afresh when the synthetic curve lies wholly outside
+// one of them (takeInSyntheticCurve), as Calculate > Forward does.
 void rescaleFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                    std::span<PlotFrame> modelFrames);
 

@@ -34,7 +34,7 @@ void forwardAndRedraw(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plot
   if (state.forwardRedrawStatus != 0) writeDebugLogError(state.forwardRedrawStatus);
   if (stateCommon().BatchInProgress || stateCommon().DragInProgress) return;
   // A response computed far from the data would draw nothing in the data's axes: they take it in.
-  if (syntheticOutsideDataFrames(sounding, dataFrames)) SetDataFrames(sounding, twin, dataFrames, modelFrames);
+  takeInSyntheticCurve(sounding, twin, dataFrames, modelFrames);
   RedrawSounding(sounding, twin, dataFrames, modelFrames, state.forwardRedrawStatus, ShowTitle);
 }
 

@@ -72,6 +72,7 @@ void InversionWindowObserver::iterationDone(SoundingRecord& record, bool last) {
     SetDataFrames(record, record, dataFrames_, modelFrames_);
   } else {
     PlotRanges(modelFrames_, record, false, true);
+    takeInSyntheticCurve(record, record, dataFrames_, modelFrames_);
   }
   LayoutModelFrames(modelFrames_, record.ModelInt2 > 0 ? record.PropsPerLayer : 1);
   if (!followsIterations() || (last && afterRun_ == AfterRun::WindowRedrawn)) return;

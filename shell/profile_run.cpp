@@ -39,7 +39,7 @@ namespace orva {
 namespace {
 
 // How the frames follow a position's new model at its commit.
-enum class FrameClosing { None, Layered, Smooth };
+enum class FrameClosing { None, Forward, Layered, Smooth };
 
 // What one position's step left: its pair and frames, its messages and debug-log lines. stopped:
 // a stop request ended the step (the position keeps its old results); refused: the step would not
@@ -67,6 +67,7 @@ class PositionStep {
     switch (inputs_.step) {
       case ProfileRunStep::Forward:
         CalcForward(s, tools_.context);
+        out_.closing = FrameClosing::Forward;
         break;
       case ProfileRunStep::SingleIteration:
         singleIteration();
@@ -178,6 +179,8 @@ void takeResults(ProfileRecord& profile, PositionOutcome& o) {
   const int k = o.position;
   if (o.status != 0) {
     o.logLines.insert(o.logLines.begin(), "ERROR: " + std::to_string(o.status));
+  } else if (o.closing == FrameClosing::Forward) {
+    takeInSyntheticCurve(o.sounding, o.twin, o.dataFrames, o.modelFrames);
   } else if (o.closing == FrameClosing::Layered) {
     rescaleFrames(o.sounding, o.twin, o.dataFrames, o.modelFrames);
   } else if (o.closing == FrameClosing::Smooth) {

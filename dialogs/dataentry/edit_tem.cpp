@@ -41,6 +41,7 @@ constexpr int kWireNorthing2Field = 1506;
 constexpr int kWireEasting2Field = 1510;
 constexpr int kCornerCountField = 1557;
 constexpr int kEditSegmentsButton = 1553;
+constexpr int kNoRepetitionNote = 1236;  // the word under the sweep grid
 constexpr int kLotemCurrentField = 1383;
 constexpr int kLotemCoilAreaField = 1569;
 constexpr int kTemFieldDisabled = 0;
@@ -53,6 +54,7 @@ constexpr std::string_view kNoDataPointsText = "No data points";
 constexpr std::string_view kNoWireSegment =
     "Must have at least one wire segment.\r\n\r\nPlease use pushbutton \"Edit Segments\".";
 constexpr std::string_view kTooManySweeps = "Too many sweeps for the data entry grid";
+constexpr std::string_view kNoRepetitionText = "An empty Freq (Hz) keeps 0: no repetition is modelled";
 
 // Template columns of the data grid and the sweep grid.
 enum SweepColumn { kSweepNumber = 1, kSweepFrequency, kSweepRamp, kSweepArea, kSweepCurrent, kSweepTurns };
@@ -92,6 +94,7 @@ struct SweepValues {
   float current = 0.0f;
   int turns = 0;
   int gates = 0;
+  bool noRepetition = false;  // a frequency of 0 kept as the data came, which needs no positive value
 };
 
 class TemEntry {
@@ -131,6 +134,9 @@ class TemEntry {
   int sweeps_;
   DataEntryFrame frame_;
   SoundingData draft_;  // the header and corners EditSegments works on until OK
+  // Per sweep: its gates came with a frequency of 0 (a source that gives none), which an empty
+  // frequency cell keeps.
+  std::vector<bool> zeroFrequency_;
 };
 
 EntryGridLayout TemEntry::layout() const {
@@ -212,8 +218,13 @@ void TemEntry::fillGrids() {
   }
   if (!hasSweepGrid()) return;
   WGridRows(kSweepGrid, sweeps_);
+  zeroFrequency_.assign(static_cast<std::size_t>(sweeps_), false);
   for (int k = 1; k <= sweeps_; ++k) {
     WGridPutCellInteger(kSweepGrid, kSweepNumber, k, k);
+    int first = 0;
+    int count = 0;
+    sweepGates(data_, k, first, count);
+    zeroFrequency_[static_cast<std::size_t>(k - 1)] = count >= 1 && data_.FREQ.size() >= k && data_.FREQ(k) == 0.0f;
     // A value outside a column's range (a new sounding's zeros) leaves its cell empty for OK to tell.
     const auto put = [k](int column, const RecordArray<float>& values, bool zeroAllowed) {
       if (values.size() >= k && (values(k) > 0.0f || (zeroAllowed && values(k) == 0.0f))) {
@@ -229,6 +240,9 @@ void TemEntry::fillGrids() {
     }
   }
   if (coincident()) WGridState(kSweepGrid, kSweepArea, kColumnLocked);
+  if (std::find(zeroFrequency_.begin(), zeroFrequency_.end(), true) != zeroFrequency_.end()) {
+    WDialogPutString(kNoRepetitionNote, kNoRepetitionText);
+  }
 }
 
 void TemEntry::fill() {
@@ -340,7 +354,9 @@ bool TemEntry::readSweeps(std::vector<SweepValues>& sweeps) {
   } else {
     for (int k = 1; k <= sweeps_; ++k) {
       SweepValues& s = sweeps[static_cast<std::size_t>(k - 1)];
-      s.frequency = readCell(kSweepGrid, kSweepFrequency, k);
+      s.noRepetition = zeroFrequency_[static_cast<std::size_t>(k - 1)] &&
+                       WInfoGridCell(kSweepGrid, kSweepFrequency, k, 1) <= 0;
+      s.frequency = s.noRepetition ? 0.0f : readCell(kSweepGrid, kSweepFrequency, k);
       s.ramp = std::max(readCell(kSweepGrid, kSweepRamp, k), 0.0f);
       s.area = coincident() ? 0.0f : readCell(kSweepGrid, kSweepArea, k);
       s.current = readCell(kSweepGrid, kSweepCurrent, k);
@@ -353,7 +369,7 @@ bool TemEntry::readSweeps(std::vector<SweepValues>& sweeps) {
       LibMessage(message);
       valid = false;
     };
-    if (!(s.frequency > 0.0f)) tell("Frequencies must be positive");
+    if (!s.noRepetition && !(s.frequency > 0.0f)) tell("Frequencies must be positive");
     if (!coincident() && !(s.area > 0.0f)) tell("Receiver coil areas must be positive");
     if (!(s.current > 0.0f)) tell("Tx currents must be positive");
     if (s.turns < 1) tell("Tx loop no. turns must be positive");

@@ -407,6 +407,7 @@ bool ModelDialog::calculate(int button) {
   if (succeeded) {
     StateCommon& common = stateCommon();
     SetModelFrames(s_, twin_, dataFrames_, modelFrames_);
+    takeInSyntheticCurve(s_, twin_, dataFrames_, modelFrames_);
     common.LAYERED = true;
     redraw();
   }
@@ -486,6 +487,7 @@ void ModelDialog::mouseReleased(const EventRecord& event) {
     WindowChoose(stateCommon().SoundingWindow);
     dragTo(event.RelativeX, event.RelativeY);
     CalcForward(s_, calculation_.context);
+    takeInSyntheticCurve(s_, twin_, dataFrames_, modelFrames_);
     redraw();
     WDialogSelect(dialog_);
     ModelToGrid(grid_, s_);

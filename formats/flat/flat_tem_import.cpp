@@ -151,8 +151,7 @@ void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
     copy.NSET(j) = sweeps.sweepEnds[static_cast<std::size_t>(j - 1)];
     copy.AMPS(j) = 1.0f;
     copy.RAMP(j) = 1.0f;
-    copy.FREQ(j) = 1.0f;
-    copy.AREA(j) = 1.0f;
+    copy.AREA(j) = 1.0f;  // FREQ stays 0: a column file gives no repetition frequency, so none is modelled
   }
   const int unit = settingsCommon().TemTimeUnit;
   for (int k = 1; k <= copy.NumPoints; ++k) {

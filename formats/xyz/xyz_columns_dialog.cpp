@@ -128,7 +128,12 @@ void readTemValues(XyzImportBuffer& b, std::string_view type) {
   WDialogGetReal(kAreaField, b.coilArea);
   WDialogGetReal(kCurrentField, b.current);
   WDialogGetInteger(kTurnsField, b.turns);
-  WDialogGetReal(kFrequencyField, b.baseFrequency);
+  // Left empty (as a frequency of 0 is shown), the base frequency is 0, none given: no repetition is
+  // modelled. The toolkit's no-number value would be a frequency made up.
+  int typed = 0;
+  WDialogGetStringLength(kFrequencyField, typed);
+  b.baseFrequency = 0.0f;
+  if (typed > 0) WDialogGetReal(kFrequencyField, b.baseFrequency);
 }
 
 // Dialog 200 over the shown columns dialog; the choices are read back however it closes. False

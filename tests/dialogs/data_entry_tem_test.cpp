@@ -133,6 +133,22 @@ TEST_F(EditTEMTest, ANewCentralLoopSoundingTypedAndPasted) {
   EXPECT_EQ(s.SoundingName.str(), "NEW LOOP");
 }
 
+TEST_F(EditTEMTest, ANewSoundingsGatesTypedWithoutAFrequencyAreToldAsBefore) {
+  SoundingRecord s = temSounding(kCentralLoopTEM, {{}});
+  s.FREQ(1) = 0.0f;  // as New Sounding leaves it
+  const std::string before = image(s);
+  DialogScript script;
+  script.whileShown(kTemLoopDialog)
+      .cell(kTemDataGrid, 2, 1, "0.1")
+      .cell(kTemDataGrid, 3, 1, "300")
+      .cell(kTemDataGrid, 4, 1, "2")
+      .moveTo(kTemDataGrid, 2, 1)
+      .press(kDialogButtonOk);  // then Cancel, as the steps are spent
+  EXPECT_FALSE(edit(s));
+  EXPECT_EQ(told_, (std::vector<TemToldAt>{{"Frequencies must be positive", 2, 1}}));
+  EXPECT_EQ(image(s), before);
+}
+
 TEST_F(EditTEMTest, RefusedOksTellWhyAndLeaveTheSoundingWhole) {
   struct Case {
     std::string name;
@@ -149,8 +165,9 @@ TEST_F(EditTEMTest, RefusedOksTellWhyAndLeaveTheSoundingWhole) {
       {"a time below the last gate", kCentralLoopTEM, {{{2, 7}, "0.7"}}, {}, {}, {{invalid, 3, 7}}},
       {"a loop of 100 by 0", kCentralLoopTEM, {}, {{1227, "100"}, {1228, "0"}}, {},
        {{"Both loop dimensions must be positive", 2, 1}}},
-      {"no frequency and no current (as New Sounding leaves them): both told", kFixedLoopTEM, {}, {}, {},
-       {{"Frequencies must be positive", 2, 1}, {"Tx currents must be positive", 2, 1}}},
+      {"no current, its gates come without a frequency: the frequency of 0 is kept, the current told", kFixedLoopTEM,
+       {}, {}, {}, {{"Tx currents must be positive", 2, 1}}},
+      {"a frequency emptied", kCentralLoopTEM, {}, {}, {{{2, 1}, ""}}, {{"Frequencies must be positive", 2, 1}}},
       {"no coil area", kCentralLoopTEM, {}, {}, {{{4, 1}, ""}}, {{"Receiver coil areas must be positive", 2, 1}}},
       {"a wire whose ends coincide", kGroundedWireTEM, {}, {{1509, "10"}, {1507, "20"}, {1506, "10"}, {1510, "20"}}, {},
        {{"Source length cannot be zero", 2, 1}}},

@@ -148,7 +148,7 @@ TEST_F(FlatTemMtReaders, LandTemStoresMillisecondsAndSetsTheSweepsFields) {
   for (int j = 1; j <= 3; ++j) {
     EXPECT_EQ(s.AMPS(j), 1.0f);
     EXPECT_EQ(s.RAMP(j), 1.0f);
-    EXPECT_EQ(s.FREQ(j), 1.0f);
+    EXPECT_EQ(s.FREQ(j), 0.0f) << "the file gives no repetition frequency: none is made up";
     EXPECT_EQ(s.AREA(j), 1.0f);
     EXPECT_EQ(s.NTURNS(j), 1);
     EXPECT_EQ(s.TSHIFT(j), 0.0f);

@@ -120,6 +120,7 @@ TEST_F(XyzColumnsDialog, TheTemValuesFollowTheConfiguration) {
   buffer.loopY = 50.0f;
   buffer.ramp = 0.0f;
   buffer.turns = 0;
+  buffer.baseFrequency = 0.0f;  // shown empty
   settingsCommon().IPctPpmUnit = 2;
   XyzImportTemplate().DataType.assign(kCentralLoopTEM);
   EXPECT_FALSE(run(file, 4, [](DialogScript& d) { d.next().type(1573, "30").type(1577, "4").press(kDialogButtonOk); }));
@@ -135,6 +136,7 @@ TEST_F(XyzColumnsDialog, TheTemValuesFollowTheConfiguration) {
   EXPECT_EQ(buffer.ramp, 30.0f);
   EXPECT_EQ(buffer.turns, 4);
   EXPECT_EQ(buffer.current, 1.0f);
+  EXPECT_EQ(buffer.baseFrequency, 0.0f) << "left empty: none given, none made up";
   EXPECT_EQ(settingsCommon().IPctPpmUnit, 2);
 
   XyzImportTemplate().DataType.assign(kGroundedWireTEM);
@@ -148,6 +150,13 @@ TEST_F(XyzColumnsDialog, TheTemValuesFollowTheConfiguration) {
   EXPECT_EQ(buffer.loopY, 50.0f) << "the hidden size comes back as it was put";
   EXPECT_EQ(buffer.receiverX, 40.0f);
   EXPECT_EQ(buffer.ramp, 30.0f);
+
+  EXPECT_FALSE(run(file, 4, [](DialogScript& d) { d.next().type(1578, "25").press(kDialogButtonOk); }));
+  EXPECT_EQ(buffer.baseFrequency, 25.0f) << "a frequency typed";
+  EXPECT_FALSE(run(file, 4, [](DialogScript& d) {
+    d.next().type(1578, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk);  // all selected, erased
+  }));
+  EXPECT_EQ(buffer.baseFrequency, 0.0f) << "the frequency emptied";
 }
 
 TEST_F(XyzColumnsDialog, TheWaterColumnsAreReadOnlyWhereTheyWereGiven) {

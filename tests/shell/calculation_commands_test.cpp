@@ -10,6 +10,7 @@
 #include "data/sounding_pair.h"
 #include "forward/ip_response.h"
 #include "inversion/smooth_start.h"
+#include "plots/sounding_frames.h"
 #include "shell/inversion_window_observer.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/inversion/toy_solvers.h"
@@ -90,6 +91,10 @@ TEST_F(CalculationCommandsTest, ALayeredInversionMarksItsResultsAndRedrawsUnless
     Pair pair;
     pair.sounding.EquivalencePresent = kTrue;
     pair.sounding.OccamSwitch = kTrue;
+    // The data frames as the window shows the data, marked: laid out again they take x 1.25 again.
+    // The fitted curve lies in them, so only the model drawn on the data plot lays them out again.
+    SetDataFrames(pair.sounding, pair.twin, dataFrames, modelFrames);
+    dataFrames[0].XOrigin = 0.0f;
     const float misfitBefore = [&] {
       SoundingRecord copy = pair.sounding;
       CalcDC(copy, testing_support::CollectingContext());

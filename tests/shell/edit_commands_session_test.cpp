@@ -431,8 +431,8 @@ TEST_F(EditCommandsSession, ProfileSoftLimitsOnAnEmptyProfileSayNoSoundings) {
 }
 
 // Edit > Data on MET5 through the sounding window's menu with the sounding's name typed in the
-// loop entry dialog's name field and the dialog ended by the button. The example's TEM soundings
-// hold no base frequency, which the dialog asks for: 25 Hz typed.
+// loop entry dialog's name field and the dialog ended by the button, with a base frequency of 25 Hz
+// typed (the example's TEM soundings hold none).
 void EditCommandsSession::editDataName(const char* name, int button) {
   session_->dialogs.whileShown(testing_support::kLoopEntryDialog)
       .cell(kSweepGrid, kSweepFrequencyColumn, 1, "25")

@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "inversion/invert_loop.h"
 #include "inversion/invert_step.h"
+#include "plots/sounding_frames.h"
 #include "shell/calculation_state.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/status_bar_window.h"
@@ -114,6 +115,10 @@ TEST_F(InversionWindowObserverTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlw
     SoundingRecord record = toyRecord({30.0f, 3.0f});
     record.NumGraphs = 1;
     PowerLawSolver solver{kToyExponents};
+    // The data frames as the window shows the data, marked: laid out again they take x 1.25 again.
+    // The iterations' curves lie in them, so only the model drawn on the data plot lays them out again.
+    SetDataFrames(record, record, dataFrames, modelFrames);
+    dataFrames[0].XOrigin = 0.0f;
     SoundingRecord start = record;
     solver(start);
     const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);

@@ -31,6 +31,7 @@
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "tests/plots/sysresp/system_window_fixture.h"
+#include "tests/shell/example_openings.h"
 #include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -123,38 +124,7 @@ void pasteResponse(ScriptedSession& session) {
   ASSERT_EQ(session.shell().WorkSounding.NumSystem, 3);
 }
 
-// A double click on position k of the open profile, as a person gives it: the pointer moved over
-// the position, pressed, released, pressed again as a double click and released.
-void doubleClickPosition(ScriptedSession& session, int k) {
-  using platform::SimulatedMouse;
-  constexpr unsigned long clock = 100000;  // ms; a fresh session's first press
-  Shell& shell = session.shell();
-  const int window = stateCommon().ProfileWindow;
-  const testing_support::PagePoint at = testing_support::profilePositionPoint(openProfileOf(shell), k);
-  testing_support::pointerAt(shell, window, SimulatedMouse::Move, 0, at, clock);
-  testing_support::pointerAt(shell, window, SimulatedMouse::Press, 1, at, clock + 20);
-  testing_support::pointerAt(shell, window, SimulatedMouse::Release, 1, at, clock + 80);
-  testing_support::pointerAt(shell, window, SimulatedMouse::DoubleClick, 1, at, clock + 150);
-  testing_support::pointerAt(shell, window, SimulatedMouse::Release, 1, at, clock + 210);
-}
-
-// The example database, the profile named shown (the one it opens with, or one chosen in the
-// toolbar's profile list) and its position k opened by a double click.
-std::unique_ptr<ScriptedSession> sessionOnPosition(MenuMode mode, std::string_view profile, int k) {
-  auto session = testing_support::startExampleSession(0, mode);
-  if (session == nullptr || stateCommon().OpenProfile <= 0) return nullptr;
-  Shell& shell = session->shell();
-  if (openProfileOf(shell).ProfileName.trimmed() != profile) {
-    const std::vector<std::string> listed = testing_support::comboEntries(shell.SoundingSelectorId, kProfileListField);
-    const auto named = std::find(listed.begin(), listed.end(), profile);
-    const int item = static_cast<int>(named - listed.begin()) + 1;
-    if (named == listed.end() || !testing_support::chooseInSelector(*session, kProfileListField, item)) return nullptr;
-    if (stateCommon().OpenProfile <= 0 || openProfileOf(shell).ProfileName.trimmed() != profile) return nullptr;
-  }
-  doubleClickPosition(*session, k);
-  if (shell.ProfilePosition != k || soundingWindow() <= 0) return nullptr;
-  return session;
-}
+using testing_support::sessionOnPosition;
 
 // The changed sounding left as a person leaves it: sounding File > Save and File > Exit,
 // profile File > Exit (its question answered Yes), root File > Save. The questions asked.
@@ -274,22 +244,7 @@ struct Road {
 
 const Road kRoads[] = {
     {"a click on MET1's station on the map, a little aside from the profile line through it",
-     [](ScriptedSession& session) {
-       Shell& shell = session.shell();
-       const SoundingRecord& met1 = shell.Database.Soundings(kMet1);
-       const ProfileRecord& line = shell.Database.Profiles(1);
-       using testing_support::pagePointOf;
-       const testing_support::PagePoint station = pagePointOf(met1.Easting, met1.Northing, shell.MapFrame);
-       const testing_support::PagePoint from = pagePointOf(line.LineStartEasting, line.LineStartNorthing, shell.MapFrame);
-       const testing_support::PagePoint to = pagePointOf(line.LineEndEasting, line.LineEndNorthing, shell.MapFrame);
-       const float length = std::hypot(to.x - from.x, to.y - from.y);
-       constexpr float kAside = 0.03f;  // inch
-       const testing_support::PagePoint at{station.x - kAside * (to.y - from.y) / length,
-                                           station.y + kAside * (to.x - from.x) / length};
-       testing_support::pointerAt(shell, kRootWindow, platform::SimulatedMouse::Move, 0, at, 300000);
-       testing_support::pointerAt(shell, kRootWindow, platform::SimulatedMouse::Press, 1, at, 300020);
-       testing_support::pointerAt(shell, kRootWindow, platform::SimulatedMouse::Release, 1, at, 300080);
-     }},
+     [](ScriptedSession& session) { testing_support::clickStationOnTheMap(session, kMet1, 300000); }},
     {"MET1 chosen in the toolbar's sounding list",
      [](ScriptedSession& session) { ASSERT_TRUE(testing_support::chooseInSelector(session, kSoundingListField, kMet1 + 1)); }},
 };

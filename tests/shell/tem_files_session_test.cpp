@@ -1,7 +1,8 @@
 // The fixed-column TEM files and the multi-sounding TEM import through the program's own commands
 // on the example database, the dialogs answered by script: the seven lake soundings written as one
-// column file and imported by 40269 (MET ones equal to their twins, each inverting from water over
-// two layers), and the four MET twins exported by 40235 and read back by 40087 and 40208.
+// column file and imported by 40269 (MET ones equal to their twins, each taking Edit > Data's OK
+// without a frequency and inverting from water over two layers), and the four MET twins exported by
+// 40235 and read back by 40087 and 40208.
 
 #include <gtest/gtest.h>
 
@@ -196,10 +197,18 @@ TEST_F(TemFilesSession, SevenLakeSoundingsFromOneColumnFileMatchTheirTwinsAndInv
       }
     }
 
-    // The empty, negative and within-error gates masked, and the early ones where the loop's own
-    // transient rings (as the examples mask them); then from the examples' start.
+    // Edit > Data takes OK at once: the sweep came without a frequency (the column's 0), which it keeps.
     open(k);
     SoundingRecord& work = shell.WorkSounding;
+    const std::size_t told = session.boxTexts().size();
+    DialogScript edit;
+    edit.whileShown(testing_support::kLoopEntryDialog).press(kDialogButtonOk);
+    ASSERT_TRUE(session.choose(testing_support::kEditDataCommand, stateCommon().SoundingWindow));
+    EXPECT_EQ(session.boxTexts().size(), told) << session.boxTexts().back();
+    EXPECT_EQ(work.FREQ(1), 0.0f);
+
+    // The empty, negative and within-error gates masked, and the early ones where the loop's own
+    // transient rings (as the examples mask them); then from the examples' start.
     for (int j = 1; j <= work.NumPoints; ++j) {
       const Gate& g = file[static_cast<std::size_t>(j - 1)];
       work.LMASK(j, 1) = toLogical(g.time < 1000.0 * testing_support::kEarlyTemGate || g.value <= 0.0 || g.value <= g.error);
