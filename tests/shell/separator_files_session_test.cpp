@@ -24,7 +24,7 @@
 #include "shell/shell.h"
 #include "tests/shell/column_import_routes.h"
 #include "tests/shell/flat_model_values.h"
-#include "tests/shell/pandas_files.h"
+#include "tests/shell/route_pandas_files.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/shell/xyz_import_script.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -78,28 +78,6 @@ std::string columnRefusal(const fs::path& file, char sep) {
   return {};  // no comma: the file reads
 }
 
-// Python: the number a word of a route's line is, an int where it is written as one.
-const std::string kNumberOfWord =
-    "import re\ndef number(w):\n    return int(w) if re.fullmatch(r'[+-]?[0-9]+', w) else float(w)\n";
-
-// The route's readings as a DataFrame under a heading c1, c2, ..., written by to_csv into each
-// file with its arguments, in one run of Python.
-void writeRouteWithPandas(const ColumnImportRoute& route, const std::vector<std::pair<fs::path, std::string>>& files) {
-  std::string lines = "[";
-  for (int i = 1; i <= testing_support::kRoutePoints; ++i) {
-    std::string line = route.row(i, 2.0f + 0.5f * static_cast<float>(i), false);
-    line.erase(line.find_last_not_of(" \r\n") + 1);
-    lines += "'" + line + "', ";
-  }
-  lines += "]";
-  std::string code = kNumberOfWord + "rows = [[number(w) for w in l.split()] for l in " + lines + "]\n" +
-                     "frame = pd.DataFrame(rows, columns=['c%d' % (k + 1) for k in range(len(rows[0]))])\n";
-  for (const auto& [file, arguments] : files) {
-    code += "frame.to_csv('" + file.string() + "', index=False, " + arguments + ")\n";
-  }
-  testing_support::writeWithPandas(files.front().first, code);
-}
-
 // What a file of the table does: read as the reference reads, or refused with the box given.
 struct Outcome {
   bool read = false;
@@ -149,7 +127,7 @@ TEST(SeparatorFiles, EveryColumnImportReadsEachPandasFileAsItMeansOrRefusesItNam
     for (const Variant& v : variants) {
       files.emplace_back(session.folder() / ("READINGS" + std::to_string(files.size()) + ".TXT"), v.arguments);
     }
-    writeRouteWithPandas(route, files);
+    testing_support::writeRouteWithPandas(route, files);
     std::vector<float> meant;
     ASSERT_TRUE(importedThrough(session, route, reference, meant).read);
     ASSERT_EQ(session.shell().WorkSounding.NumPoints, testing_support::kRoutePoints);
