@@ -17,7 +17,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/state_common.h"
@@ -101,6 +100,7 @@ TEST(SeparatorFiles, EveryColumnImportReadsEachPandasFileAsItMeansOrRefusesItNam
     std::string arguments;  // of to_csv
     char sep;
     bool semicolons;  // refused as a file of semicolons
+    bool allReals = false;  // every column written as reals
   };
   const std::string grouped = "float_format='{:,.3f}'.format";
   const std::string plain = "float_format='%.3f'";
@@ -112,6 +112,7 @@ TEST(SeparatorFiles, EveryColumnImportReadsEachPandasFileAsItMeansOrRefusesItNam
       {"blanks, decimal commas", "sep=' ', decimal=','", ' ', false},
       {"tabs, thousands", "sep='\\t', " + grouped, '\t', false},
       {"blanks, thousands", "sep=' ', " + grouped, ' ', false},
+      {"tabs, thousands, every column reals", "sep='\\t', " + grouped, '\t', false, true},
       {"semicolons", "sep=';', " + plain, ';', true},
       {"semicolons, decimal commas", "sep=';', decimal=','", ';', true},
   };
@@ -123,9 +124,9 @@ TEST(SeparatorFiles, EveryColumnImportReadsEachPandasFileAsItMeansOrRefusesItNam
     refused.after = nullptr;  // the file is not read: nothing is shown after it
     // The readings as the file means them: blank-separated, to three decimals; then each variant.
     const fs::path reference = session.folder() / "REFERENCE.TXT";
-    std::vector<std::pair<fs::path, std::string>> files = {{reference, "sep=' ', " + plain}};
+    std::vector<testing_support::RoutePandasFile> files = {{reference, "sep=' ', " + plain}};
     for (const Variant& v : variants) {
-      files.emplace_back(session.folder() / ("READINGS" + std::to_string(files.size()) + ".TXT"), v.arguments);
+      files.push_back({session.folder() / ("READINGS" + std::to_string(files.size()) + ".TXT"), v.arguments, v.allReals});
     }
     testing_support::writeRouteWithPandas(route, files);
     std::vector<float> meant;
@@ -134,7 +135,7 @@ TEST(SeparatorFiles, EveryColumnImportReadsEachPandasFileAsItMeansOrRefusesItNam
     for (std::size_t k = 0; k < std::size(variants); ++k) {
       const Variant& v = variants[k];
       SCOPED_TRACE(v.name);
-      const fs::path& file = files[k + 1].first;
+      const fs::path& file = files[k + 1].file;
       const std::string refusal = v.sep == ';' || v.sep == ',' ? std::string() : columnRefusal(file, v.sep);
       std::vector<float> readings;
       const Outcome seen = importedThrough(session, refusal.empty() && !v.semicolons ? route : refused, file, readings);
