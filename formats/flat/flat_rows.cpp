@@ -54,11 +54,12 @@ bool isSemicolonPartANumber(std::string_view part) {
   if (first == std::string_view::npos) return false;
   part = unquoted(part.substr(first, part.find_last_not_of(" \t") + 1 - first));
   float value = 0.0f;
-  return readFlatNumber(part, value) || isDecimalCommaNumber(part);
+  return readFlatNumber(part, value) || commaNumberKind(part) != CommaNumber::kNone;
 }
 
-// Refused: a field of the line is a number written with a decimal comma while blanks or tabs
-// separate the fields.
+// Refused: a field of the line is a number with a comma inside it (a decimal comma or commas
+// between its thousands) while blanks or tabs separate the fields, and the file is not yet known
+// to be comma-separated.
 enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow, Refused };
 
 // One line of the file cut into words and matched against the layout.
@@ -99,13 +100,16 @@ class FlatLine {
     short_ = false;
     int word = 0;
     std::size_t at = 0;
-    // Commas separate words: a number written with a decimal comma among the words read would be
-    // cut in two, and the words after it moved. It is looked for only where two words make a field
-    // of their own, one comma between them (the line, a blank or a tab before the first and after
-    // the second). A word ended by a blank, a tab or the line's end, as most are, costs nothing more
+    // Commas separate words: a number with a comma inside it (1,5; 1,042.394) among the words read
+    // would be cut in two, and the words after it moved. It is looked for only where a word that
+    // starts a field ends at a comma and the words after it make that field a number: one word
+    // after the comma ended by a blank, a tab or the line's end (1,5), or three digits after it
+    // that group thousands (5,734,100.25). A word ended by a blank, a tab or the line's end, as most are, costs nothing more
     // than the test for a stray byte after it. The words after one ended by a comma that each
     // follow a comma alone (2.0 and 3 after 1.5 in 1.5,2.0,3) start no field: takeCommaJoinedWords
-    // takes them, and the second of them ending at a comma too rules out the field of the first.
+    // takes them, and the second of them ending at a comma too rules out the field of the first
+    // unless it is three digits after a word of one to three. In a file found to be comma-separated
+    // (takeCommasAsSeparators) nothing is looked for.
     while (word < needed_) {
       bool strayOrCommaAtEnd = false;
       const std::size_t start = wordRun(at, strayOrCommaAtEnd);
@@ -122,7 +126,7 @@ class FlatLine {
           const std::size_t fieldStart = startsAField(start) ? start : std::string::npos;
           // (Its field refuses the line even where the word, no number, would drop it.)
           if (!takeWordAt(word, start, at)) {
-            const bool refused = fieldStart != std::string::npos && cutsADecimalComma(at);
+            const bool refused = fieldStart != std::string::npos && cutsACommaNumber(at, false);
             return refused ? RowOutcome::Refused : RowOutcome::Dropped;
           }
           const RowOutcome joined = takeCommaJoinedWords(word, at, fieldStart);
@@ -145,7 +149,7 @@ class FlatLine {
         const std::size_t cut = word.find(';');
         const std::string_view part = word.substr(0, cut);
         float value = 0.0f;
-        if (readFlatNumber(part, value) || isDecimalCommaNumber(part)) return true;
+        if (readFlatNumber(part, value) || commaNumberKind(part) != CommaNumber::kNone) return true;
         if (cut == std::string_view::npos) break;
         word.remove_prefix(cut + 1);
       }
@@ -161,7 +165,9 @@ class FlatLine {
   bool shortRow() const { return short_; }
   std::string_view record() const { return record_; }
   const FlatDroppedLine& dropped() const { return dropped_; }
-  const DecimalCommaField& decimalComma() const { return decimalComma_; }
+  const CommaNumberField& commaNumber() const { return commaNumber_; }
+  // The file's commas separate its fields: no line is refused for a number with a comma inside it.
+  void takeCommasAsSeparators() { commasSeparate_ = true; }
 
  private:
   RowByte role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
@@ -203,7 +209,8 @@ class FlatLine {
   // None of them starts a field: a comma stands before it. fieldStart: where the word before the
   // comma starts when it starts a field (npos when not); that field is looked at
   // (cutsADecimalComma) unless the word after the comma ends at a comma too, before any word past
-  // that one is taken. Row; Dropped when a word is no number (dropped() tells why); Refused.
+  // that one is taken, or it groups thousands with it (mayGroupThousands). Row; Dropped when a word
+  // is no number (dropped() tells why); Refused.
   RowOutcome takeCommaJoinedWords(int& word, std::size_t& cursor, std::size_t fieldStart) {
     const std::size_t length = record_.size();
     const std::size_t comma = cursor;
@@ -218,12 +225,13 @@ class FlatLine {
       at = end;
       if (!takeWordAt(++word, start, end)) {
         const bool secondOfField = fieldStart != std::string::npos && word == wordBefore + 1;
-        return secondOfField && cutsADecimalComma(comma) ? RowOutcome::Refused : RowOutcome::Dropped;
+        return secondOfField && cutsACommaNumber(comma, false) ? RowOutcome::Refused : RowOutcome::Dropped;
       }
     }
     cursor = at;
     const bool joinedOn = word > wordBefore + 1 || (word == wordBefore + 1 && record_[at] == ',');
-    if (fieldStart != std::string::npos && !joinedOn && cutsADecimalComma(comma)) {
+    if (fieldStart != std::string::npos && (!joinedOn || mayGroupThousands(fieldStart, comma)) &&
+        cutsACommaNumber(comma, joinedOn)) {
       return RowOutcome::Refused;
     }
     return RowOutcome::Row;
@@ -246,16 +254,31 @@ class FlatLine {
   // Whether the word from start begins a field: the line or a blank or a tab before it.
   bool startsAField(std::size_t start) const { return start == 0 || separatesFields(record_[start - 1]); }
 
-  // Whether the word that ends at the comma, which starts a field, and the one after the comma make
-  // that field (a blank, a tab or the line's end after them) while blanks or tabs separate it from
-  // another, which a number written with a decimal comma among the words read is, as
-  // decimalComma() then tells.
-  bool cutsADecimalComma(std::size_t comma) {
+  // Whether the word that ends at the comma, which starts a field, and the words after the comma
+  // (the one after it alone, ended by a blank, a tab or the line's end, unless fieldOnward) make
+  // that field while blanks or tabs separate it from another, which a number with a comma inside
+  // it among the words read is, as commaNumber() then tells; never in a comma-separated file.
+  bool cutsACommaNumber(std::size_t comma, bool fieldOnward) {
+    if (commasSeparate_) return false;
     std::size_t end = comma + 1;
     while (end < record_.size() && role(record_[end]) == RowByte::kText) ++end;
-    if (end == comma + 1 || (end < record_.size() && !separatesFields(record_[end]))) return false;
-    decimalComma_ = decimalCommaField(record_, needed_);
-    return decimalComma_.found();
+    if (end == comma + 1 || (!fieldOnward && end < record_.size() && !separatesFields(record_[end]))) return false;
+    commaNumber_ = commaNumberField(record_, needed_);
+    return commaNumber_.found();
+  }
+
+  // Whether the word from fieldStart to the comma (one to three digits after a sign) and the three
+  // digits after the comma may group the thousands of a number (5,734,100.25), as a
+  // comma-separated line of small whole numbers may too (3,100,99).
+  bool mayGroupThousands(std::size_t fieldStart, std::size_t comma) const {
+    const std::size_t lead = fieldStart + (record_[fieldStart] == '-' || record_[fieldStart] == '+' ? 1 : 0);
+    if (comma <= lead || comma - lead > 3 || comma + 4 > record_.size()) return false;
+    for (std::size_t k = lead; k < comma; ++k) {
+      if (!isAsciiDigit(record_[k])) return false;
+    }
+    // (The line's characters end in a NUL, no digit.)
+    return isAsciiDigit(record_[comma + 1]) && isAsciiDigit(record_[comma + 2]) && isAsciiDigit(record_[comma + 3]) &&
+           !isAsciiDigit(record_[comma + 4]);
   }
 
   // Past the quote that closes the one at open; open itself when the line has none.
@@ -299,7 +322,8 @@ class FlatLine {
     if (text.find(';') != std::string_view::npos || separatedBySemicolons()) {
       return {line_, word, FlatDropReason::Semicolons};
     }
-    if (isDecimalCommaNumber(unquoted(text))) return {line_, word, FlatDropReason::DecimalComma};
+    const CommaNumber kind = commaNumberKind(unquoted(text));
+    if (kind != CommaNumber::kNone) return {line_, word, FlatDropReason::DecimalComma, 0, 0, kind};
     return {line_, word, FlatDropReason::NotANumber};
   }
 
@@ -335,7 +359,8 @@ class FlatLine {
   std::string_view text_;  // into record_ or textBuffer_
   std::string textBuffer_;  // the text word with its doubled quotes read as one
   FlatDroppedLine dropped_;
-  DecimalCommaField decimalComma_;  // RowOutcome::Refused: the field
+  CommaNumberField commaNumber_;  // RowOutcome::Refused: the field
+  bool commasSeparate_ = false;   // the file is comma-separated
   int needed_ = 0;
   int line_ = 0;
   bool short_ = false;
@@ -372,24 +397,36 @@ struct FlatPassTally {
 template <class RowSink, class DropSink>
 FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped,
                         FlatPassTally& tally) {
+  const std::streampos start = stream.tellg();
   TextLineReader reader(stream);
   FlatLine line(layout);
   bool anyRow = false;
+  // Whether the file's commas separate its fields is decided at its first line that would be
+  // refused otherwise, from every row of the file: lines without such a number cost nothing more.
+  const auto inForce = [&layout](int n, std::string_view) {
+    return (layout.firstRow <= 0 || n >= layout.firstRow) && (layout.lastRow <= 0 || n <= layout.lastRow);
+  };
   while (line.read(reader)) {
-    const RowOutcome outcome = line.match();
+    RowOutcome outcome = line.match();
     if (outcome != RowOutcome::Row) {  // a row, the line most often, is told at one compare
       if (outcome == RowOutcome::PastLastRow) break;
       if (outcome == RowOutcome::Refused) {
-        tally.lines = line.line();
-        tally.refusal = decimalCommaText(line.decimalComma());
-        return FlatPassEnd::DecimalComma;
+        if (!commasSeparateFieldsOfText(stream, start, inForce)) {
+          tally.lines = line.line();
+          tally.refusal = commaNumberText(line.commaNumber());
+          return FlatPassEnd::DecimalComma;
+        }
+        line.takeCommasAsSeparators();
+        outcome = line.match();
       }
-      if (outcome == RowOutcome::Dropped && line.dropped().reason == FlatDropReason::TooFewWords) {
-        tally.shortLineWords = std::max(tally.shortLineWords, line.dropped().word - 1);
+      if (outcome != RowOutcome::Row) {
+        if (outcome == RowOutcome::Dropped && line.dropped().reason == FlatDropReason::TooFewWords) {
+          tally.shortLineWords = std::max(tally.shortLineWords, line.dropped().word - 1);
+        }
+        if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
+        if (outcome == RowOutcome::Dropped && !anyRow) tally.unread.take(line);
+        continue;
       }
-      if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
-      if (outcome == RowOutcome::Dropped && !anyRow) tally.unread.take(line);
-      continue;
     }
     anyRow = anyRow || !line.shortRow();
     if (!row(line)) {
@@ -461,6 +498,9 @@ std::string describeDroppedLine(const FlatDroppedLine& d) {
     case FlatDropReason::Semicolons:
       return line + ": the fields are separated by semicolons, not by blanks, tabs or commas";
     case FlatDropReason::DecimalComma:
+      if (d.commaNumber != CommaNumber::kDecimalComma) {
+        return line + word + ": a number written with " + std::string(commaNumberWords(d.commaNumber));
+      }
       return line + word + ": a number written with a decimal comma, not a point";
     case FlatDropReason::StrayByte:
       return line + ", column " + std::to_string(d.column) + ": " + strayByteName(d.byte) + " inside word " +

@@ -19,9 +19,14 @@
 //   each doubled quote inside as one ("Stn ""A""" is Stn "A").
 // - A line whose fields are separated by blanks or tabs while a number among the words read,
 //   not in quotes, is written with a decimal comma (1,5: a German or French spreadsheet's tab- or
-//   blank-separated text) ends the pass (FlatPassEnd::DecimalComma), its number in the count's
-//   lines and the field in its refusal (util/text_fields.h): the comma would cut the number in two
-//   and move every column after it. A file whose commas separate its fields reads as ever.
+//   blank-separated text) or with commas between its thousands (1,042.394 or 10,000: an English
+//   one's "#,##0.000") ends the pass (FlatPassEnd::DecimalComma), its number in the count's lines
+//   and the field and its form in its refusal (util/text_fields.h): the comma would cut the number
+//   in two and move every column after it; unless the file's commas separate its fields. That is
+//   decided once for the file, at the first such line, from all its rows in force
+//   (commasSeparateFieldsOfText): a file with a row whose commas no number has (1.5,2.0;
+//   Layer 1,60.5,1.5; 3,100 ,99 ,2) is comma-separated, and every line of it reads as the word rule
+//   gives (Layer 4,200 and 3,100 too).
 // - Word k is read as a number (the number rule below) only when k is the column of a quantity;
 //   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
 //   every column in use; the rest of the line is passed over.
@@ -45,6 +50,7 @@
 // Inf, a value beyond single precision) is no number.
 
 #include "base/function_ref.h"
+#include "util/text_fields.h"
 
 #include <cstddef>
 #include <istream>
@@ -72,7 +78,7 @@ enum class FlatDropReason {
   NotANumber,    // the word of a used column is no number
   TooFewWords,   // the words end before the row is complete
   Semicolons,    // either, in a line whose fields are separated by semicolons (a spreadsheet's CSV)
-  DecimalComma,  // the word is a number written with a decimal comma ("1,5" in quotes)
+  DecimalComma,  // the word is a number with a comma inside it ("1,5" or "1,042.5" in quotes)
   StrayByte,     // the word holds a stray byte between its characters
 };
 
@@ -83,6 +89,7 @@ struct FlatDroppedLine {
   FlatDropReason reason = FlatDropReason::NotANumber;
   int column = 0;  // StrayByte: the stray byte's column (from 1) and the byte
   char byte = 0;
+  CommaNumber commaNumber = CommaNumber::kDecimalComma;  // DecimalComma: the number's form
 };
 
 enum class FlatPassEnd {
@@ -90,7 +97,7 @@ enum class FlatPassEnd {
   ReadError,  // a line could not be read: the lines before it were taken
   LineTooLong,  // a line longer than kLongestWholeLine: the lines before it were taken
   Stopped,    // the row routine refused a row
-  DecimalComma,  // a line holds a number written with a decimal comma while blanks or tabs separate its fields
+  DecimalComma,  // a line holds a number with a comma inside it while blanks or tabs separate its fields
 };
 
 struct FlatCount {
@@ -99,9 +106,9 @@ struct FlatCount {
   std::vector<FlatDroppedLine> dropped;  // the first kFlatDroppedLinesKept of them
   FlatPassEnd end = FlatPassEnd::Complete;
   int lines = 0;  // lines read
-  // FlatPassEnd::DecimalComma: why the last line read was refused (decimalCommaText,
-  // util/text_fields.h: "field 3 is 143,876, a number written with a decimal comma, in a line whose
-  // fields are separated by tabs or blanks").
+  // FlatPassEnd::DecimalComma: why the last line read was refused (commaNumberText,
+  // util/text_fields.h: "field 3 is 1,042.394, a number written with a thousands separator, in a
+  // line whose fields are separated by tabs or blanks").
   std::string refusal;
   // The most words of a line dropped because its words ended before a column in use (0: none was):
   // with no row read, the columns above it lie past the end of the file's lines.

@@ -49,6 +49,9 @@ std::string segmentName(std::string_view line, int segment) {
   return std::string(nameCutToWidth(std::string(line) + "-" + digits, kXyzLineNameWidth));
 }
 
+// A line of the file that may be a data row: neither a header record nor a LINE record.
+bool isXyzDataLine(int /*line*/, std::string_view text) { return !isXyzHeaderRecord(text) && !isXyzLineRecord(text); }
+
 }  // namespace
 
 void XyzStationPosition::take(int c, float value) {
@@ -203,6 +206,8 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   lineFeeds_ = std::max(lineFeeds, 0);
   records_ = 0;
   roomMade_ = false;
+  commasSeparate_ = false;
+  const std::streampos start = text.tellg();
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   repaintStep_ = xyzRepaintStep(lineFeeds);
@@ -280,15 +285,21 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       step = lineRecordAfterEmptyLine(record, takeLine());
     } else {
       // A data row that held a comma is looked at as read, its commas not yet blanks: a number
-      // written with a decimal comma between blanks or tabs would be cut in two, its values moved.
-      const auto decimalComma = [&] { return decimalCommaField(asRead, std::numeric_limits<int>::max()); };
-      const bool cutByAComma = found.comma && decimalComma().found();
+      // with a comma inside it (1,5; 1,042.394) between blanks or tabs would be cut in two, its
+      // values moved, unless the file's commas separate its fields, which the first such row
+      // decides from every data row of the file (commasSeparateFieldsOfText).
+      const auto commaNumber = [&] { return commaNumberField(asRead, std::numeric_limits<int>::max()); };
+      bool cutByAComma = found.comma && !commasSeparate_ && commaNumber().found();
+      if (cutByAComma && commasSeparateFieldsOfText(text, start, isXyzDataLine)) {
+        commasSeparate_ = true;
+        cutByAComma = false;
+      }
       const StrayByte& stray = found.stray;
       if (!dataRow(record, stray.found() || cutByAComma, step)) {
         if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
         if (stray.found()) why = strayWordBreakText(stray) + ".";
         if (!stray.found() && cutByAComma) {
-          why = decimalCommaText(decimalComma()) + ".";
+          why = commaNumberText(commaNumber()) + ".";
           why.front() = toAsciiUpper(why.front());
         }
       }

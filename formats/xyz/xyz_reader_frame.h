@@ -82,7 +82,8 @@ class XyzReaderFrame {
   // Reads the text of the file named fileName from the stream, one line at a time: no more than a
   // record and one character past it is held, however long a line or the file. An import adds all
   // its lines or none: when it ends early (a bad value, a data row whose word a stray byte splits, a
-  // record over 1024 characters, a data row whose number is written with a decimal comma
+  // record over 1024 characters, a data row whose number is written with a decimal comma or with
+  // commas between its thousands in a file whose commas do not separate its fields
   // (util/text_fields.h), a line that cannot be read, a refusal, the profile limit, no
   // memory) the database is put back as it was. cancel comes back set when the import was refused
   // or a bad record or the profile limit ended it, clear when the file was read.
@@ -153,6 +154,7 @@ class XyzReaderFrame {
   int records_ = 0;    // records read so far
   int lineFeeds_ = 0;  // the file's line feeds, as the caller counted them
   bool roomMade_ = false;
+  bool commasSeparate_ = false;  // the file's commas separate its fields, as its data rows show
 };
 
 }  // namespace orva

@@ -130,7 +130,7 @@ TEST(FlatRows, ADoubledQuoteInAQuotedTextIsOneQuote) {
   EXPECT_EQ(texts, (std::vector<std::string>{"Stn \"A\"", "\"Q\" 7", "plain"}));
 }
 
-TEST(FlatRows, ADecimalCommaBetweenTabsOrBlanksEndsThePassNamingItsLineAndField) {
+TEST(FlatRows, ANumberWithACommaInsideBetweenTabsOrBlanksEndsThePassNamingItsLineFieldAndForm) {
   struct Case {
     const char* name;
     std::string text;
@@ -140,14 +140,26 @@ TEST(FlatRows, ADecimalCommaBetweenTabsOrBlanksEndsThePassNamingItsLineAndField)
     std::string refusal;
   };
   const std::string why = ", a number written with a decimal comma, in a line whose fields are separated by tabs or blanks";
+  const std::string thousands =
+      ", a number written with a thousands separator, in a line whose fields are separated by tabs or blanks";
+  const std::string either = ", a number written with a thousands separator or a decimal comma, in a line whose "
+                             "fields are separated by tabs or blanks";
   const Case cases[] = {
       // A spreadsheet's tab-delimited text in a German locale, read with columns 1, 3, 2 and 4.
       {"tabs", "AB/2\tMN\trho\terr\n1,5\t1,0\t143,876\t4,316\n", {{1, 3, 2, 4}}, 0, 2, "field 1 is 1,5" + why},
       {"blanks, after rows", "1.5 1.0 143.8\n\n2.5 1.0 150,25\n", {{1, 3}}, 1, 3, "field 3 is 150,25" + why},
       {"a quoted name before it", "\"Line 4, S01\"\t1,5\t2\n", {{2, 3}}, 0, 1, "field 2 is 1,5" + why},
-      {"after fields joined by commas", "7,8,9 1,5 2\n", {{1, 4}}, 0, 1, "field 2 is 1,5" + why},
+      {"after a word of commas and no number", "a,b 1,5 2\n", {{2, 3}}, 0, 1, "field 2 is 1,5" + why},
       {"its own second word no number", "x,y 1,5\n", {{2}}, 0, 1, "field 2 is 1,5" + why},
       {"in the last column read", "1.5 2.5\n1,5 2\n", {{1}}, 1, 2, "field 1 is 1,5" + why},
+      // An English spreadsheet's "#,##0.000" between tabs; coordinates grouped by commas.
+      {"thousands and a point", "AB/2\trho\n1.5\t1,042.394\n", {{1, 2}}, 0, 2, "field 2 is 1,042.394" + thousands},
+      {"two commas", "604,300.00\t5,734,100.25\t-3.27\n", {{1, 2, 3}}, 0, 1, "field 1 is 604,300.00" + thousands},
+      {"two commas second", "604300\t5,734,100.25\t-3.27\n", {{1, 2, 3}}, 0, 1, "field 2 is 5,734,100.25" + thousands},
+      {"a comma and three digits", "10,000 110 46\n", {{1, 2, 3}}, 0, 1, "field 1 is 10,000" + either},
+      // A comma row elsewhere in the file makes it comma-separated; a heading shows nothing.
+      {"a heading of commas", "rho,thick\n1,5 2\n", {{1, 2}}, 0, 2, "field 1 is 1,5" + why},
+      {"a comma row out of force", "1.5,2.0\n3 3,100\n", {{1, 2}, 2}, 0, 2, "field 2 is 3,100" + either},
   };
   for (const Case& c : cases) {
     const FlatCount count = counted(c.text, c.layout);
@@ -166,6 +178,12 @@ TEST(FlatRows, ADecimalCommaBetweenTabsOrBlanksEndsThePassNamingItsLineAndField)
       {"commas and blanks", "1.5, 1.0, 143.876\n", {{1, 3}}, 1, 1, ""},
       {"past the last column read", "1.5 1.0 143.876 note: 1,5\n", {{1, 3}}, 1, 1, ""},
       {"a remark after comma-separated fields", "1.5,2.0 note\n1,5,2 note\n", {{1, 2}}, 2, 2, ""},
+      // Decided once for the file, from its rows: a row whose commas no number has, before or after.
+      {"fields joined by commas before one", "7,8,9 1,5 2\n", {{1, 4}}, 1, 1, ""},
+      {"a label column, a half-space without thickness", "Layer 1,60.5,1.5\nLayer 4,200\n", {{3, 4}, 0, 0, false, 0, true}, 2, 2, ""},
+      {"the comma row after", "Layer 4,200\nLayer 1,60.5,1.5\n", {{3, 4}, 0, 0, false, 0, true}, 2, 2, ""},
+      {"blanks before commas", "3,100 ,99 ,2\n6,1 ,5 ,0\n", {{1, 2, 3, 4}}, 2, 2, ""},
+      {"thousands grouped, in commas", "1,000,2\n10,000 ,3\n", {{1, 2, 3}}, 2, 2, ""},
   };
   for (const Case& c : read) {
     const FlatCount count = counted(c.text, c.layout);

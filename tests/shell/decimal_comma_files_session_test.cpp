@@ -20,7 +20,7 @@
 #include "shell/shell.h"
 #include "tests/shell/column_import_routes.h"
 #include "tests/shell/flat_model_values.h"
-#include "tests/shell/pandas_files.h"
+#include "tests/shell/route_pandas_files.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/shell/xyz_dc_import_script.h"
 #include "tests/shell/xyz_import_script.h"
@@ -85,26 +85,10 @@ std::string xyzRefusal(const fs::path& file, int line, char sep) {
          std::to_string(f.field) + " is " + f.text + kWhy + ".\r\n0 stations were read before it; the import adds none.";
 }
 
-// Python: the number a word of a route's line is, an int where it is written as one (pandas writes
-// a column of ints without a point).
-const std::string kNumberOfWord =
-    "import re\ndef number(w):\n    return int(w) if re.fullmatch(r'[+-]?[0-9]+', w) else float(w)\n";
-
-// The route's six readings as a DataFrame written by pandas with the separator and decimal mark
-// given, under a heading c1, c2, ...
+// The route's six readings written by pandas with the separator and decimal mark given.
 void writeRouteWithPandas(const ColumnImportRoute& route, const fs::path& file, const std::string& sep,
                           const std::string& decimal) {
-  std::string lines = "[";
-  for (int i = 1; i <= testing_support::kRoutePoints; ++i) {
-    std::string line = route.row(i, 2.0f + 0.5f * static_cast<float>(i), false);
-    line.erase(line.find_last_not_of(" \r\n") + 1);
-    lines += "'" + line + "', ";
-  }
-  lines += "]";
-  testing_support::writeWithPandas(
-      file, kNumberOfWord + "rows = [[number(w) for w in l.split()] for l in " + lines + "]\n" +
-                "pd.DataFrame(rows, columns=['c%d' % (k + 1) for k in range(len(rows[0]))]).to_csv(path, sep='" +
-                sep + "', decimal='" + decimal + "', index=False)\n");
+  testing_support::writeRouteWithPandas(route, {{file, "sep='" + sep + "', decimal='" + decimal + "'"}});
 }
 
 // The surface-to-borehole TEM import, beside the routes of one Flat File Columns dialog each.
@@ -303,7 +287,7 @@ TEST_F(DecimalCommaSession, XyzAndMultiSoundingTemFilesWithDecimalCommasAreRefus
   for (const Route& route : routes) {
     SCOPED_TRACE(route.name);
     const fs::path file = folder() / route.file;
-    testing_support::writeWithPandas(file, kNumberOfWord + route.code);
+    testing_support::writeWithPandas(file, testing_support::kNumberOfWord + route.code);
     boxes_ = session_->boxTexts().size();
     route.run(*session_, file);
     EXPECT_TRUE(shell().Cancelled);
