@@ -169,16 +169,21 @@ void pressWithDepthTyped(const ModelButton& press, const std::filesystem::path& 
   runUntilFileExit(*session, steps);
 }
 
-// A new Wenner sounding of voltages and currents: spacing 10, V 100 and I 10 typed, the I cell not
-// left, then OK.
-void voltageAndCurrentOk(const std::filesystem::path& folder, std::ostream& report) {
-  ScriptedSession session;
-  if (!session.start()) return;
+// File > New > Sounding's questions answered: a Wenner sounding of voltages and currents, "TYPED VI".
+void answerNewVoltageAndCurrent(ScriptedSession& session) {
   session.dialogs.next()
       .press(testing_support::kWennerButton)
       .press(kVoltageAndCurrentButton)
       .press(kDialogButtonOk);
   session.dialogs.next().type(testing_support::kSoundingNameField, "TYPED VI").press(kDialogButtonOk);
+}
+
+// A new Wenner sounding of voltages and currents: spacing 10, V 100 and I 10 typed, the I cell not
+// left, then OK.
+void voltageAndCurrentOk(const std::filesystem::path& folder, std::ostream& report) {
+  ScriptedSession session;
+  if (!session.start()) return;
+  answerNewVoltageAndCurrent(session);
   for (int k = 0; k < 2; ++k) session.dialogs.next().press(testing_support::kNo);
   constexpr int dialog = kVoltCurrentDialog;
   constexpr int grid = kVoltCurrentGrid;
@@ -325,13 +330,7 @@ void typeIntoReadOnly(const ReadOnlyTyping& typing, const std::filesystem::path&
   std::unique_ptr<ScriptedSession> session =
       typing.position > 0 ? testing_support::startExampleSession(typing.position) : std::make_unique<ScriptedSession>();
   if (session == nullptr || (typing.position == 0 && !session->start())) return;
-  if (typing.position == 0) {
-    session->dialogs.next()
-        .press(testing_support::kWennerButton)
-        .press(kVoltageAndCurrentButton)
-        .press(kDialogButtonOk);
-    session->dialogs.next().type(testing_support::kSoundingNameField, "TYPED VI").press(kDialogButtonOk);
-  }
+  if (typing.position == 0) answerNewVoltageAndCurrent(*session);
   for (int k = 0; k < 2; ++k) session->dialogs.next().press(testing_support::kNo);
   const int window = typing.position > 0 ? stateCommon().SoundingWindow : kRootWindow;
   const int menus = typing.position > 0 ? kMenusToEdit : testing_support::kMenusToANewSounding;
