@@ -165,13 +165,14 @@ void GridCellPut(GridWindow& grid, int column, int row, double value, std::strin
   double number = value;
   if (c.kind != ColumnKind::Text && number == 0.0) YYTextToDouble(number, text);
   if (gridEditing(grid, column, row)) {
-    // A cell reached with its whole text selected keeps it so when the dialog rewrites it.
+    // The editor a key reached, its whole text selected, keeps it so when the dialog rewrites it.
     const platform::EditorCaret caret = grid.native.editorCaret();
+    const bool wholeSelected = grid.native.editorHasFocus() && caret.selectionLength == caret.length;
     grid.native.setEditorText(text);
     grid.editorField.value = number;
     grid.editorField.defined = hasNonBlank(text) ? 1 : 0;
     grid.native.setEditorModified(false);
-    if (caret.selectionLength == caret.length) gridSelectEditorText(grid);
+    if (wholeSelected) gridSelectEditorText(grid);
   }
   if (c.prototype.field.format != format && !equalIgnoringCase(c.prototype.field.format, format)) {
     c.prototype.field.format = std::string(format);
