@@ -83,6 +83,17 @@ QWidget* GridWidget::editorFocusTarget() const {
   return widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
 }
 
+// A read-only edit editor takes no typing: a character (Backspace too) is refused, as a read-only
+// edit control refuses it; the keys that move, copy or select go on as before.
+bool GridWidget::typingRefused(const QKeyEvent& key) const {
+  const auto* edit = qobject_cast<const QLineEdit*>(editorFocusTarget());
+  if (edit == nullptr || !edit->isReadOnly()) return false;
+  if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
+  if (key.key() == Qt::Key_Backspace) return true;
+  const QString text = key.text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
 bool GridWidget::holdsEditorPart(const QObject* object) const {
   const QWidget* widget = editorWidget();
   const auto* part = qobject_cast<const QWidget*>(object);
@@ -247,6 +258,12 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
+      if (typingRefused(*key)) {
+        GridNotice refused;
+        refused.type = GridNotice::EditorRefused;
+        notify(refused);
+        return true;
+      }
       GridNotice notice;
       notice.type = GridNotice::EditorKey;
       notice.key = gridKeyOf(key->key());

@@ -7,6 +7,7 @@
 #include "platform/qt/grid_header_strip.h"
 #include "platform/qt/native_grid.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -108,6 +109,7 @@ class GridWidget final : public QWidget, public NativeGrid {
   void editorNotice(const DialogNotice& notice);
   void focusChanged(QWidget* old, QWidget* now);
   bool holdsEditorPart(const QObject* object) const;
+  bool typingRefused(const QKeyEvent& key) const;
   GridHeaderStrip* makeStrip(int strip);
 
   unsigned int style_;

@@ -56,17 +56,20 @@ TEST_F(SoftLimitsDialogTest, OkWritesConsistentLimitsAndRefusesALimitInForceThat
     std::string_view name;
     Limits given;
     std::string_view typed;  // into its value cell, when not empty
+    bool left;               // the typed cell left before OK
     bool cancelled;          // OK refused: Cancel, given after the steps, ended the dialog
     Limits expected;
     std::string_view message;
   } const cases[] = {
-      {"a limit in force around its value", {1, 5, 20, true}, "", false, {1, 5, 20, true}, ""},
-      {"a limit in force above its value", {10, 5, 20, true}, "", true, {10, 5, 20, true}, kInvalidSoftLimit},
-      {"a limit not in force above its value becomes 0", {10, 5, 20, false}, "", false, {0, 5, 20, false}, ""},
-      {"a limit not in force below its value becomes 0", {1, 5, 2, false}, "", false, {1, 5, 0, false}, ""},
-      {"a new value is the model's", {1, 5, 20, true}, "7", false, {1, 7, 20, true}, ""},
-      {"a new value outside the limit in force", {1, 5, 20, true}, "30", true, {1, 5, 20, true}, kInvalidSoftLimit},
-      {"a resistivity of 0", {0, 5, 20, false}, "0", true, {0, 5, 20, false},
+      {"a limit in force around its value", {1, 5, 20, true}, "", true, false, {1, 5, 20, true}, ""},
+      {"a limit in force above its value", {10, 5, 20, true}, "", true, true, {10, 5, 20, true}, kInvalidSoftLimit},
+      {"a limit not in force above its value becomes 0", {10, 5, 20, false}, "", true, false, {0, 5, 20, false}, ""},
+      {"a limit not in force below its value becomes 0", {1, 5, 2, false}, "", true, false, {1, 5, 0, false}, ""},
+      {"a new value is the model's", {1, 5, 20, true}, "7", true, false, {1, 7, 20, true}, ""},
+      {"a new value typed and not left is the model's", {1, 5, 20, true}, "8", false, false, {1, 8, 20, true}, ""},
+      {"a new value outside the limit in force", {1, 5, 20, true}, "30", true, true, {1, 5, 20, true},
+       kInvalidSoftLimit},
+      {"a resistivity of 0", {0, 5, 20, false}, "0", true, true, {0, 5, 20, false},
        "Resistivities and thicknesses must be above 0"},
   };
   for (const Case& c : cases) {
@@ -78,7 +81,8 @@ TEST_F(SoftLimitsDialogTest, OkWritesConsistentLimitsAndRefusesALimitInForceThat
     model.LMTP(2) = toLogical(c.given.on);
     DialogScript script;
     DialogScript& answer = script.whileShown(kSoftLimitsDialog);
-    if (!c.typed.empty()) answer.cell(kSoftLimitsGrid, 3, 2, c.typed).moveTo(kSoftLimitsGrid, 3, 1);
+    if (!c.typed.empty()) answer.cell(kSoftLimitsGrid, 3, 2, c.typed);
+    if (!c.typed.empty() && c.left) answer.moveTo(kSoftLimitsGrid, 3, 1);
     answer.press(kSoftOk);
     MessageBoxScript boxes;
     bool cancel = false;

@@ -22,6 +22,7 @@
 
 #include "data/state_common.h"
 #include "platform/qt/window_styles.h"
+#include "tests/shell/grid_typing_x11.h"
 #include "tests/shell/real_input_session.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grid_geometry.h"
@@ -30,16 +31,25 @@
 namespace orva {
 namespace {
 
+using testing_support::cellSeen;
 using testing_support::clickDialogButton;
 using testing_support::dialogOnScreen;
 using testing_support::gridCurrentCell;
 using testing_support::gridEditorAt;
 using testing_support::gridEditorOpen;
 using testing_support::gridOnScreen;
+using testing_support::GridPass;
 using testing_support::kEditModelCommand;
+using testing_support::kMenusToEdit;
+using testing_support::kSchlumbergerEntryDialog;
+using testing_support::kSchlumbergerGrid;
+using testing_support::kScreenshotMargin;
 using testing_support::kMenusToANewSounding;
 using testing_support::LoopSteps;
 using testing_support::runUntilFileExit;
+using testing_support::storedModel;
+using testing_support::storedPoints;
+using testing_support::typePass;
 using testing_support::ScriptedSession;
 using testing_support::xClick;
 using testing_support::xKeys;
@@ -47,88 +57,8 @@ using testing_support::xType;
 
 constexpr const char* kReplaceVariable = "ORVA_X11_GRID_REPLACE";
 constexpr const char* kRowsVariable = "ORVA_X11_GRID_ROWS";
-constexpr int kMenusToEdit = 1;          // Edit
 constexpr int kMenusToExport = 2;        // File > Export
-constexpr int kSchlumbergerEntryDialog = 110;
-constexpr int kSchlumbergerGrid = 1004;
 constexpr int kMtParametersDialog = 257;
-constexpr int kScreenshotMargin = 8;
-
-// The current cell, its text and whether the whole of it is selected: "2 1 "1.50" selected".
-std::string cellSeen(int dialog, int grid) {
-  platform::NativeGrid& native = *gridOnScreen(dialog, grid);
-  const auto [column, row] = gridCurrentCell(dialog, grid);
-  const platform::EditorCaret caret = native.editorCaret();
-  const bool whole = caret.length > 0 && caret.selectionLength == caret.length;
-  return std::to_string(column) + " " + std::to_string(row) + " \"" + native.editorText() + "\" " +
-         (whole ? "selected" : "caret at " + std::to_string(caret.position));
-}
-
-// A click on the cell (column, row, from 1) where it is shown, found from its editor's place.
-void clickCell(int dialog, int grid, int column, int row) {
-  platform::NativeGrid& native = *gridOnScreen(dialog, grid);
-  const GridRecord& record = gridWindowOf(&native)->record;
-  const platform::PixelRect current = cellFrame(record, record.currentColumn, record.currentRow);
-  const platform::PixelRect wanted = cellFrame(record, column - 1, row - 1);
-  platform::ScreenPoint at = platform::widgetOnScreen(platform::gridKeyTarget(native));
-  at.x += (wanted.left + wanted.right - current.left - current.right) / 2;
-  at.y += (wanted.top + wanted.bottom - current.top - current.bottom) / 2;
-  xClick(at);
-}
-
-// The text typed into the current cell, then the key pressed (xdotool's name), and the cell
-// (column, row) the key leads to.
-struct KeyStep {
-  const char* text;
-  const char* key;
-  int column;
-  int row;
-};
-
-// One grid of the dialog typed into: a click on a cell, then the keys.
-struct GridPass {
-  int grid;
-  int column;
-  int row;
-  std::vector<KeyStep> keys;
-};
-
-// Steps that click the pass's cell, once the dialog stands still, and type its keys, each once the
-// grid's current cell is where the step before led; the last waits until its key got there.
-void typePass(LoopSteps& steps, int dialog, const GridPass& pass) {
-  const int grid = pass.grid;
-  steps.then([dialog, grid] { return testing_support::dialogSteady(dialog, false) && gridEditorOpen(dialog, grid); },
-             [dialog, pass] { clickCell(dialog, pass.grid, pass.column, pass.row); });
-  std::pair<int, int> at{pass.column, pass.row};
-  for (const KeyStep& key : pass.keys) {
-    steps.then([dialog, grid, at] { return gridEditorAt(dialog, grid, at.first, at.second); },
-               [key] {
-                 if (*key.text != '\0') xType(key.text);
-                 xKeys({key.key});
-               });
-    at = {key.column, key.row};
-  }
-  steps.then([dialog, grid, at] { return gridEditorAt(dialog, grid, at.first, at.second); }, [] {});
-}
-
-// The sounding's abscissae and values, point by point: "10 100, 20 200".
-std::string storedPoints(const SoundingRecord& s) {
-  std::ostringstream text;
-  for (int i = 1; i <= s.NumPoints; ++i) {
-    text << (i > 1 ? ", " : "") << s.TIME(i, 1);
-    for (int k = 2; k <= s.NumAbscissae; ++k) text << " " << s.TIME(i, k);
-    for (int c = 1; c <= s.NumComponents; ++c) text << " " << s.VOLTS(i, c);
-  }
-  return text.str();
-}
-
-// The model's parameters in their order: the layers' values, then the thicknesses.
-std::string storedModel(const SoundingRecord& s) {
-  std::ostringstream text;
-  text << s.NumLayers << " layers:";
-  for (int k = 1; k <= s.NumParams; ++k) text << " " << s.PAR(k);
-  return text.str();
-}
 
 // The grid's own style bits and whether it has a horizontal scroll bar: "0x52c0, no horizontal bar".
 std::string gridStyle(int dialog, int grid) {

@@ -103,6 +103,32 @@ TEST(ModelSuiteSession, OnMet1TheWizardRunsFromTheMenuAndItsSettingsSurviveASeco
   EXPECT_EQ(settings.NAbscissa, 25);
 }
 
+// A thickness typed into the base model's grid and not left is taken, with the depths that follow
+// from it, before Next reads the grid: the base model's depths are the depth column's.
+TEST(ModelSuiteSession, AThicknessTypedAndNotLeftGivesTheBaseModelItsDepths) {
+  SettingsCommon stored;
+  stored.ISuiteType = kVaryLayerDepth;
+  stored.NSuite = 3;
+  auto session = sessionWith(stored, kMet1);
+  ASSERT_NE(session, nullptr);
+  const SoundingRecord met1 = session->shell().WorkSounding;
+  ASSERT_EQ(met1.NumLayers, 3);
+  DialogScript& script = session->dialogs;
+  script.whileShown(234).press(kNext);
+  script.whileShown(207).type(1368, "1").cell(kGrid, 3, 1, "20").press(kNext);
+  script.whileShown(209).cell(1006, 2, 1, "10").cell(1006, 2, 2, "20").cell(1006, 2, 3, "30").press(kNext);
+  script.whileShown(139).press(1359).type(1361, "25").press(kNext);
+  ASSERT_TRUE(session->choose(kModelSuite, stateCommon().SoundingWindow));
+  EXPECT_TRUE(session->boxTexts().empty());
+  const SoundingRecord& base = suiteState().SuiteBase;
+  ASSERT_TRUE(isTrue(base.UseDepths));
+  ASSERT_EQ(base.NumLayers, 3);
+  EXPECT_FLOAT_EQ(base.PAR(4), 20.0f) << "layer 1's depth: the thickness typed";
+  EXPECT_FLOAT_EQ(base.PAR(5), 20.0f + met1.PAR(5)) << "layer 2's depth follows";
+  session->command(kFileExit, 0);
+  EXPECT_TRUE(session->ended());
+}
+
 bool modelSuiteItemEnabled() {
   const auto item = windowSlot(stateCommon().SoundingWindow).menu->state(kModelSuite);
   return item.has_value() && item->enabled;

@@ -7,6 +7,7 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/field_operations.h"
+#include "toolkit/dialog/grid_field.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/numeric_fields.h"
 #include "toolkit/dialog/dialog_event_post.h"
@@ -58,10 +59,26 @@ void fieldChanged(LoadedDialog& dialog, int field, bool onlyWhenMoved, int gridC
   }
 }
 
-// A push button (or Escape, the close box, F1): ends a modal dialog, else it is posted; first the
-// numeric field that has the focus is checked.
+// What was typed into a grid cell and not yet left is announced as that cell's change, ahead of a
+// button's event, so that the dialog handles it as it handles a cell left (the cells that follow
+// from it recomputed) before the button acts.
+void announceTypedGridCells(LoadedDialog& dialog) {
+  platform::NativeDialog& native = *dialog.native;
+  for (int index = 0; index < native.fieldCount(); ++index) {
+    GridField* grid = gridFieldOf(native.fieldGrid(index));
+    const int cell = grid == nullptr ? -1 : grid->takeTypedCell();
+    if (cell < 0) continue;
+    dialog.record.previousField = native.fieldTemplate(index).id;
+    dialog.record.previousGridCell = cell;
+    post(dialog, EvFieldChange, 1, dialog.record.previousField, cell);
+  }
+}
+
+// A push button (or Escape, the close box, F1): ends a modal dialog, else it is posted after what
+// was typed into its grids; first the numeric field that has the focus is checked.
 void pushButton(LoadedDialog& dialog, int button) {
   if (!numericCheckBeforeCommand(dialog, button)) return;
+  if (!runsModal(dialog)) announceTypedGridCells(dialog);
   DialogRecord& record = dialog.record;
   const int focused = focusedFieldId(dialog);
   if (runsModal(dialog)) {

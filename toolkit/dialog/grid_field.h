@@ -25,6 +25,9 @@ class GridField : public platform::GridClient {
   // The current cell, column and row from 1 (what a person sees highlighted; a script moves it
   // with the keys from there).
   virtual void currentCell(int& column, int& row) const = 0;
+  // The cell (gridCellValue's code) whose editor holds what was typed since the cell was last
+  // announced, which then counts as announced; -1 when nothing typed waits.
+  virtual int takeTypedCell() = 0;
 };
 
 // The grid field a native grid carries; nullptr for none, or a grid that was removed.

@@ -9,6 +9,7 @@
 #include "toolkit/core/text_fields.h"
 #include "toolkit/core/truncation.h"
 #include "toolkit/grid/grid_editor.h"
+#include "toolkit/grid/grid_navigation.h"
 #include "toolkit/grid/grid_repaint.h"
 #include "toolkit/grid/grid_selection.h"
 
@@ -164,10 +165,14 @@ void GridCellPut(GridWindow& grid, int column, int row, double value, std::strin
   double number = value;
   if (c.kind != ColumnKind::Text && number == 0.0) YYTextToDouble(number, text);
   if (gridEditing(grid, column, row)) {
+    // The editor a key reached, its whole text selected, keeps it so when the dialog rewrites it.
+    const platform::EditorCaret caret = grid.native.editorCaret();
+    const bool wholeSelected = grid.native.editorHasFocus() && caret.selectionLength == caret.length;
     grid.native.setEditorText(text);
     grid.editorField.value = number;
     grid.editorField.defined = hasNonBlank(text) ? 1 : 0;
     grid.native.setEditorModified(false);
+    if (wholeSelected) gridSelectEditorText(grid);
   }
   if (c.prototype.field.format != format && !equalIgnoringCase(c.prototype.field.format, format)) {
     c.prototype.field.format = std::string(format);

@@ -71,6 +71,7 @@ void YYGridEditorOpen(GridWindow& grid) {
   const GridColumn& column = currentColumn(grid);
   if (!grid.native.openEditor(editorTemplate(grid, column), gridEditorRect(grid), editorDecimal())) return;
   grid.editorField = column.prototype.field;
+  grid.typedUnannounced = false;
   if (column.kind == ColumnKind::Text || column.kind == ColumnKind::Integer) grid.native.setEditorTextLimit(column.textLength);
   YYGridEditorLoad(grid);
 }
@@ -171,6 +172,7 @@ bool gridEditorRefuses(GridWindow& grid) {
 void gridEditorChanged(GridWindow& grid) {
   grid.record.modified = 1;
   grid.record.changed = 1;
+  grid.typedUnannounced = true;
   YYGridSelectNone(grid);
   const FieldRecord* field = gridFieldRecord(grid);
   if (field != nullptr && field->reportChanges != 0) gridAnnounceCurrentCell(grid);
@@ -202,6 +204,7 @@ void gridEditorSpun(GridWindow& grid, int delta) {
                                     grid.native.editorText(), grid.native.editorModified(), delta);
   grid.native.setEditorText(text);
   grid.native.setEditorModified(false);
+  grid.typedUnannounced = true;
 }
 
 }  // namespace orva

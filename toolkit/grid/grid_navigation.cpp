@@ -27,12 +27,19 @@ GridNavigationFlags& gridNavigationFlags() {
   return flags;
 }
 
-void gridAnnounceCurrentCell(const GridWindow& grid) {
+void gridAnnounceCurrentCell(GridWindow& grid) {
+  grid.typedUnannounced = false;
   platform::DialogNotice notice;
   notice.type = platform::DialogNotice::GridCellChanged;
   notice.field = grid.fieldId;
   notice.value = gridCellValue(grid.record.currentColumn, grid.record.currentRow);
   WDialogProc(grid.dialogId, notice);
+}
+
+int GridWindow::takeTypedCell() {
+  if (!typedUnannounced || !native.hasEditor()) return -1;
+  typedUnannounced = false;
+  return gridCellValue(record.currentColumn, record.currentRow);
 }
 
 void YYGridSetCurrent(GridWindow& grid, int column, int row, bool takeFocus, bool extend) {

@@ -27,7 +27,7 @@ void YYGridSetCurrent(GridWindow& grid, int column, int row, bool takeFocus, boo
 // Scrolls so that the current row and column are in view (the current cell stays).
 void gridScrollIntoView(GridWindow& grid);
 // Tells the grid's dialog that the current cell changed.
-void gridAnnounceCurrentCell(const GridWindow& grid);
+void gridAnnounceCurrentCell(GridWindow& grid);
 // The grid takes the focus: the current cell comes into view and its editor gets the focus.
 void gridTakeFocus(GridWindow& grid);
 // The grid window took the focus: it goes on to the editor, its whole text selected.

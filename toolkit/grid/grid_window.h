@@ -29,6 +29,7 @@ class GridWindow final : public GridField {
     column = record.currentColumn + 1;
     row = record.currentRow + 1;
   }
+  int takeTypedCell() override;
 
   unsigned int style() const { return native.style(); }
   bool hasStyle(unsigned int bits) const { return (native.style() & bits) != 0; }
@@ -41,6 +42,7 @@ class GridWindow final : public GridField {
   int cellAreaHeight = 0;
   std::vector<std::string> headings;  // texts of the heading strip's items: the corner, then each column
   FieldRecord editorField;            // the in-place editor's field record while it is open
+  bool typedUnannounced = false;      // the editor holds what was typed since its cell was announced
 };
 
 // Makes the grid window of a grid field: measures its row height in the grid's font, sizes the
