@@ -48,25 +48,27 @@ struct Admittance {
 constexpr double kLargestPair = 1e150;
 constexpr double kSmallestPair = 1e-150;
 
-// The recursion over the first n layers (n becomes the effective count).
+// The recursion over the first n layers (n becomes the effective count). The basement's R = 1 makes
+// the deepest step's terms u_n and u_(n-1) themselves.
 Admittance admittance(LoopKernelState& state, double lambdaSquared, int& n) {
   ++state.kernelEvaluations;
   const std::span<std::complex<double>> u(state.wavenumbers), z(state.products);
   LayerWavenumbers(state, u, z, n, lambdaSquared);
-  std::complex<double> numerator = 1.0, denominator = 1.0, apart = 0.0;
-  for (int k = n - 1; k >= 1; --k) {
-    const std::complex<double> below = product(u[at(k + 1)], numerator);
-    const std::complex<double> here = product(u[at(k)], denominator);
+  if (n == 1) return {u[0], 1.0, 1.0, 0.0};
+  std::complex<double> below = u[at(n)], here = u[at(n - 1)], numerator, denominator, apart;
+  for (int k = n - 1;;) {
     const std::complex<double> sum = below + here;
     apart = product(ExpOfMinus(z[at(k)]), below - here);
     numerator = sum + apart;
     denominator = sum - apart;
+    if (--k < 1) break;
     const double size = std::abs(denominator.real()) + std::abs(denominator.imag());
     if (size > kLargestPair || size < kSmallestPair) {
       numerator /= size;
       denominator /= size;
-      apart /= size;
     }
+    below = product(u[at(k + 1)], numerator);
+    here = product(u[at(k)], denominator);
   }
   return {u[0], numerator, denominator, 2.0 * apart};
 }
