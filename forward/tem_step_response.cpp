@@ -110,8 +110,9 @@ bool isUniform(const LoopKernelState& state) {
 
 // The Hankel transforms' tolerance for the kernel at b, in a series of times up to t'_n.
 double kernelTolerance(double b, double latest) {
-  const double below = std::pow(1.0 / (kToleranceReliefMargin * b * latest), kLowToleranceRelief);
-  return kTransformTolerance * std::clamp(below, 1.0, kMostToleranceRelief);
+  const double reach = 1.0 / (kToleranceReliefMargin * b * latest);
+  if (reach <= 1.0) return kTransformTolerance;
+  return kTransformTolerance * std::min(std::pow(reach, kLowToleranceRelief), kMostToleranceRelief);
 }
 
 // The central loop's step response of the half-space of x times the first layer's conductivity, in
