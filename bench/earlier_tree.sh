@@ -73,7 +73,7 @@ compare_with_earlier() {
 
 # compare_with_earlier_trees <earlier commits or build folders, in one word separated by blanks>
 # <benchmarks>: compare_with_earlier with several earlier trees at once, each built (or its build
-# folder's programs used) as there; the Python program gets "--earlier-trees", this tree's bench
+# folder's programs used, a folder named NAME=FOLDER to be shown as NAME) as there; the Python program gets "--earlier-trees", this tree's bench
 # folder, JOBS, ROUNDS and each earlier tree's name with its bench folder, which
 # bench/before_after.py's Comparison reads as one side each.
 compare_with_earlier_trees() {
@@ -82,7 +82,9 @@ compare_with_earlier_trees() {
   read -r -a trees <<<"$1"
   tree_build "$PWD" build/release "${JOBS:-3}" "$benches" "${options[@]}" </dev/null
   for earlier in "${trees[@]}"; do
-    if [[ -d $earlier ]]; then
+    if [[ $earlier == *=* && -d ${earlier#*=} ]]; then
+      named+=("${earlier%%=*}" "$(cd "${earlier#*=}" && pwd)/bench")
+    elif [[ -d $earlier ]]; then
       named+=("$earlier" "$(cd "$earlier" && pwd)/bench")
     else
       earlier_tree_export "$earlier" "$benches"

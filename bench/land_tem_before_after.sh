@@ -16,7 +16,7 @@
 # resistive layer's half-space, and 2e09f4a2, before it read the late decay to 1 s; each is exported
 # (git archive) and its benches built as the shared build is (RelWithDebInfo without debug
 # information, so the compiler cache serves it). An earlier tree's build folder may be named instead of
-# a commit: its bench programs are then used as they are.
+# a commit (as NAME=FOLDER to be shown as NAME): its bench programs are then used as they are.
 # Status 1 when a run fails or a row is over a limit: against the first earlier tree 1.10 times its
 # instructions for every row, and 1.10 times its time for the rows of land_tem_models_bench; against
 # the second its instructions, and its time by more than TIME_NOISE (default 0.03, the spread of the
