@@ -25,6 +25,7 @@ import sys
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import late_step_table as table  # noqa: E402
 import make_land_tem_reference as land  # noqa: E402
 
 PER_DECADE = 6
@@ -58,11 +59,6 @@ MODELS = [  # (name, loop, resistivities ohm-m, thicknesses m, side m, ramp us)
 ]
 
 
-def as_float(values):
-    """The values as the test's floats hold them."""
-    return [float(np.float32(v)) for v in values]
-
-
 def decay(kind, radius, rho, thickness, times, hankel):
     """The impulse response at the times (s), CHUNK of them a call."""
     return np.concatenate([impulse_with(kind, radius, rho, thickness, np.array(times[i:i + CHUNK]), hankel)
@@ -84,7 +80,7 @@ def impulse_with(kind, radius, rho, thickness, times, hankel):
 
 def gate_values(kind, rho, thickness, side, ramp_us):
     """The data at the gates: the step response, or its mean over the ramp after each gate time."""
-    rho, thickness = as_float(rho), as_float(thickness)
+    rho, thickness = table.as_float(rho), table.as_float(thickness)
     if kind == land.CENTRAL:
         radius, scale = land.equivalent_loop(side)
     else:
@@ -144,8 +140,8 @@ def main():
         file.write("  static const std::vector<LateDecayReference> rows = {\n")
         for (name, kind, rho, thickness, side, ramp), values in zip(MODELS, results):
             file.write(f"      {{\"{name}\", {'true' if kind == land.COINCIDENT else 'false'},\n"
-                       f"       {{{', '.join(land.c_float(r, 9) for r in as_float(rho))}}},\n"
-                       f"       {{{', '.join(land.c_float(h, 9) for h in as_float(thickness))}}},\n"
+                       f"       {{{', '.join(land.c_float(r, 9) for r in table.as_float(rho))}}},\n"
+                       f"       {{{', '.join(land.c_float(h, 9) for h in table.as_float(thickness))}}},\n"
                        f"       {land.c_float(side, 6)}, {land.c_float(ramp, 6)},\n       {{")
             file.write(",\n        ".join(", ".join(f"{v:.10e}" for v in values[i:i + 5]) for i in range(0, len(values), 5)))
             file.write("}},\n")
