@@ -48,9 +48,9 @@ def benchmark_rows(side, name, output, own_fields_first=False):
     return [row for row in rows if row.get("run_type") == "iteration"]
 
 
-def milliseconds(row):
-    """A row's wall time in ms."""
-    return row["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[row["time_unit"]]
+def milliseconds(row, key="real_time"):
+    """A row's wall time in ms (key "cpu_time": the time its process ran on a processor)."""
+    return row[key] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[row["time_unit"]]
 
 
 def program_total(report):
@@ -67,8 +67,10 @@ def inclusive_cost(report, function):
 def _timed_run(side, program, name, only, folder):
     """One run of the benchmark `name` alone (the filter `only`) in a process of its own, with TMPDIR
     the folder: its row and the process's peak memory (MiB)."""
+    # PIN_CORE: the core every timed run is held to (taskset), so that the rounds share one core.
+    pinned = ["taskset", "-c", os.environ["PIN_CORE"]] if os.environ.get("PIN_CORE") else []
     with tempfile.TemporaryFile() as output:
-        process = subprocess.Popen([program, only, "--benchmark_format=json"],
+        process = subprocess.Popen(pinned + [program, only, "--benchmark_format=json"],
                                    stdout=output, stderr=subprocess.DEVNULL, env=dict(os.environ, TMPDIR=folder))
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = os.waitstatus_to_exitcode(status)
@@ -120,10 +122,26 @@ class Comparison:
     script keeps its form so that its counts stay comparable from run to run."""
 
     def __init__(self, name_end):
-        before, after, self.earlier, jobs, rounds = sys.argv[1:6]
-        self.folders = {"before": before, "after": after}
+        if sys.argv[1] == "--earlier-trees":
+            # bench/earlier_tree.sh's compare_with_earlier_trees: this tree's folder, the jobs, the
+            # rounds, then each earlier commit (or build folder) named with its folder; the sides are
+            # those names in that order, then "after".
+            after, jobs, rounds, *named = sys.argv[2:]
+            earlier = dict(zip(named[::2], named[1::2]))
+            self.sides = (*earlier, "after")
+            self.folders = {**earlier, "after": after}
+            self.earlier = ", ".join(earlier)
+        else:
+            before, after, self.earlier, jobs, rounds = sys.argv[1:6]
+            self.sides = SIDES
+            self.folders = {"before": before, "after": after}
         self.jobs, self.rounds = int(jobs), int(rounds)
         self.name_end = name_end
+
+    def turns(self, round_):
+        """The sides in the order of a round, each first in turn (for two sides: `turns`)."""
+        first = round_ % len(self.sides)
+        return self.sides[first:] + self.sides[:first]
 
     def program(self, side, program):
         return os.path.join(self.folders[side], program)
@@ -161,20 +179,20 @@ class Comparison:
         return report, rows
 
     def on_both_sides(self, rows, count):
-        """count(side, row) of every row on both sides, `jobs` at a time: {(side, name): its result}."""
+        """count(side, row) of every row on every side, `jobs` at a time: {(side, name): its result}."""
         with concurrent.futures.ThreadPoolExecutor(max_workers=self.jobs) as pool:
-            futures = {(side, row[1]): pool.submit(count, side, row) for row in rows for side in SIDES}
+            futures = {(side, row[1]): pool.submit(count, side, row) for row in rows for side in self.sides}
             return {key: future.result() for key, future in futures.items()}
 
     def rows_in_turns(self, rows):
-        """Each row run alone, one process a run, on both sides in turns for the rounds, the runs
+        """Each row run alone, one process a run, on every side in turns for the rounds, the runs
         sharing one temporary folder (TMPDIR) where the benchmarks may leave the inputs they make:
         {(side, name): [(its benchmark row, the process's peak memory in MiB) of each round]}."""
         runs = {}
         with tempfile.TemporaryDirectory() as folder:
             for round_ in range(self.rounds):
                 for program, name, *_ in rows:
-                    for side in turns(round_):
+                    for side in self.turns(round_):
                         run = _timed_run(side, self.program(side, program), name, self.only(name), folder)
                         runs.setdefault((side, name), []).append(run)
         return runs

@@ -1,38 +1,46 @@
 #!/usr/bin/env bash
-# The land TEM solver on this tree and on an earlier one, side by side in one run, by the instructions
-# of one forward run and by wall time: the earths of bench/land_tem_models_bench.cpp (a thin conductor
-# on a resistive layer, resistivity rising through three layers or sixteen, and falling; central and
+# The land TEM solver on this tree and on two earlier ones, side by side in one run, by the instructions
+# of one forward run and by wall time: the earths of bench/land_tem_models_bench.cpp (thin conductors on
+# resistive layers, resistivity rising through three layers or sixteen, and falling; central and
 # coincident loops; without and with a system response), calc_tem_bench's layered earths, the forward
 # runs of system_response_bench and two land TEM inversions held to four iterations (per forward run).
 # - instructions: each benchmark under callgrind, collecting inside the solver only (CalcTEM; for an
 #   inversion InvertLoop, divided by its forward runs), run for two repetitions and the second one's
 #   count taken, so that the program's start and one-time set-up are left out;
-# - time: the benchmark programs run in turns, one row a process, ROUNDS rounds (default 5), and the
-#   median of each row's time printed (per forward run for an inversion).
-# The earlier tree defaults to 86a6d721, before the step response measured its late decay against a
-# resistive layer's half-space; it is exported (git archive) and its benches built as the shared
-# build is (RelWithDebInfo without debug information, so the compiler cache serves it). An earlier
-# tree's build folder may be named instead of a commit: its bench programs are then used as they are.
-# Status 1 when a run fails or a row takes more than 1.10 times the instructions of the earlier tree:
-# the instructions are the measure checked, as the same run gives the same count every time, where
-# on a shared machine the time moves by more than the limit from run to run (both are printed).
+# - time: the benchmark programs run in turns, one row a process, the three trees' runs of a row one
+#   after the other and each tree first in turn, ROUNDS rounds (default 9), every run held to the core
+#   PIN_CORE (default 1) by taskset; the median of each row's processor time printed (per forward run
+#   for an inversion): on a shared machine the wall time of a run held to one core counts the other
+#   processes that the core serves too (twice the processor time and more under a load of 30).
+# The earlier trees default to 86a6d721, before the step response measured its late decay against a
+# resistive layer's half-space, and 2e09f4a2, before it read the late decay to 1 s; each is exported
+# (git archive) and its benches built as the shared build is (RelWithDebInfo without debug
+# information, so the compiler cache serves it). An earlier tree's build folder may be named instead of
+# a commit (as NAME=FOLDER to be shown as NAME): its bench programs are then used as they are.
+# Status 1 when a run fails or a row is over a limit: against the first earlier tree 1.10 times its
+# instructions for every row, and 1.10 times its time for the rows of land_tem_models_bench; against
+# the second its instructions, and its time by more than TIME_NOISE (default 0.03, the spread of the
+# medians of a row timed against itself on a busy machine). Over a limit is marked beside the ratio.
 #
-# Usage: bench/land_tem_before_after.sh [earlier commit | earlier build folder]
+# Usage: bench/land_tem_before_after.sh [first earlier commit | build folder] [second one]
 #        (JOBS sets the build's jobs and the callgrind runs at once; ROUNDS the timed rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+export PIN_CORE=${PIN_CORE:-1} ROUNDS=${ROUNDS:-9}
 source bench/earlier_tree.sh
-compare_with_earlier "${1:-86a6d721}" "land_tem_models_bench calc_tem_bench system_response_bench" <<'PYTHON'
+compare_with_earlier_trees "${1:-86a6d721} ${2:-2e09f4a2}" "land_tem_models_bench calc_tem_bench system_response_bench" <<'PYTHON'
+import os
 import statistics
 import sys
 
-from bench.before_after import SIDES, Comparison, listed, milliseconds, print_table, program_total
+from bench.before_after import Comparison, listed, milliseconds, program_total
 
-LIMIT = 1.10
 SOLVER = "orva::CalcTEM(*"
 INVERSION = "orva::InvertLoop(*"
 comparison = Comparison(name_end="$")
+FIRST, SECOND = comparison.sides[:2]
+TIME_NOISE = float(os.environ.get("TIME_NOISE", "0.03"))
 
 
 def models(pattern):
@@ -50,6 +58,11 @@ ROWS += [("system_response_bench", name, SOLVER, name, False)
 ROWS += [("system_response_bench", "BM_Met1SystemResponse_FourIterations", INVERSION, "invertMet1", True)]
 
 
+def limits(program):
+    """{earlier side: (instruction limit, time limit or None)} of a row of the program."""
+    return {FIRST: (1.10, 1.10 if program == "land_tem_models_bench" else None), SECOND: (1.0, 1.0 + TIME_NOISE)}
+
+
 def instructions(side, row):
     program, name, counted, bench_function, per_run = row
     report, results = comparison.callgrind_report(side, program, name, [counted], bench_function)
@@ -59,19 +72,35 @@ def instructions(side, row):
 counted = comparison.on_both_sides(ROWS, instructions)
 runs = comparison.rows_in_turns(ROWS)
 
-print(f"before: {comparison.earlier}; instructions inside the solver of one forward run (callgrind); time of one"
-      f" forward run: median of {comparison.rounds} runs in turns (ms); kernel evaluations of a forward run where"
-      f" counted")
-entries = []
-for _, name, _, _, per_run in ROWS:
-    counters = {side: counted[(side, name)][1] for side in SIDES}
+
+def ratio_text(ratio, limit):
+    return f"{ratio:6.3f}" + ("!" if limit is not None and ratio > limit else " ")
+
+
+print(f"earlier trees: {FIRST} and {SECOND}; instructions inside the solver of one forward run (callgrind, millions);"
+      f" processor time of one forward run: median of {comparison.rounds} runs in turns on core {os.environ['PIN_CORE']} (ms);"
+      f" ratios after / earlier, ! over the limit; kernel evaluations of a forward run where counted")
+print(f"{'':64} {'Ir ' + FIRST:>12} {'Ir ' + SECOND:>12} {'Ir after':>10} {'/' + FIRST:>9} {'/' + SECOND:>9}"
+      f" {'ms ' + FIRST:>12} {'ms ' + SECOND:>12} {'ms after':>9} {'/' + FIRST:>9} {'/' + SECOND:>9} {'kernels':>21}")
+failed = False
+for program, name, _, _, per_run in ROWS:
+    ir = {side: counted[(side, name)][0] / 1e6 for side in comparison.sides}
+    ms = {side: statistics.median(milliseconds(row, "cpu_time") / (row["forward_runs"] if per_run else 1)
+                                  for row, _ in runs[(side, name)]) for side in comparison.sides}
+    counters = {side: counted[(side, name)][1] for side in comparison.sides}
     kernels = ""
     if "kernel_calls" in counters["after"]:
-        kernels = f"{counters['before']['kernel_calls']:.0f} > {counters['after']['kernel_calls']:.0f}"
+        kernels = " > ".join(f"{counters[side]['kernel_calls']:.0f}" for side in comparison.sides)
     elif per_run:
-        kernels = f"{counters['before']['forward_runs']:.0f} / {counters['after']['forward_runs']:.0f} runs"
-    ms = {side: statistics.median(milliseconds(row) / (row["forward_runs"] if per_run else 1)
-                                  for row, _ in runs[(side, name)]) for side in SIDES}
-    entries.append((name, {side: counted[(side, name)][0] for side in SIDES}, ms, [kernels]))
-sys.exit(1 if print_table(entries, 64, 12, 3, [("kernels", 15)], LIMIT) else 0)
+        kernels = " / ".join(f"{counters[side]['forward_runs']:.0f}" for side in comparison.sides) + " runs"
+    texts = []
+    for quantity in (ir, ms):
+        for side in (FIRST, SECOND):
+            ratio = quantity["after"] / quantity[side]
+            limit = limits(program)[side][0 if quantity is ir else 1]
+            failed = failed or (limit is not None and ratio > limit)
+            texts.append(ratio_text(ratio, limit))
+    print(f"{name:64} {ir[FIRST]:12.3f} {ir[SECOND]:12.3f} {ir['after']:10.3f} {texts[0]:>9} {texts[1]:>9}"
+          f" {ms[FIRST]:12.3f} {ms[SECOND]:12.3f} {ms['after']:9.3f} {texts[2]:>9} {texts[3]:>9} {kernels:>21}")
+sys.exit(1 if failed else 0)
 PYTHON

@@ -1,5 +1,5 @@
 // The land TEM solver (CalcTEM) on the earths whose cost its step response's reference half-space
-// decides: a thin conductor on a far more resistive layer, resistivity rising by tens through three
+// decides: thin conductors on far more resistive layers (1e3 and 1e5 ohm-m), resistivity rising by tens through three
 // layers or sixteen, and earths whose resistivity falls with depth; each under a central loop and a
 // coincident loop, without and with a measured system response (tests/support/rise_and_decay_response.h),
 // 20 gates from 1 us to 10 ms. Beside the time, the layered-earth kernel evaluations of a run (each
@@ -63,6 +63,7 @@ const std::vector<Earth>& earths() {
       sixteenLayers("rising_16_layers", 5.0, 2000.0),
       {"falling_3000_300_30", {3000.0f, 300.0f, 30.0f}, {20.0f, 60.0f}, 100.0f},
       sixteenLayers("falling_16_layers", 2000.0, 5.0),
+      {"thin_conductor_on_1e5", {2.0f, 1e5f}, {0.5f}, 40.0f},
   };
   return list;
 }

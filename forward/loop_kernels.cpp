@@ -25,35 +25,52 @@ std::complex<double> product(std::complex<double> a, std::complex<double> b) {
   return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
-// n / d.
-std::complex<double> quotient(std::complex<double> n, std::complex<double> d) {
-  const double size = d.real() * d.real() + d.imag() * d.imag();
-  return {(n.real() * d.real() + n.imag() * d.imag()) / size, (n.imag() * d.real() - n.real() * d.imag()) / size};
-}
-
 // The root with positive real part of p + i q for p >= 0, q > 0: no cancellation in either part.
 std::complex<double> principalRoot(double p, double q) {
   const double real = std::sqrt(0.5 * (std::sqrt(p * p + q * q) + p));
   return {real, 0.5 * q / real};
 }
 
-// The recursion over the first n layers (n becomes the effective count): u_1 and R_1.
-void admittance(LoopKernelState& state, double lambdaSquared, int& n, std::complex<double>& u1, std::complex<double>& r1) {
+// The admittance ratio R_1 = N / M of the recursion, kept as the pair (N, M) so that no layer
+// needs a division: with R_(k+1) = N/M, b = R_(k+1) u_(k+1) and x = e^-z_k,
+// R_k = (s + x d) / (s - x d), s = b + u_k, d = b - u_k, whose terms times M are
+// s' = u_(k+1) N + u_k M and d' = u_(k+1) N - u_k M: N_k = s' + x d', M_k = s' - x d'. `difference`
+// is N - M = 2 x d' of the first layer, without the cancellation of the two.
+struct Admittance {
+  std::complex<double> u1;          // u_1
+  std::complex<double> numerator;   // N
+  std::complex<double> denominator; // M
+  std::complex<double> difference;  // N - M
+};
+
+// N and M grow (or shrink) by about |u| a layer: the pair is brought back towards 1 when it leaves
+// this range, far inside the exponents of a double.
+constexpr double kLargestPair = 1e150;
+constexpr double kSmallestPair = 1e-150;
+
+// The recursion over the first n layers (n becomes the effective count). The basement's R = 1 makes
+// the deepest step's terms u_n and u_(n-1) themselves.
+Admittance admittance(LoopKernelState& state, double lambdaSquared, int& n) {
   ++state.kernelEvaluations;
   const std::span<std::complex<double>> u(state.wavenumbers), z(state.products);
   LayerWavenumbers(state, u, z, n, lambdaSquared);
-  std::complex<double> r = 1.0;
-  for (int k = n - 1; k >= 1; --k) {
-    // R_k with T_k = (1 - x)/(1 + x), x = e^-z_k, multiplied through by 1 + x: with b = R_(k+1) u_(k+1),
-    // R_k = (b (1 + x) + u_k (1 - x)) / (u_k (1 + x) + b (1 - x)) = (s + x d) / (s - x d),
-    // s = b + u_k, d = b - u_k: two products and one division.
-    const std::complex<double> below = product(r, u[at(k + 1)]);
-    const std::complex<double> apart = product(ExpOfMinus(z[at(k)]), below - u[at(k)]);
-    const std::complex<double> sum = below + u[at(k)];
-    r = quotient(sum + apart, sum - apart);
+  if (n == 1) return {u[0], 1.0, 1.0, 0.0};
+  std::complex<double> below = u[at(n)], here = u[at(n - 1)], numerator, denominator, apart;
+  for (int k = n - 1;;) {
+    const std::complex<double> sum = below + here;
+    apart = product(ExpOfMinus(z[at(k)]), below - here);
+    numerator = sum + apart;
+    denominator = sum - apart;
+    if (--k < 1) break;
+    const double size = std::abs(denominator.real()) + std::abs(denominator.imag());
+    if (size > kLargestPair || size < kSmallestPair) {
+      numerator /= size;
+      denominator /= size;
+    }
+    below = product(u[at(k + 1)], numerator);
+    here = product(u[at(k)], denominator);
   }
-  u1 = u[0];
-  r1 = r;
+  return {u[0], numerator, denominator, 2.0 * apart};
 }
 
 // u_ref: the recursion's own root where a layer it reached has the reference's conductivity (the
@@ -71,20 +88,22 @@ double realQuotient(std::complex<double> n, std::complex<double> d) {
   return (n.real() * d.real() + n.imag() * d.imag()) / (d.real() * d.real() + d.imag() * d.imag());
 }
 
-// D(lambda) against the state's reference half-space, with A = R_1 u_1:
-// Re[((A - u_1)(u_1 + u_ref) + 2i (1 - x)) / ((u_1 + u_ref)(lambda + u_ref)(lambda + A))].
+// D(lambda) against the state's reference half-space. With A = R_1 u_1 = u_1 N/M, A - u_1 = u_1 (N - M)/M
+// and lambda + A = (lambda M + u_1 N)/M; times M above and below:
+// Re[(u_1 (N - M)(u_1 + u_ref) + 2i (1 - x) M) / ((u_1 + u_ref)(lambda + u_ref)(lambda M + u_1 N))],
+// and for x = 1 (u_ref = u_1) Re[u_1 (N - M) / ((lambda + u_1)(lambda M + u_1 N))]: one division.
 double differenceKernel(LoopKernelState& state, double lambda) {
   const double lambdaSquared = lambda * lambda;
   int n = state.layers;
-  std::complex<double> u1, r1;
-  admittance(state, lambdaSquared, n, u1, r1);
-  const std::complex<double> a = product(r1, u1);
+  const Admittance r = admittance(state, lambdaSquared, n);
+  const std::complex<double> change = product(r.u1, r.difference);
+  const std::complex<double> plusA = lambda * r.denominator + product(r.u1, r.numerator);
   const double x = state.referenceRatio;
-  if (x == 1.0) return realQuotient(a - u1, product(lambda + u1, lambda + a));
+  if (x == 1.0) return realQuotient(change, product(lambda + r.u1, plusA));
   const std::complex<double> uRef = referenceRoot(state, n, lambdaSquared);
-  const std::complex<double> sum = u1 + uRef;
-  return realQuotient(product(a - u1, sum) + std::complex<double>(0.0, 2.0 * (1.0 - x)),
-                      product(product(sum, lambda + uRef), lambda + a));
+  const std::complex<double> sum = r.u1 + uRef;
+  return realQuotient(product(change, sum) + product(std::complex<double>(0.0, 2.0 * (1.0 - x)), r.denominator),
+                      product(product(sum, lambda + uRef), plusA));
 }
 
 // Steps (a) to (c) of every driver. Returns true with `value` set when the driver is done (outside
@@ -151,7 +170,9 @@ void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<doubl
 void LayerAdmittance(LoopKernelState& state, double lambdaSquared, std::complex<double>& u1,
                      std::complex<double>& r1) {
   int n = state.layers;
-  admittance(state, lambdaSquared, n, u1, r1);
+  const Admittance r = admittance(state, lambdaSquared, n);
+  u1 = r.u1;
+  r1 = r.numerator / r.denominator;
 }
 
 double LoopKernel1(LoopKernelState& state, double lambda) { return lambda * differenceKernel(state, lambda); }

@@ -15,8 +15,10 @@
 //   D(lambda) = Re[(R_1 u_1 - u_ref) / ((lambda + u_ref)(lambda + R_1 u_1))],
 // which is -Re[r - r_0]/(2 lambda) for the TE reflection coefficients r of the earth and r_0 of the
 // half-space; R_1 u_1 - u_ref is taken as (R_1 - 1) u_1 + 2i (1 - x) / (u_1 + u_ref), without the
-// cancellation of two nearly equal numbers at large lambda. A layer whose |Re u_k h'_k| reaches 21
-// is taken as the basement.
+// cancellation of two nearly equal numbers at large lambda. The recursion carries R_k as a ratio
+// N_k / M_k, so that no layer needs a division (the kernel has one, at its end), and R_1 - 1 =
+// (N_1 - M_1) / M_1 comes from the first layer's term e^-z_1 (...) itself, not from the difference
+// of two numbers near 1. A layer whose |Re u_k h'_k| reaches 21 is taken as the basement.
 //
 // Only `HankelLoopTEM` and `LoopKernel1` serve the step response; the others complete the family.
 

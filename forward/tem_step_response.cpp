@@ -17,14 +17,13 @@ constexpr double kUniformRatio = 0.001;     // |rho_1/rho_i - 1| below it for ev
 // that a late time reads), so an error in a kernel value shows up a thousandfold; the walks' geometric
 // tails (forward/filter_walk.h) take the kernel values to about 1e-8, and the response to 1e-5.
 constexpr double kTransformTolerance = 1e-5;
-// A kernel value read only by the ends of the series of times is needed less precisely: at a
-// frequency b above the earliest time's 1/t'_0 its cosine weight falls as (b t'_0)^-1.4 (the filter's
-// weights there shrink by 0.7547 a step of e^0.2), and below the latest time's 1/t'_n its part in
-// that time's sum falls as (b t'_n)^2.5 (the weight as b t', the kernel as b^1.5). Beyond a margin of
-// this factor on either side the Hankel transforms' tolerance is raised by (b t'_0 / margin)^1.4 and
-// (1 / (margin b t'_n))^2, to at most this many times its value.
+// A kernel value read only by the latest times of the series is needed less precisely: below the
+// latest time's frequency 1/t'_n its part in that time's sum falls as (b t'_n)^2.5 (the weight as
+// b t', the kernel as b^1.5). Beyond a margin of this factor the Hankel transforms' tolerance is
+// raised by (1 / (margin b t'_n))^2, to at most this many times its value. (A relief of the
+// frequencies above the earliest time's had made a gate's value depend on the gates before it,
+// by up to 5.6e-4 on 1 ohm-m 1 m over 1e5 ohm-m.)
 constexpr double kToleranceReliefMargin = 3.0;
-constexpr double kHighToleranceRelief = 1.4;
 constexpr double kLowToleranceRelief = 2.0;
 constexpr double kMostToleranceRelief = 100.0;
 constexpr double kCosineTolerance = 3e-5;
@@ -94,7 +93,11 @@ bool fillKernelState(LoopKernelState& state, const SoundingRecord& record, doubl
   state.loopRadius = r;
   state.referenceRatio = 1.0;
   state.tolerance = 1e-7;
-  state.lowestFrequency = 1e-7;
+  // Every frequency the cosine transform's walk reaches: late in a decay that a conductor under a
+  // resistive first layer keeps up, times of 1e6 and more of that layer's time scale read the
+  // kernel far below 1e-7 (a floor there had cut 7 % from 100 ms under a 100 m loop on 1e5 ohm-m
+  // over 10 ohm-m, and turned the decay negative at 0.56 s).
+  state.lowestFrequency = 0.0;
   state.highestFrequency = kWidestFrequency;
   state.table = nullptr;
   return true;
@@ -105,11 +108,11 @@ bool isUniform(const LoopKernelState& state) {
                      [](double ratio) { return std::abs(ratio - 1.0) < kUniformRatio; });
 }
 
-// The Hankel transforms' tolerance for the kernel at b, in a series of times from t'_0 to t'_n.
-double kernelTolerance(double b, double earliest, double latest) {
-  const double above = std::pow(b * earliest / kToleranceReliefMargin, kHighToleranceRelief);
-  const double below = std::pow(1.0 / (kToleranceReliefMargin * b * latest), kLowToleranceRelief);
-  return kTransformTolerance * std::clamp(std::max(above, below), 1.0, kMostToleranceRelief);
+// The Hankel transforms' tolerance for the kernel at b, in a series of times up to t'_n.
+double kernelTolerance(double b, double latest) {
+  const double reach = 1.0 / (kToleranceReliefMargin * b * latest);
+  if (reach <= 1.0) return kTransformTolerance;
+  return kTransformTolerance * std::min(std::pow(reach, kLowToleranceRelief), kMostToleranceRelief);
 }
 
 // The central loop's step response of the half-space of x times the first layer's conductivity, in
@@ -198,9 +201,8 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const double limit = coincident ? std::log(reference.ratio) / (4.0 * std::numbers::pi) : 0.0;
   const double knee = kCoincidentLimitKnee / reference.ratio;
   const double latest = tHigh / tau;
-  const double earliest = latest * std::pow(kFilterStepDown, samples - 1);
   auto kernel = [&](double b) {
-    state.tolerance = kernelTolerance(b, earliest, latest);
+    state.tolerance = kernelTolerance(b, latest);
     return coincident ? CoincidentKernel(state, b) - limit * b * b / (b * b + knee * knee) : centralKernel(state, reference, b);
   };
   ResetFilterCache(work.filterCache);

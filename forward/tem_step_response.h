@@ -12,7 +12,9 @@
 // - for the coincident loop ("Coincident Loop TEM "):
 //     V = CoincidentHalfSpace(t'/2) / t + rho_1 1e7 / (pi^1.5 r^2) integral CoincidentKernel(b) cos(b t') db.
 // The layered-minus-half-space kernel (each value a Hankel transform, tolerance 1e-5, raised up to a
-// hundredfold for frequencies that only the first or the last times of the series read) is evaluated
+// hundredfold for frequencies below those that the last time of the series reads; a kernel value
+// depends on its frequency and that last time only, so a time's value does not depend on the times
+// before it; every frequency down to 0 is read where the walk goes) is evaluated
 // at the cosine filter's abscissae themselves: successive times one filter step apart share its
 // values through the filter cache, so a series of n times costs about n + 60 kernel values, as
 // many as a 100-knot table of the kernel would, without the table's interpolation error (1e-4 of

@@ -102,8 +102,9 @@ float WaveformArea(std::span<const float> A, std::span<const float> T, int n) {
 
 float RampIntegral(float t, float r, const SplineStore& response) {
   const double start = t;
-  return static_cast<float>(
-      trapezoidMean(start, start + static_cast<double>(r), true, [&](double x) { return valueAt(response, x); }));
+  const double ramp = r;
+  if (!(ramp > 0.0)) return SplineValue(response, t);
+  return static_cast<float>(SplineIntegral(response, start, start + ramp) / ramp);
 }
 
 float RampIntegralLinear(float t, float r, const SplineStore& response) {

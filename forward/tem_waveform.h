@@ -30,8 +30,9 @@ float ConvolveWaveform(float t, std::span<const float> A, std::span<const float>
 // The waveform's area: (1/2) [A(1) T(1) + sum (T(i+1) - T(i)) (A(i) + A(i+1))]; 1 when n <= 0.
 float WaveformArea(std::span<const float> A, std::span<const float> T, int n);
 
-// The mean of S over [t, t + r] (t, r > 0) by the trapezoidal rule on 20 geometric steps, halved
-// (20, 10, 5, 2, 1) while a step would be at most a factor 1.001; S(t) when none is left.
+// The mean of S over [t, t + r] (t > 0): the spline's integral, exact (`SplineIntegral`), over r;
+// S(t) for r <= 0. (The trapezoidal rule on 20 geometric steps of the spline had left 1.6e-3 of the
+// mean at t = r = 0.1 ms, more on longer ramps.)
 float RampIntegral(float t, float r, const SplineStore& response);
 
 // The same mean on 20 equal steps; S(t) for r <= 0.

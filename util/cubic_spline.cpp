@@ -2,6 +2,7 @@
 
 #include "base/counted_span.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace orva {
@@ -133,6 +134,28 @@ float SplineValue(const SplineStore& s, float x) {
   while (i < n - 1 && knot(s.X, i + 1) < x) ++i;
   const float t = x - knot(s.X, i);
   return ((knot(s.D, i) * t + knot(s.C, i)) * t + knot(s.B, i)) * t + knot(s.Y, i);
+}
+
+double SplineIntegral(const SplineStore& s, double a, double b) {
+  const int n = usableCount(s.n, s.X.size());
+  auto knot = [](const std::array<float, kSplineCapacity>& values, int k) {
+    return static_cast<double>(values[static_cast<std::size_t>(k - 1)]);
+  };
+  if (n < 2 || !(b > a)) return 0.0;
+  // The antiderivative of piece i at t = x - X(i), from the piece's start.
+  auto antiderivative = [&](int i, double t) {
+    return (((knot(s.D, i) / 4.0 * t + knot(s.C, i) / 3.0) * t + knot(s.B, i) / 2.0) * t + knot(s.Y, i)) * t;
+  };
+  int i = 1;
+  while (i < n - 1 && knot(s.X, i + 1) < a) ++i;
+  double sum = 0.0;
+  for (; i <= n - 1 && knot(s.X, i) < b; ++i) {
+    const double start = knot(s.X, i);
+    const double from = std::max(a, start) - start;
+    const double to = std::min(b, knot(s.X, i + 1)) - start;
+    if (to > from) sum += antiderivative(i, to) - antiderivative(i, from);
+  }
+  return sum;
 }
 
 }  // namespace orva

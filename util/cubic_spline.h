@@ -53,4 +53,9 @@ void SplineSetup(SplineStore& spline, float spacing, int mode, const std::array<
                  std::span<float> rhs, std::span<float> widths);
 float SplineValue(const SplineStore& spline, float x);
 
+// The integral of the caller's spline from a to b (a <= b), the spline taken as 0 outside
+// [X(1), X(n)] as SplineValue takes it: its pieces' polynomials integrated exactly, in double
+// precision. 0 when fewer than 2 knots are built or b <= a.
+double SplineIntegral(const SplineStore& spline, double a, double b);
+
 }  // namespace orva

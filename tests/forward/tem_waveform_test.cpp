@@ -86,9 +86,35 @@ TEST(RampIntegral, IsTheExactMeanOfAStraightResponse) {
     EXPECT_NEAR(RampIntegral(t, r, response), exact, 2e-6f * exact);
     EXPECT_NEAR(RampIntegralLinear(t, r, response), exact, 2e-6f * exact);
   }
-  // A ramp too short for even one step of a factor 1.001 gives the point value.
-  EXPECT_EQ(RampIntegral(50.0f, 0.01f, response), SplineValue(response, 50.0f));
+  // A ramp of 2e-4 of the time is still its mean (the geometric steps had given the point value).
+  EXPECT_FLOAT_EQ(RampIntegral(50.0f, 0.01f, response), 2.0f + 50.005f / 4);
+  EXPECT_EQ(RampIntegral(50.0f, 0.0f, response), SplineValue(response, 50.0f));
   EXPECT_EQ(RampIntegralLinear(50.0f, 0.0f, response), SplineValue(response, 50.0f));
+}
+
+TEST(RampIntegral, IsTheMeanOfACurvedSplineOverSeveralPieces) {
+  // A decay t^-2.5 splined on knots a factor e^0.2 apart, as the land TEM solver splines its step
+  // response; ramps across one piece, many, and past the last knot (where the spline is 0). The
+  // mean by the midpoint rule on 200000 steps of the spline's own values is the truth; 20
+  // geometric trapezoids of a ramp as long as the time had left 1e-3.
+  SplineStore decay;
+  decay.n = 40;
+  for (int k = 0; k < decay.n; ++k) {
+    const double x = 1e-3 * std::exp(0.2 * k);
+    decay.X[static_cast<std::size_t>(k)] = static_cast<float>(x);
+    decay.Y[static_cast<std::size_t>(k)] = static_cast<float>(std::pow(x, -2.5));
+  }
+  std::array<float, 40> rhs{}, widths{};
+  SplineSetup(decay, 0.0f, 0, {0.0f, 0.0f}, rhs, widths);
+  for (auto [t, r] : {std::pair{0.002f, 0.0001f}, std::pair{0.002f, 0.002f}, std::pair{0.003f, 0.1f}, std::pair{1.5f, 2.0f}}) {
+    SCOPED_TRACE(std::to_string(t) + " + " + std::to_string(r));
+    constexpr int kSteps = 200000;
+    double sum = 0.0;
+    const double start = t, width = r;
+    for (int k = 0; k < kSteps; ++k) sum += double{SplineValue(decay, static_cast<float>(start + (k + 0.5) * width / kSteps))};
+    const double mean = sum / kSteps;
+    EXPECT_NEAR(RampIntegral(t, r, decay), mean, 2e-5 * mean);
+  }
 }
 
 TEST(GateRampAverage, AveragesAStraightResponseOverGateAndRamp) {
