@@ -41,7 +41,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing_support;
 
-constexpr int kPrint = 40022;
 constexpr int kWindowWidth = 1000;  // 100 pixels a page inch
 constexpr int kWindowHeight = 800;
 constexpr int kPrintDotsPerInch = 150;

@@ -39,8 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPrint = 40022;
-constexpr int kPrinterListing = 40234;
+using testing_support::kPrint;
+using testing_support::kPrinterListing;
 constexpr int kMet10 = 6;
 
 // F12.5, and 1PE12.3 (one digit before the point), as the C library writes them.

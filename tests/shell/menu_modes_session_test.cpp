@@ -65,7 +65,7 @@ using testing_support::ScriptedSession;
 constexpr int kAsciiDataFile = 40033;
 constexpr int kOpenCommand = 40028;
 constexpr int kAboutCommand = 40047;
-constexpr int kPrint = 40022;
+using testing_support::kPrint;
 constexpr int kSingleIteration = 40010;
 constexpr int kPopupCancel = 40140;
 constexpr int kNewMarineTem = 40179;

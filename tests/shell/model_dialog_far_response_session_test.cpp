@@ -148,7 +148,9 @@ TEST(ModelDialogFarResponse, EveryRouteDrawsTheCurveOnEveryKindOfSounding) {
           EXPECT_EQ(shell.WorkSounding.PAR(i), std::stof(sounding.resistivity)) << "layer " << i;
         }
       }
-      if (route.command != 0) ASSERT_TRUE(session->choose(route.command, soundingWindow()));
+      if (route.command != 0) {
+        ASSERT_TRUE(session->choose(route.command, soundingWindow()));
+      }
       EXPECT_TRUE(session->boxTexts().empty()) << ::testing::PrintToString(session->boxTexts());
       expectCurveInTheFrames(shell, route.command != 0 ? "after the command" : "after OK");
     }

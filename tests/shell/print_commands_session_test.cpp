@@ -42,7 +42,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing_support;
 
-constexpr int kPrint = 40022;
 constexpr int kWmfExport = 40030;
 constexpr int kDxfExport = 40059;
 constexpr int kPrintSelectionDialog = 109;

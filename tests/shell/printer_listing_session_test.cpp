@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPrinterListing = 40234;
+using testing_support::kPrinterListing;
 constexpr int kExportSelectionDialog = 273;
 
 std::vector<std::string> linesOf(const std::string& content) {

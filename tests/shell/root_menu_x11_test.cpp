@@ -103,7 +103,7 @@ TEST(RootMenuOnX11, WhileAProfileIsOpenTheRootMenusDataCommandsAreGreyedAndSortS
       "root_file_menu.png");
 }
 
-[[maybe_unused]] ::testing::Environment* const kProfileChildHalf = ::testing::AddGlobalTestEnvironment(
+[[maybe_unused]] ::testing::Environment* const kRootMenuProfileChildHalf = ::testing::AddGlobalTestEnvironment(
     new testing_support::ChildHalfOnXServer(kProfileVariable, rootMenuWhileAProfileIsOpen));
 
 // The model dialog's headings of its value columns and the numbers of its first row.

@@ -249,6 +249,8 @@ inline constexpr int kEstimateSmoothModel = 40013;
 inline constexpr int kFileSaveAs = 40021;
 inline constexpr int kEstimateLayeredModel = 40027;
 inline constexpr int kFileOpen = 40028;
+inline constexpr int kPrint = 40022;           // File > Print
+inline constexpr int kPrinterListing = 40234;  // File > Export > Printer Listing
 inline constexpr int kCgmExport = 40029;  // File > Export > CGM Graphics File
 inline constexpr int kNewSoundingButton = 40032;
 // File > Import > ASCII Data File > DC Resistivity Data, DC Resistivity/IP Data, Frequency EM Data,
