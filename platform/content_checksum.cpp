@@ -3,23 +3,59 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
 
 namespace orva::platform {
 namespace {
 
-constexpr std::uint64_t kStir = 0x9e3779b97f4a7c15u;  // odd: the multiplication loses nothing
 constexpr int kTurn = 29;
-constexpr std::size_t kWordBytes = 8;
+constexpr std::size_t kStripeBytes = RunningChecksum::kStripeBytes;
 constexpr std::size_t kReadBlockBytes = std::size_t{1} << 16;
 
-// A lane after the next word (as it lies in memory) has gone into it.
-std::uint64_t stirred(std::uint64_t lane, const std::byte* word) {
-  std::uint64_t value = 0;
-  std::memcpy(&value, word, kWordBytes);
-  return std::rotl(lane + value, kTurn) * kStir;
+// The four lanes side by side, one 8-byte word each: a vector register of the processor.
+using Lanes = std::uint64_t __attribute__((vector_size(kStripeBytes)));
+
+// The lanes after the stripe at data: each lane adds its word (as it lies in memory), then takes
+// an exclusive or with itself shifted right (invertible: no two states give one), so that high bits
+// move down as the addition's carries move low bits up.
+[[gnu::always_inline]] inline void take(Lanes& state, const std::byte* stripe) {
+  Lanes words;
+  std::memcpy(&words, stripe, kStripeBytes);
+  state += words;
+  state ^= state >> kTurn;
+}
+
+// The lanes after the stripes from data on, four a turn of the loop.
+[[gnu::always_inline]] inline void stir(std::uint64_t* lanes, const std::byte* data, std::size_t stripes) {
+  Lanes state;
+  std::memcpy(&state, lanes, kStripeBytes);
+  for (; stripes >= 4; stripes -= 4, data += 4 * kStripeBytes) {
+    take(state, data);
+    take(state, data + kStripeBytes);
+    take(state, data + 2 * kStripeBytes);
+    take(state, data + 3 * kStripeBytes);
+  }
+  for (; stripes > 0; --stripes, data += kStripeBytes) take(state, data);
+  std::memcpy(lanes, &state, kStripeBytes);
+}
+
+#if defined(__x86_64__)
+// The same in the processor's 256-bit registers, one instruction a step, where it has them.
+[[gnu::target("avx2")]] void stirWide(std::uint64_t* lanes, const std::byte* data, std::size_t stripes) {
+  stir(lanes, data, stripes);
+}
+#endif
+
+void stirStripes(std::uint64_t* lanes, const std::byte* data, std::size_t stripes) {
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) {
+    stirWide(lanes, data, stripes);
+    return;
+  }
+#endif
+  stir(lanes, data, stripes);
 }
 
 // Every bit of the input moves about half the bits of the result (the finaliser of MurmurHash3).
@@ -34,20 +70,6 @@ std::uint64_t mixed(std::uint64_t x) {
 
 }  // namespace
 
-void RunningChecksum::addStripes(const std::byte* data, std::size_t stripes) {
-  std::uint64_t a = lanes_[0];
-  std::uint64_t b = lanes_[1];
-  std::uint64_t c = lanes_[2];
-  std::uint64_t d = lanes_[3];
-  for (const std::byte* end = data + stripes * kStripeBytes; data != end; data += kStripeBytes) {
-    a = stirred(a, data);
-    b = stirred(b, data + kWordBytes);
-    c = stirred(c, data + 2 * kWordBytes);
-    d = stirred(d, data + 3 * kWordBytes);
-  }
-  lanes_ = {a, b, c, d};
-}
-
 void RunningChecksum::add(std::span<const std::byte> bytes) {
   bytes_ += static_cast<std::int64_t>(bytes.size());
   if (pendingBytes_ > 0) {
@@ -56,11 +78,11 @@ void RunningChecksum::add(std::span<const std::byte> bytes) {
     pendingBytes_ += take;
     bytes = bytes.subspan(take);
     if (pendingBytes_ < kStripeBytes) return;
-    addStripes(pending_.data(), 1);
+    stirStripes(lanes_.data(), pending_.data(), 1);
     pendingBytes_ = 0;
   }
   const std::size_t stripes = bytes.size() / kStripeBytes;
-  addStripes(bytes.data(), stripes);
+  stirStripes(lanes_.data(), bytes.data(), stripes);
   pendingBytes_ = bytes.size() - stripes * kStripeBytes;
   if (pendingBytes_ > 0) std::memcpy(pending_.data(), bytes.data() + stripes * kStripeBytes, pendingBytes_);
 }
@@ -70,7 +92,7 @@ ContentChecksum RunningChecksum::sum() const {
   // The bytes of a stripe not yet whole, followed by zeros: the byte count tells them from zeros.
   if (pendingBytes_ > 0) {
     std::fill(last.pending_.begin() + static_cast<std::ptrdiff_t>(pendingBytes_), last.pending_.end(), std::byte{0});
-    last.addStripes(last.pending_.data(), 1);
+    stirStripes(last.lanes_.data(), last.pending_.data(), 1);
   }
   std::uint64_t value = mixed(static_cast<std::uint64_t>(bytes_));
   for (const std::uint64_t lane : last.lanes_) value = mixed(value + lane);

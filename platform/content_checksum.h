@@ -5,10 +5,11 @@
 // costs no second read; read again from the file only where it is asked for (fileChecksum).
 //
 // Each 8-byte word goes into one of four lanes by its place (a word's own change, or two words
-// swapped, changes the sum), each lane stirred by an add, a rotation and a multiplication by an odd
-// constant, which the other lanes need not wait for; the lanes and the byte count are mixed at the
-// end. 64 bits: no defence against a forgery made on purpose, but a change another program makes
-// leaves the sum as it was about once in 2^64.
+// swapped, changes the sum); a lane adds its word and is stirred by an exclusive or with itself
+// shifted, the four lanes side by side in one vector register, so that the sum costs the reading or
+// writing of a large file a few hundredths of its instructions. The lanes and the byte count are
+// mixed at the end into 64 bits. No defence against a forgery made on purpose, but another
+// program's change of a file leaves the sum as it was only by a rare chance.
 
 #include <array>
 #include <cstddef>
@@ -27,14 +28,13 @@ struct ContentChecksum {
 // The checksum of the bytes handed to it, in their order, however they are split up.
 class RunningChecksum {
  public:
+  static constexpr std::size_t kStripeBytes = 32;  // one 8-byte word for each of the four lanes
+
   void add(std::span<const std::byte> bytes);
   ContentChecksum sum() const;
   std::int64_t bytes() const { return bytes_; }
 
  private:
-  static constexpr std::size_t kStripeBytes = 32;  // one word for each of the four lanes
-
-  void addStripes(const std::byte* data, std::size_t stripes);
 
   std::array<std::uint64_t, 4> lanes_{0x243f6a8885a308d3u, 0x13198a2e03707344u, 0xa4093822299f31d0u,
                                       0x082efa98ec4e6c89u};
