@@ -586,8 +586,8 @@ TEST_F(DatabaseFileCommands, YesKeepsTheChangedFileAsABackupOnTmpfsAndAcrossFile
   float value = 1000.0f;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    for (const fs::path& folder : {here, there}) {
-      for (const char* left : {"DB.OVP", "DB.OVP.bak", "TARGET.OVP"}) fs::remove(folder / left);
+    for (const fs::path& side : {here, there}) {
+      for (const char* left : {"DB.OVP", "DB.OVP.bak", "TARGET.OVP"}) fs::remove(side / left);
     }
     testing_support::writeWholeFile(row.file, line);
     if (row.opened != row.file) fs::create_symlink(row.file, row.opened);

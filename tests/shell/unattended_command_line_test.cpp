@@ -205,20 +205,20 @@ TEST_F(UnattendedCommandLine, AUsfImportKeepsTheDatabaseAtItsNameAsABackupOnTmpf
   const std::string other = fileContent(testing_support::exampleDatabaseFile());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    for (const fs::path& folder : {here, there}) {
-      for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    for (const fs::path& side : {here, there}) {
+      for (const auto& entry : fs::directory_iterator(side)) fs::remove(entry.path());
     }
-    const fs::path folder = row.opened.parent_path();
-    fs::copy_file(fs::absolute("fixtures/usf/hand_made.USF"), folder / "S.USF");
+    const fs::path beside = row.opened.parent_path();
+    fs::copy_file(fs::absolute("fixtures/usf/hand_made.USF"), beside / "S.USF");
     testing_support::writeWholeFile(row.file, other);
     if (row.opened != row.file) fs::create_symlink(row.file, row.opened);
-    const std::vector<std::string> arguments = {(folder / "S.USF").string(), "EXIT"};
+    const std::vector<std::string> arguments = {(beside / "S.USF").string(), "EXIT"};
     const ProgramEnding ending = run(arguments);
     ASSERT_EQ(ending.status, 0) << errors();
-    expectRunLog(fileContent(folder / "S.LOG"), arguments, 0,
+    expectRunLog(fileContent(beside / "S.LOG"), arguments, 0,
                  {"S.OVP was there: kept as S.OVP.bak, the soundings of S.USF written as a new S.OVP",
                   "Database written: S.OVP"});
-    EXPECT_TRUE(fileContent(folder / "S.OVP.bak") == other) << "the other database, byte for byte";
+    EXPECT_TRUE(fileContent(beside / "S.OVP.bak") == other) << "the other database, byte for byte";
     EXPECT_EQ(fs::is_symlink(row.opened), row.opened != row.file) << "a link stays a link";
     SoundingDatabase database;
     ASSERT_TRUE(testing_support::loadDatabaseFile(database, row.file));

@@ -8,13 +8,13 @@
 //   const FolderOnAnotherFileSystem other(folder);
 //   if (other.path().empty()) GTEST_SKIP() << kNoOtherFileSystem;
 
-#include <stdlib.h>  // mkdtemp
+#include "tests/support/temporary_folder.h"
+
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <string_view>
-#include <system_error>
 
 namespace orva::testing_support {
 
@@ -26,23 +26,18 @@ class FolderOnAnotherFileSystem {
   explicit FolderOnAnotherFileSystem(const std::filesystem::path& than) {
     struct stat shared {};
     struct stat own {};
-    if (::stat(kSharedMemory, &shared) != 0 || ::stat(than.c_str(), &own) != 0 || shared.st_dev == own.st_dev) return;
-    std::string pattern = std::string(kSharedMemory) + "/orva_test_XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    if (::stat(kSharedMemory, &shared) == 0 && ::stat(than.c_str(), &own) == 0 && shared.st_dev != own.st_dev) {
+      folder_.emplace(kSharedMemory);
+    }
   }
-  ~FolderOnAnotherFileSystem() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  FolderOnAnotherFileSystem(const FolderOnAnotherFileSystem&) = delete;
-  FolderOnAnotherFileSystem& operator=(const FolderOnAnotherFileSystem&) = delete;
 
   // Empty when there is none.
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return folder_ ? folder_->path() : none_; }
 
  private:
   static constexpr const char* kSharedMemory = "/dev/shm";
-  std::filesystem::path path_;
+  std::optional<TemporaryFolder> folder_;
+  std::filesystem::path none_;
 };
 
 }  // namespace orva::testing_support
