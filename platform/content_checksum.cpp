@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -11,33 +12,34 @@ namespace {
 
 constexpr int kTurn = 29;
 constexpr std::size_t kStripeBytes = RunningChecksum::kStripeBytes;
+constexpr std::size_t kVectorBytes = 32;
 constexpr std::size_t kReadBlockBytes = std::size_t{1} << 16;
 
-// The four lanes side by side, one 8-byte word each: a vector register of the processor.
-using Lanes = std::uint64_t __attribute__((vector_size(kStripeBytes)));
+// Four lanes side by side, one 8-byte word each: a vector register of the processor.
+using Lanes = std::uint64_t __attribute__((vector_size(kVectorBytes)));
 
-// The lanes after the stripe at data: each lane adds its word (as it lies in memory), then takes
-// an exclusive or with itself shifted right (invertible: no two states give one), so that high bits
+// The lanes after the words at data: each lane adds its word (as it lies in memory), then takes an
+// exclusive or with itself shifted right (invertible: no two states give one), so that high bits
 // move down as the addition's carries move low bits up.
-[[gnu::always_inline]] inline void take(Lanes& state, const std::byte* stripe) {
+[[gnu::always_inline]] inline void take(Lanes& state, const std::byte* data) {
   Lanes words;
-  std::memcpy(&words, stripe, kStripeBytes);
+  std::memcpy(&words, data, kVectorBytes);
   state += words;
   state ^= state >> kTurn;
 }
 
-// The lanes after the stripes from data on, four a turn of the loop.
+// The lanes after the stripes from data on: four registers of lanes, each stirred on its own, so
+// that the processor works on all four at once.
 [[gnu::always_inline]] inline void stir(std::uint64_t* lanes, const std::byte* data, std::size_t stripes) {
-  Lanes state;
-  std::memcpy(&state, lanes, kStripeBytes);
-  for (; stripes >= 4; stripes -= 4, data += 4 * kStripeBytes) {
-    take(state, data);
-    take(state, data + kStripeBytes);
-    take(state, data + 2 * kStripeBytes);
-    take(state, data + 3 * kStripeBytes);
+  std::array<Lanes, kStripeBytes / kVectorBytes> state;
+  std::memcpy(state.data(), lanes, kStripeBytes);
+  for (; stripes > 0; --stripes, data += kStripeBytes) {
+    take(state[0], data);
+    take(state[1], data + kVectorBytes);
+    take(state[2], data + 2 * kVectorBytes);
+    take(state[3], data + 3 * kVectorBytes);
   }
-  for (; stripes > 0; --stripes, data += kStripeBytes) take(state, data);
-  std::memcpy(lanes, &state, kStripeBytes);
+  std::memcpy(lanes, state.data(), kStripeBytes);
 }
 
 #if defined(__x86_64__)

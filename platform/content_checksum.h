@@ -4,10 +4,11 @@
 // between the program and the system (a buffered file's blocks, buffered_file.h), so that knowing it
 // costs no second read; read again from the file only where it is asked for (fileChecksum).
 //
-// Each 8-byte word goes into one of four lanes by its place (a word's own change, or two words
+// Each 8-byte word goes into one of sixteen lanes by its place (a word's own change, or two words
 // swapped, changes the sum); a lane adds its word and is stirred by an exclusive or with itself
-// shifted, the four lanes side by side in one vector register, so that the sum costs the reading or
-// writing of a large file a few hundredths of its instructions. The lanes and the byte count are
+// shifted, four lanes side by side in each of four vector registers that the processor stirs at
+// once, so that the sum costs the reading or writing of a large file a few hundredths of its
+// instructions and of its time. The lanes and the byte count are
 // mixed at the end into 64 bits. No defence against a forgery made on purpose, but another
 // program's change of a file leaves the sum as it was only by a rare chance.
 
@@ -28,7 +29,7 @@ struct ContentChecksum {
 // The checksum of the bytes handed to it, in their order, however they are split up.
 class RunningChecksum {
  public:
-  static constexpr std::size_t kStripeBytes = 32;  // one 8-byte word for each of the four lanes
+  static constexpr std::size_t kStripeBytes = 128;  // one 8-byte word for each of the sixteen lanes
 
   void add(std::span<const std::byte> bytes);
   ContentChecksum sum() const;
@@ -36,8 +37,7 @@ class RunningChecksum {
 
  private:
 
-  std::array<std::uint64_t, 4> lanes_{0x243f6a8885a308d3u, 0x13198a2e03707344u, 0xa4093822299f31d0u,
-                                      0x082efa98ec4e6c89u};
+  std::array<std::uint64_t, kStripeBytes / 8> lanes_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   std::array<std::byte, kStripeBytes> pending_{};  // the start of a stripe not yet whole
   std::size_t pendingBytes_ = 0;
   std::int64_t bytes_ = 0;

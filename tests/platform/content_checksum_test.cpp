@@ -52,10 +52,10 @@ void writeBytes(const std::string& name, std::span<const std::byte> bytes) {
 }
 
 TEST(ContentChecksum, IsTheSameHoweverTheBytesComeAndMovesWithAnyChangeOfThem) {
-  const std::vector<std::byte> bytes = someBytes(1000);  // 31 stripes of four lanes and 8 bytes
+  const std::vector<std::byte> bytes = someBytes(1000);  // 7 stripes of sixteen 8-byte lanes and a part
   const ContentChecksum whole = inPieces(bytes, bytes.size());
   EXPECT_EQ(whole.bytes, 1000);
-  for (const std::size_t piece : {1, 7, 31, 32, 33, 500}) EXPECT_EQ(inPieces(bytes, piece), whole) << piece;
+  for (const std::size_t piece : {1, 7, 127, 128, 129, 500}) EXPECT_EQ(inPieces(bytes, piece), whole) << piece;
   ScopedFolder folder;
   writeBytes(folder / "f", bytes);
   EXPECT_EQ(ofFile(folder / "f"), whole);
@@ -67,13 +67,17 @@ TEST(ContentChecksum, IsTheSameHoweverTheBytesComeAndMovesWithAnyChangeOfThem) {
   const auto flip = [](std::byte& b, int bit) { b ^= static_cast<std::byte>(1u << bit); };
   const std::vector<Change> changes = {
       {"the last byte's lowest bit", [&](auto& b) { flip(b.back(), 0); }},
-      {"two words of one lane swapped", [](auto& b) { std::swap_ranges(b.begin(), b.begin() + 8, b.begin() + 32); }},
+      {"two words of one lane swapped", [](auto& b) { std::swap_ranges(b.begin(), b.begin() + 8, b.begin() + 128); }},
+      {"two neighbouring words swapped", [](auto& b) { std::swap_ranges(b.begin(), b.begin() + 8, b.begin() + 8); }},
       {"the highest bits of two words of one lane",
        [&](auto& b) {
          flip(b[7], 7);
-         flip(b[71], 7);
+         flip(b[7 + 256], 7);
        }},
-      {"the same bit of two words of every lane", [&](auto& b) { for (std::size_t at : {3, 11, 19, 27, 35, 43, 51, 59}) flip(b[at], 2); }},
+      {"the same bit of two words of every lane",
+       [&](auto& b) {
+         for (std::size_t at = 3; at < 256; at += 8) flip(b[at], 2);
+       }},
       {"a zero byte added", [](auto& b) { b.push_back(std::byte{0}); }},
       {"the last byte cut", [](auto& b) { b.pop_back(); }},
       {"the first hundred bytes moved by one", [](auto& b) { std::rotate(b.begin(), b.begin() + 1, b.begin() + 100); }},
