@@ -150,12 +150,13 @@ class Comparison:
         """The filter that runs the benchmark `name` alone."""
         return "--benchmark_filter=^" + re.escape(name) + self.name_end
 
-    def callgrind_report(self, side, program, name, functions, bench_function):
+    def callgrind_report(self, side, program, name, functions, bench_function, iterations=1):
         """Runs the benchmark `name` of the side's program under callgrind for two repetitions of one
-        iteration, collecting inside `functions` only and dumping the count after each call of the
-        benchmark function (of the anonymous namespace in orva), so that the program's start and its
-        one-time set-up are left out. Returns callgrind_annotate's report of the second repetition
-        (inclusive costs beside each function) and the benchmark's rows."""
+        iteration (or of the iterations its registration fixes), collecting inside `functions` only
+        and dumping the count after each call of the benchmark function (of the anonymous namespace in
+        orva), so that the program's start and its one-time set-up are left out. Returns
+        callgrind_annotate's report of the second repetition (inclusive costs beside each function)
+        and the benchmark's rows."""
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "callgrind.out")
             run = subprocess.run(
@@ -168,8 +169,8 @@ class Comparison:
             if run.returncode != 0:
                 sys.exit(f"{side}: {name} under callgrind: status {run.returncode}\n{run.stderr[-2000:]}")
             rows = benchmark_rows(side, name, run.stdout, own_fields_first=True)
-            if any(r["iterations"] != 1 for r in rows):
-                sys.exit(f"{side}: {name}: more than one iteration under callgrind")
+            if any(r["iterations"] != iterations for r in rows):
+                sys.exit(f"{side}: {name}: not {iterations} iteration(s) under callgrind")
             if not os.path.exists(out + ".2"):
                 sys.exit(f"{side}: {name}: callgrind made no count of the second repetition")
             report = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out + ".2"],

@@ -25,10 +25,12 @@ namespace orva {
 //   to, whatever folder the file dialogs left current since; a database whose name holds "*" (a
 //   new one) or gives no usable file name is saved as with SaveAs. Before it replaces a file
 //   there it checks that the file is still the database's own as the database last read or wrote
-//   it (which file, its size and last change): one that another program replaced, cut or wrote
-//   since, or one that holds another database, is saved over only as the view's question answers
-//   (SaveDatabase below).
+//   it (which file, its size and last change, and when only its times changed its bytes): one
+//   that another program replaced, cut or wrote since, or one that holds another database, is
+//   saved over only as the view's question answers (SaveDatabase below).
 // - SaveAs and Open choose the file with the view's file dialog, in the folder chosen there.
+//   SaveAs makes the same check before it replaces a file: its dialog has asked, so such a file is
+//   kept as a backup without another question (OtherDatabaseFile::kAskedBefore).
 // - Load reads the caller's fileName; Reload the file named after the database, where Save writes.
 // The database is named after the file (its name up to the first ".") and its `FileFolder` set to
 // the file's, once a file has been written or its magic word read. Messages name the caller's name
@@ -40,22 +42,29 @@ namespace orva {
 void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
                    std::string_view operation, std::string_view fileName, bool& cancel);
 
-// What Save does with a file at its target that is not the database's own file (`OwnFile`) as
-// the database last read or wrote it (`OwnFileIdentity`): the own file, changed since by another
-// program (another file renamed over it, cut, written), or a file that holds another database (a
-// database made from "DB.USF" saves as DB.OVP, where another database may lie). A file of the name
-// that holds no database and never was the database's own is replaced; a missing one is written.
+// What a save does with a file at its target that is not the database's own file (`OwnFile`) as
+// the database last read or wrote it (`OwnFileIdentity`, `OwnFileChecksum`): the own file, changed
+// since by another program (another file renamed over it, cut, written; only its times changed,
+// its bytes those the database last read or wrote, it is still the own file), or a file that holds
+// another database (a database made from "DB.USF" saves as DB.OVP, where another database may
+// lie). A file of the name that holds no database and never was the database's own is replaced; a
+// missing one is written. Every save checks, whatever question its caller asked before.
 enum class OtherDatabaseFile {
   kAsk,           // the view asks first ("SAVE OVER FILE: ", chooseSaveOver): Yes keeps the file
-                  // as a backup (below) and writes, No saves under another name as SaveAs does,
-                  // Cancel writes nothing
+                  // as a backup (below) and writes (a file gone while the question was up leaves
+                  // nothing to keep), No saves under another name as SaveAs does, Cancel writes
+                  // nothing
   kKeepAsBackup,  // nobody to ask: another database keeps its bytes under the first free of
                   // "<file>.bak", "<file>.bak2", ... "<file>.bak999" (a second name, so the file's
-                  // own name never lacks a whole database; none free, or none to be made: nothing
-                  // is written). The own file changed since is left as it is, and the database is
+                  // own name never lacks a whole database; where none can be made, a copy written
+                  // whole and flushed to disk first; none free, or no copy either: nothing is
+                  // written). The own file changed since is left as it is, and the database is
                   // written beside it, under the first free of "<stem>.new<ext>", "<stem>.new2<ext>",
-                  // ... "<stem>.new999<ext>" (DB.new.OVP), with the cancel flag set
-  kReplace,       // replaced: the caller has asked already
+                  // ... "<stem>.new999<ext>" (DB.new.OVP), with the cancel flag set; so is it when
+                  // its name now names no file (a folder, a named pipe)
+  kAskedBefore,   // the caller has asked already (Save As's dialog, the USF import's question):
+                  // the file is kept as a backup as with kKeepAsBackup, without a question, and
+                  // replaced
 };
 
 // What a save did, for a caller that reports it (the unattended run's log).
@@ -68,7 +77,8 @@ struct DatabaseSave {
   std::string changed;     // the database's own file, left as it is because another program changed
                            // it since (kKeepAsBackup: `file`, `written` and `durable` then tell of
                            // the file written beside it); empty when none
-  std::string howChanged;  // what became of it ("another file took its place"); empty when none
+  std::string howChanged;  // what became of it ("another file took its place", "a folder took its
+                           // place"); empty when none
 };
 
 // ProfileFileIO's "SAVE      " with the choice about another file of the database's name, and the

@@ -9,6 +9,8 @@
 #include "data/record_sink.h"
 #include "data/safe_file_name.h"
 #include "data/state_common.h"
+#include "platform/buffered_file.h"
+#include "platform/content_checksum.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/system_errors.h"
@@ -23,6 +25,7 @@
 #include "util/text_file_names.h"
 #include "util/text_words.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -173,23 +176,16 @@ enum class SaveTarget {
   kFree,             // nothing, or a file that holds no database and is not the database's own
   kOwnFile,          // the database's own file (by name, or by device and inode), as it was
   kChangedOwnFile,   // the database's own file, replaced, cut or written by another program since
+  kOwnNameNotAFile,  // the database's own file's name, which now names no file (a folder, a pipe)
   kAnotherDatabase,  // a file that holds a database and is not the database's own
 };
 
-// The one check before a save replaces a file; now receives what the file is now.
-SaveTarget saveTargetOf(const SoundingDatabase& database, const OperationFile& file, platform::FileIdentity& now) {
-  const std::string path = platform::nativePath(file.path);
-  // A name that leads to no regular file (a pipe, a folder) is refused by the writing itself.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || platform::fileIdentity(path, now) != 0) {
-    return SaveTarget::kFree;
-  }
-  const std::string& own = database.OwnFile;
-  if (!own.empty() && (own == absoluteName(path) || platform::sameFile(own, path))) {
-    const platform::FileIdentity& was = database.OwnFileIdentity;
-    return !was.known() || now == was ? SaveTarget::kOwnFile : SaveTarget::kChangedOwnFile;
-  }
-  return holdsADatabase(path) ? SaveTarget::kAnotherDatabase : SaveTarget::kFree;
+// The text with its letters A..Z in lower case ("A NAMED PIPE" gives "a named pipe").
+std::string lowerCased(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return lower;
 }
 
 // What became of the database's own file, in words.
@@ -197,6 +193,40 @@ std::string howChanged(const platform::FileIdentity& was, const platform::FileId
   if (!now.sameFile(was)) return "another file took its place";
   if (now.size == 0) return "it was cut to 0 bytes";
   return "it was written to";
+}
+
+// True when the database's own file is the one it was, with only its times changed since (touched
+// by a backup or sync program): its size as it was, and its bytes those the database last read or
+// wrote, by their checksum. The file is read again only here, once its state differs.
+bool onlyItsTimesChanged(const SoundingDatabase& database, const std::string& path, const platform::FileIdentity& now) {
+  const platform::FileIdentity& was = database.OwnFileIdentity;
+  const platform::ContentChecksum& read = database.OwnFileChecksum;
+  if (!now.sameFile(was) || now.size != was.size || read.bytes != was.size) return false;
+  platform::ContentChecksum sum;
+  return platform::fileChecksum(path, sum) == 0 && sum == read;
+}
+
+// The one check before a save replaces a file; how receives what became of the database's own
+// file when it changed.
+SaveTarget saveTargetOf(const SoundingDatabase& database, const OperationFile& file, std::string& how) {
+  const std::string path = platform::nativePath(file.path);
+  const std::string& own = database.OwnFile;
+  // A name that leads to no regular file (a pipe, a folder) is refused by the writing itself.
+  std::error_code error;
+  platform::FileIdentity now;
+  if (!std::filesystem::is_regular_file(path, error) || platform::fileIdentity(path, now) != 0) {
+    const std::string_view kind = notAFileKind(path);
+    if (kind.empty() || own.empty() || own != absoluteName(path)) return SaveTarget::kFree;
+    how = lowerCased(kind) + " took its place";
+    return SaveTarget::kOwnNameNotAFile;
+  }
+  if (!own.empty() && (own == absoluteName(path) || platform::sameFile(own, path))) {
+    const platform::FileIdentity& was = database.OwnFileIdentity;
+    if (!was.known() || now == was || onlyItsTimesChanged(database, path, now)) return SaveTarget::kOwnFile;
+    how = howChanged(was, now);
+    return SaveTarget::kChangedOwnFile;
+  }
+  return holdsADatabase(path) ? SaveTarget::kAnotherDatabase : SaveTarget::kFree;
 }
 
 constexpr int kNumberedNames = 999;
@@ -234,24 +264,25 @@ std::string freeBackupName(const OperationFile& file) {
   return bareNameOf(free.empty() ? backupName(path, 1) : free);
 }
 
-// The file gets a second name, the first free of "<file>.bak", "<file>.bak2", ... "<file>.bak999";
-// that name's path, or empty with the failure shown (after what the file is, in words: "It is
-// another database than this one") and reported.
-std::string keepAsBackup(const OperationFile& file, std::string_view whatItIs, DatabaseSave& report) {
+// The file gets a second name, the first free of "<file>.bak", "<file>.bak2", ... "<file>.bak999"
+// (platform::addSecondName: a hard link, or where none can be made a copy flushed to disk), whose
+// path backup receives; empty when the file is gone (removed while the question was up): nothing
+// to keep. False with the failure shown (after what the file is, in words: "It is another database
+// than this one") and reported.
+bool keepAsBackup(const OperationFile& file, std::string_view whatItIs, DatabaseSave& report, std::string& backup) {
   const std::string path = platform::nativePath(file.path);
   std::string replaced;
   if (replacedFile(path, replaced) != 0) replaced = path;  // a link: the file it leads to is replaced
   int n = 1;
   int error = 0;
-  const std::string backup = takeFirstFree([&path](int k) { return backupName(path, k); },
-                                           [&replaced](const std::string& name) {
-                                             return platform::addSecondName(replaced, name);
-                                           },
-                                           n, error);
+  backup = takeFirstFree([&path](int k) { return backupName(path, k); },
+                         [&replaced](const std::string& name) { return platform::addSecondName(replaced, name); }, n,
+                         error);
   if (!backup.empty()) {
     report.backup = bareNameOf(backup);
-    return backup;
+    return true;
   }
+  if (error == ENOENT && !platform::nameExists(replaced)) return true;
   const std::string name = trimmed(file.shown);
   report.failure = error == EEXIST ? "no backup name is free: " + backupName(name, 1) + " to " +
                                          backupName(name, kNumberedNames) + " are all taken"
@@ -259,7 +290,7 @@ std::string keepAsBackup(const OperationFile& file, std::string_view whatItIs, D
                                          platform::systemErrorText(error);
   LibMessage("CANNOT KEEP FILE: " + name + "\r\n" + std::string(whatItIs) + ", and " + report.failure +
              ".\r\nThe database was not written.");
-  return {};
+  return false;
 }
 
 // The file a database is written to when its own file changed and nobody can be asked: beside it,
@@ -321,12 +352,13 @@ enum class SaveStep {
 
 // Whether and how a save goes on over the target it found: another database, or the own file
 // changed since, is asked about, kept as a backup (its path in backup) or replaced, or (the own
-// file, nobody to ask) left as it is for a file beside it (target then that file).
+// file, nobody to ask) left as it is for a file beside it (target then that file). The own file's
+// name taken by no file (a folder) is left to the writing, which refuses it, unless nobody can be
+// asked.
 SaveStep decideOverTarget(DocumentView& view, const SoundingDatabase& database, SaveTarget found,
                           const std::string& how, OtherDatabaseFile other, OperationFile& target,
                           DatabaseSave& report, std::string& backup) {
-  if (other == OtherDatabaseFile::kReplace) return SaveStep::kWrite;
-  const bool changed = found == SaveTarget::kChangedOwnFile;
+  const bool changed = found == SaveTarget::kChangedOwnFile || found == SaveTarget::kOwnNameNotAFile;
   if (changed) {
     report.changed = trimmed(target.shown);
     report.howChanged = how;
@@ -337,6 +369,7 @@ SaveStep decideOverTarget(DocumentView& view, const SoundingDatabase& database, 
     report.file = trimmed(target.shown);
     return SaveStep::kWrite;
   }
+  if (found == SaveTarget::kOwnNameNotAFile) return SaveStep::kWrite;
   if (other == OtherDatabaseFile::kAsk) {
     SaveOverChoice choice = SaveOverChoice::kCancel;
     view.chooseSaveOver(changed ? changedFileQuestion(target, how) : anotherDatabaseQuestion(database, target),
@@ -348,10 +381,12 @@ SaveStep decideOverTarget(DocumentView& view, const SoundingDatabase& database, 
       return SaveStep::kStop;
     }
   }
-  backup = keepAsBackup(target, changed ? "It changed since this database was opened from it or last saved to it"
-                                        : "It is another database than this one",
-                        report);
-  return backup.empty() ? SaveStep::kStop : SaveStep::kWrite;
+  return keepAsBackup(target,
+                      changed ? "It changed since this database was opened from it or last saved to it"
+                              : "It is another database than this one",
+                      report, backup)
+             ? SaveStep::kWrite
+             : SaveStep::kStop;
 }
 
 // Writes the database into the target, which replaces the file there only once it is whole;
@@ -361,8 +396,8 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
                const InversionControls& controls, const OperationFile& target, bool renames,
                const std::string& backup, DatabaseSave& report, bool& cancel) {
   const FileNameField& fileName = target.shown;
-  // The backup is a second name of the old file, which keeps its own name until the new file
-  // takes it: a save that does not get that far needs no backup.
+  // The backup is a second name of the old file (or a copy of it), which keeps its own name until
+  // the new file takes it: a save that does not get that far needs no backup.
   const auto giveUp = [&](std::string why) {
     if (!backup.empty()) platform::deleteFile(backup);
     report.backup.clear();
@@ -385,6 +420,7 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
     cannotOpenProfile(fileName);
     return;
   }
+  platform::keepTransferChecksum(file);
   if (renames) {
     database.DatabaseName = databaseNameOfFile(fileName);
     view.showDatabaseName(database, mapFrame);
@@ -392,6 +428,8 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
   toolkitErrors().fileErrorValue = 0;  // the reason a failed write leaves is this write's
   const bool written = writeDatabaseFile(file, database, mapFrame, controls, fileName);
   const std::string whyNotWritten = written ? std::string() : lastWriteFailure();
+  platform::ContentChecksum checksum;
+  platform::transferChecksum(file, checksum);
   // Flushed to disk and renamed while the handle is open: the work file is never opened by name.
   const bool committed = written && commitFileReplacement(replacement, file);
   CloseBinaryFile(file);
@@ -411,6 +449,7 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
   database.SaveFile = database.OwnFile;
   database.OwnFileIdentity = {};
   platform::fileIdentity(platform::nativePath(target.path), database.OwnFileIdentity);
+  database.OwnFileChecksum = checksum;
   if (!committed) {
     report.failure = fileReplacementFailure(replacement);
     return;
@@ -428,15 +467,15 @@ SaveStep save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFram
               const InversionControls& controls, const OperationFile& target, bool renames,
               OtherDatabaseFile other, DatabaseSave& report, bool& cancel) {
   report.file = trimmed(target.shown);
-  platform::FileIdentity now;
-  const SaveTarget found = saveTargetOf(database, target, now);
+  std::string how;
+  const SaveTarget found = saveTargetOf(database, target, how);
   // A changed file no longer holds what was not read from it: its own question covers it.
   bool asked = false;
   if (found != SaveTarget::kChangedOwnFile && !maySaveOver(view, database, target, asked)) return SaveStep::kStop;
   OperationFile written = target;
   std::string backup;
-  if (!renames && !asked && (found == SaveTarget::kChangedOwnFile || found == SaveTarget::kAnotherDatabase)) {
-    const SaveStep step = decideOverTarget(view, database, found, howChanged(database.OwnFileIdentity, now), other,
+  if (!asked && found != SaveTarget::kFree && found != SaveTarget::kOwnFile) {
+    const SaveStep step = decideOverTarget(view, database, found, how, renames ? OtherDatabaseFile::kAskedBefore : other,
                                            written, report, backup);
     if (step != SaveStep::kWrite) return step;
   }
@@ -467,9 +506,11 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
     }
     return;
   }
-  // The file as it is when its reading begins: a save later checks that it is still so.
+  // The file as it is when its reading begins, and the checksum of the bytes read: a save later
+  // checks that it is still so.
   platform::FileIdentity identity;
   platform::fileIdentity(platform::nativePath(source.path), identity);
+  platform::keepTransferChecksum(file);
   DatabaseFileContent content = databaseFileContentFor(database, mapFrame, controls);
   // A database file replaces the open database whatever its reading brings, so the open one is
   // given up before the reading: the process never holds two databases.
@@ -483,12 +524,15 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   content.database.Profiles = std::move(database.Profiles);
   content.database.ProfileNames = std::move(database.ProfileNames);
   const DatabaseReadResult result = readDatabaseFile(file, fileName, content);
+  platform::ContentChecksum checksum;
+  platform::transferChecksum(file, checksum);
   CloseBinaryFile(file);
   takeDatabaseFileContent(content, database, mapFrame, controls);
   database.FileFolder = absoluteFolderOf(source.path);  // named after the file, also when read in part
   database.OwnFile = absoluteName(source.path);
   database.SaveFile = database.OwnFile;
   database.OwnFileIdentity = identity;
+  database.OwnFileChecksum = checksum;
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
     content.notRead = "everything after the failure shown when it was opened";
   }

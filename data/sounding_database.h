@@ -15,6 +15,7 @@
 #include "data/sounding_record.h"
 #include "base/fixed_text.h"
 #include "base/logical.h"
+#include "platform/content_checksum.h"
 #include "platform/file_system.h"
 #include "util/plot_frame.h"
 
@@ -84,6 +85,11 @@ struct SoundingDatabase : DatabaseHead {
   // is still that one, and asks first when another program has replaced, cut or written it since.
   // Emptying the database keeps it.
   platform::FileIdentity OwnFileIdentity;
+  // The checksum of the bytes of `OwnFile` the database last read or wrote, taken as they passed
+  // (whole when it covers `OwnFileIdentity.size` bytes): a file whose times alone changed since (a
+  // backup or sync program touched it) and whose bytes still give it is saved over as the own file.
+  // Emptying the database keeps it.
+  platform::ContentChecksum OwnFileChecksum;
   // The file (absolute) Save writes while the database keeps the name that file gives: the file
   // the database was last read from or written to ("Line1.v2.OVP" for the database Line1), or the
   // file an import of a whole file makes for it ("LINE_A.USF" gives LINE_A.OVP). Empty while none;

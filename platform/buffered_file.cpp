@@ -98,6 +98,30 @@ void BufferedFile::fill() {
   holding_ = Holding::ReadAhead;
   blockStart_ = position_;
   readAheadError_ = readAt(handle_, position_, block_, blockBytes_);
+  checksumPassed(blockStart_, std::span<const std::byte>(block_).first(blockBytes_), false);
+}
+
+void BufferedFile::keepChecksum() {
+  checksum_ = std::make_unique<RunningChecksum>();
+  checksumBroken_ = false;
+}
+
+bool BufferedFile::checksum(ContentChecksum& sum) const {
+  if (!checksum_ || checksumBroken_) return false;
+  sum = checksum_->sum();
+  return true;
+}
+
+void BufferedFile::checksumPassed(std::int64_t position, std::span<const std::byte> bytes, bool written) {
+  if (!checksum_ || checksumBroken_) return;
+  const std::int64_t covered = checksum_->bytes();
+  if (written && position < covered) {
+    checksumBroken_ = true;
+    return;
+  }
+  const std::int64_t end = position + static_cast<std::int64_t>(bytes.size());
+  if (position > covered || end <= covered) return;  // bytes passed over before them, or covered already
+  checksum_->add(bytes.subspan(static_cast<std::size_t>(covered - position)));
 }
 
 void BufferedFile::writeBack(std::int64_t from, std::int64_t to) {
@@ -166,6 +190,7 @@ int BufferedFile::read(std::span<std::byte> buffer, std::int32_t& count) {
       holding_ = Holding::Nothing;
       std::size_t got = 0;
       const int error = readAt(handle_, position_, rest, got);
+      checksumPassed(position_, rest.first(got), false);
       position_ += static_cast<std::int64_t>(got);
       if (error != 0) return error;
       done += got;
@@ -190,6 +215,7 @@ int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
   if (data.size() >= block_.size()) {
     std::size_t put = 0;
     const int error = writeAt(handle_, position_, data, put);
+    checksumPassed(position_, data.first(put), true);
     writeBack(position_, position_ + static_cast<std::int64_t>(put));
     position_ += static_cast<std::int64_t>(put);
     if (error != 0) return error;
@@ -226,6 +252,7 @@ int BufferedFile::flush() {
   holding_ = Holding::Nothing;
   std::size_t put = 0;
   const int error = writeAt(handle_, blockStart_, std::span<const std::byte>(block_).first(blockBytes_), put);
+  checksumPassed(blockStart_, std::span<const std::byte>(block_).first(put), true);
   position_ = blockStart_ + static_cast<std::int64_t>(put);
   writeBack(blockStart_, position_);
   stoppedTransferBytes_ = 0;
@@ -311,6 +338,18 @@ int flushFile(int handle, std::int32_t& stoppedTransfer) {
 bool takeReadAhead(int handle, std::span<std::byte> buffer) {
   BufferedFile* file = bufferedFile(handle);
   return file != nullptr && file->takeReadAhead(buffer);
+}
+
+bool keepTransferChecksum(int handle) {
+  BufferedFile* file = bufferedFile(handle);
+  if (file == nullptr) return false;
+  file->keepChecksum();
+  return true;
+}
+
+bool transferChecksum(int handle, ContentChecksum& sum) {
+  const BufferedFile* file = bufferedFile(handle);
+  return file != nullptr && file->checksum(sum);
 }
 
 void forgetBufferedFile(int handle) {

@@ -13,6 +13,7 @@
 // Once open, such a handle is used through the routines of file_io.h, which pass its transfers
 // through its buffer; closeFile sends what is held (dropping a failure: flush first to see it).
 
+#include "platform/content_checksum.h"
 #include "platform/disk_flusher.h"
 #include "platform/file_io.h"
 
@@ -61,6 +62,14 @@ class BufferedFile {
   int flush();
   // After a failed flush: the byte count of the caller's transfer in which the system stopped.
   std::int32_t stoppedTransferBytes() const { return stoppedTransferBytes_; }
+  // From now on (before the first transfer) the checksum of the file's bytes from its start is
+  // taken as they pass between the block (or the caller's buffer, for a large transfer) and the
+  // system, in the same pass: read ahead, or sent.
+  void keepChecksum();
+  // The checksum of the bytes from the file's start that passed in order (a block read again, or
+  // bytes passed over by a seek, add nothing: its byte count then falls short of the file's). False
+  // when none is kept, or once a write went back over bytes it covers.
+  bool checksum(ContentChecksum& sum) const;
 
  private:
   enum class Holding { Nothing, ReadAhead, Writes };
@@ -69,6 +78,8 @@ class BufferedFile {
   void startHeldWrites();
   // Reads a block at the position; the bytes it got stay, with the error that ended it.
   void fill();
+  // The bytes that just passed to or from the system at the position, for the checksum kept.
+  void checksumPassed(std::int64_t position, std::span<const std::byte> bytes, bool written);
   // Sends what was just written from from to to on towards the disk once its run is long enough.
   void writeBack(std::int64_t from, std::int64_t to);
   // The bytes of the read-ahead block from the position on (empty when it holds none there).
@@ -96,6 +107,8 @@ class BufferedFile {
   // Made once kDiskFlushRunBytes have been handed on: flushes them to disk behind the writer.
   std::unique_ptr<DiskFlusher> diskFlusher_;
   std::int64_t handedOnBytes_ = 0;  // since the last flush behind the writer was asked for
+  std::unique_ptr<RunningChecksum> checksum_;  // none unless kept
+  bool checksumBroken_ = false;                // a write went back over bytes it covers
 };
 
 // Opens a file as openFile does and gives its handle a buffer.
@@ -117,6 +130,10 @@ bool takeReadAhead(int handle, std::span<std::byte> buffer);
 // stoppedTransfer receives the byte count of the caller's transfer in which the system stopped
 // (what an unbuffered write would have failed in); 0 otherwise.
 int flushFile(int handle, std::int32_t& stoppedTransfer);
+
+// BufferedFile::keepChecksum and checksum for the handle's buffer; false for a handle without one.
+bool keepTransferChecksum(int handle);
+bool transferChecksum(int handle, ContentChecksum& sum);
 
 // Gives up the handle's buffer after sending what it holds (closeFile calls it).
 void forgetBufferedFile(int handle);

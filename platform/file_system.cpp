@@ -108,8 +108,8 @@ int fileIdentity(const std::string& name, FileIdentity& identity) {
   identity.device = static_cast<std::uint64_t>(status.st_dev);
   identity.inode = static_cast<std::uint64_t>(status.st_ino);
   identity.size = static_cast<std::int64_t>(status.st_size);
-  identity.modifiedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
-  identity.modifiedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+  identity.changedSeconds = static_cast<std::int64_t>(status.st_ctim.tv_sec);
+  identity.changedNanoseconds = static_cast<std::int64_t>(status.st_ctim.tv_nsec);
   return 0;
 }
 
@@ -156,7 +156,7 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 
 int addSecondName(const std::string& file, const std::string& secondName) {
   if (fileSystemCalls().link(file.c_str(), secondName.c_str()) == 0) return 0;
-  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV) return errno;
   const std::string work = secondName + ".orva-copy-" + std::to_string(::getpid());
   ::unlink(work.c_str());  // one a killed run of this process number left
   int error = copyFlushed(file, work);

@@ -21,14 +21,17 @@ struct FileFacts {
 int fileFacts(const std::string& name, FileFacts& facts);
 
 // Which file a name leads to (links followed) and the state it is in: device and inode, size, and
-// last change to the nanosecond. Two identities of one name differ once another file has taken the
-// name (renamed over it), or the file was cut or written; a file only read or opened keeps it.
+// the time of its last change (the status change time, ctime, to the nanosecond: every write,
+// cut, rename, new name or change of its times or permissions moves it on, and no ordinary program
+// can set it back, as `touch -r` sets back the time of the last write). Two identities of one name
+// differ once another file has taken the name (renamed over it), or the file was cut, written or
+// touched; a file only read or opened keeps it.
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::int64_t size = 0;
-  std::int64_t modifiedSeconds = 0;
-  std::int64_t modifiedNanoseconds = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
   bool known() const { return inode != 0; }
   bool sameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
   bool operator==(const FileIdentity&) const = default;
@@ -54,9 +57,10 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 
 // Gives a file a second name beside the first; fails with EEXIST, changing nothing, when that
 // name exists. A hard link: no byte is copied, and the file never stops bearing its first name.
-// Where the file system has no hard links, a copy made whole under a work name and flushed to disk
-// takes the second; the error of a copy that fails is the failed step's own (ENOSPC for a full
-// disk), and the work name is removed.
+// Where no hard link can be made (a file system without them, or a second name on another file
+// system than the file's: a link into another disk), a copy made whole under a work name and
+// flushed to disk takes the second; the error of a copy that fails is the failed step's own
+// (ENOSPC for a full disk), and the work name is removed.
 int addSecondName(const std::string& file, const std::string& secondName);
 
 // Copies a file, replacing an existing target.

@@ -17,6 +17,8 @@
 #include "util/interrupt.h"
 #include "util/library_messages.h"
 
+#include <filesystem>
+
 namespace orva {
 namespace {
 
@@ -108,6 +110,13 @@ void Shell::StartBatchProcess() {
   StepCount = 0;
   for (const std::string& report : result.reports) LibMessage(report);
   for (const std::string& note : result.notes) LibMessage(note);
+  // A save cancelled at its question (or failed, after its own message) leaves the results in
+  // memory only.
+  if (result.saveFailed) {
+    LibMessage("The batch run stopped: its results were not saved to " +
+               std::filesystem::path(databaseFileOf(Database)).filename().string() +
+               ". They are in the open database; File > Save writes them.");
+  }
   WindowChoose(kRootWindow);
   RedrawMapWindow(Database, MapFrame);
   EndHandler();

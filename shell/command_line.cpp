@@ -139,8 +139,9 @@ void Shell::loadCommandLineDatabase(const std::string& argument) {
 // The USF file's soundings become a database named after the file (its name up to the first "."),
 // written beside it into the file named after the USF file's whole name (databaseFileOfImport), so
 // that "LINE_A.USF" and "LINE_B.USF" never share one. A database already in that file is never
-// lost: a person is asked first (Cancel keeps it and imports nothing); an unattended run keeps it
-// as a backup, which its log names once the new database is written. A database that cannot be written ends an unattended
+// lost: a person is asked first (Cancel keeps it and imports nothing; OK keeps it as a backup, as
+// the save's check does after any question); an unattended run keeps it as a backup, which its log
+// names once the new database is written. A database that cannot be written ends an unattended
 // run before it starts, notStarted saying why.
 void Shell::importCommandLineUsfFile(const std::string& argument, std::string& notStarted) {
   const std::filesystem::path file = fromLaunchFolder(LaunchFolder, argument);
@@ -175,7 +176,7 @@ void Shell::importCommandLineUsfFile(const std::string& argument, std::string& n
   DatabaseSave save;
   bool cancel = true;
   SaveDatabase(View, Database, MapFrame, InversionParameters,
-               unattendedLog_ == nullptr ? OtherDatabaseFile::kReplace : OtherDatabaseFile::kKeepAsBackup, save, cancel);
+               unattendedLog_ == nullptr ? OtherDatabaseFile::kAskedBefore : OtherDatabaseFile::kKeepAsBackup, save, cancel);
   const bool unattended = !trimmedText(unattendedWord(commandArgument(2))).empty();
   if (unattendedLog_ != nullptr && !save.written) {
     emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));

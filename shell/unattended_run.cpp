@@ -167,12 +167,16 @@ void Shell::RunUnattended() {
     // Another database of its name (one opened as "DB.OVP.bak" saves as DB.OVP) is kept as a backup;
     // the database's own file, replaced, cut or written by another program during the run, is left
     // as it is, and the run's result is written beside it: the database was not written into its
-    // file, and the run ends so.
+    // file, and the run ends so, its line on standard error naming what became of the database.
     DatabaseSave written;
     bool cancel = true;
     SaveDatabase(View, Database, MapFrame, InversionParameters, OtherDatabaseFile::kKeepAsBackup, written, cancel);
-    if (cancel) status = kExitDatabaseNotWritten;
-    log.closingLine(databaseSaveLine(written));
+    const std::string saved = databaseSaveLine(written);
+    if (cancel) {
+      status = kExitDatabaseNotWritten;
+      summary += (summary.empty() ? "" : "; ") + saved;
+    }
+    log.closingLine(saved);
   } else {
     log.closingLine("The database was not written");
   }

@@ -78,11 +78,11 @@ class BatchRun : public testing_support::RunFolderTest {
                                        ++r.writes;
                                        if (failWrites) return false;
                                        // Each run writes the database's file over what an earlier
-                                       // run of another copy of it wrote there.
+                                       // run of another copy of it wrote there (kept as a backup).
                                        bool cancel = true;
                                        DatabaseSave save;
-                                       SaveDatabase(view, database, mapFrame, controls, OtherDatabaseFile::kReplace,
-                                                    save, cancel);
+                                       SaveDatabase(view, database, mapFrame, controls,
+                                                    OtherDatabaseFile::kAskedBefore, save, cancel);
                                        return !cancel;
                                      }});
     r.file = testing_support::fileContent(fs::current_path() / (database.DatabaseName.str() + ".OVP"));

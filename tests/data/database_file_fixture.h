@@ -88,18 +88,20 @@ inline void makeFullDatabase(SoundingDatabase& database, PlotFrame& mapFrame) {
 
 // Saves a database of the named soundings under the database's name (its file "<name>.OVP" in the
 // current folder) as the command "SAVE" does, a database file of that name being an earlier save
-// of the same database (replaced without a question); the cancel flag.
+// of the same database (its own file, of a state it does not know: replaced without a question);
+// the cancel flag.
 inline bool saveDatabaseNamed(const char* name, std::initializer_list<const char*> soundings) {
   SoundingDatabase database;
   resetDocumentState(database);
   addNamedSoundings(database, soundings);
   database.DatabaseName = name;
+  database.OwnFile = std::filesystem::absolute(std::string(name) + ".OVP").lexically_normal().string();
   PlotFrame mapFrame{};
   InversionControls controls{};
   bool cancel = false;
   WindowlessView view;
   DatabaseSave save;
-  SaveDatabase(view, database, mapFrame, controls, OtherDatabaseFile::kReplace, save, cancel);
+  SaveDatabase(view, database, mapFrame, controls, OtherDatabaseFile::kAsk, save, cancel);
   return cancel;
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orva {
@@ -136,10 +137,29 @@ TEST_F(DatabaseFileTest, ADatabaseSavesIntoItsFileUntilRenamedAndAsksBeforeItRep
   EXPECT_EQ(fileContent(file("A.v2.OVP")), own) << "the file it was read from is left as it was";
 }
 
+// The system's clock for file times moves on in ticks of some milliseconds: waits until a file
+// changed now would show another change time than the file has.
+void waitForTheNextFileTimeTick(const std::filesystem::path& file) {
+  struct stat was {};
+  ASSERT_EQ(::stat(file.c_str(), &was), 0);
+  const std::filesystem::path probe = file.parent_path() / "tick.probe";
+  for (int tries = 0; tries < 1000; ++tries) {
+    writeWholeFile(probe, "");
+    struct stat now {};
+    ASSERT_EQ(::stat(probe.c_str(), &now), 0);
+    std::filesystem::remove(probe);
+    if (now.st_ctim.tv_sec != was.st_ctim.tv_sec || now.st_ctim.tv_nsec != was.st_ctim.tv_nsec) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  FAIL() << "the file times did not move on";
+}
+
 // What counts as a change of the database's own file between its reading and a save: another file
-// renamed over it, a cut, a write (its time moved on, its size the same), but not a read, nor the
-// database's own save. A file gone since is written anew without a question. The question names
-// what became of the file; Cancel leaves it as it is.
+// renamed over it, a cut, a write (its size the same, also when the time of its last write is set
+// back as `touch -r` sets it: the time of its last change moves on all the same), but not a read,
+// nor the database's own save, nor a change of its times alone (a touch, the same bytes written
+// again: its bytes those the database wrote). A file gone since is written anew without a question.
+// The question names what became of the file; Cancel leaves it as it is.
 TEST_F(DatabaseFileTest, ASaveAsksOnlyWhenItsFileIsNoLongerTheOneItReadOrWrote) {
   struct Row {
     const char* name;
@@ -164,6 +184,17 @@ TEST_F(DatabaseFileTest, ASaveAsksOnlyWhenItsFileIsNoLongerTheOneItReadOrWrote) 
          writeWholeFile(f, bytes);
          std::filesystem::last_write_time(f, time + std::chrono::seconds(1));
        },
+       nullptr},
+      {"touched", [](const std::filesystem::path& f) { std::filesystem::last_write_time(f, std::filesystem::file_time_type::clock::now()); },
+       nullptr},
+      {"other bytes of its size written, the time of its last write set back",
+       [](const std::filesystem::path& f) {
+         std::string bytes = fileContent(f);
+         const auto time = std::filesystem::last_write_time(f);
+         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+         writeWholeFile(f, bytes);
+         std::filesystem::last_write_time(f, time);
+       },
        "it was written to"},
   };
   ASSERT_FALSE(testing_support::saveDatabaseNamed("AREA1", {"A", "B"}));
@@ -173,6 +204,7 @@ TEST_F(DatabaseFileTest, ASaveAsksOnlyWhenItsFileIsNoLongerTheOneItReadOrWrote) 
     resetDocumentState(database);
     ASSERT_FALSE(load(database, mapFrame_, "AREA1.OVP"));
     ASSERT_FALSE(save(database, mapFrame_)) << "its own file, as it was: no question";
+    waitForTheNextFileTimeTick(file("AREA1.OVP"));
     row.change(file("AREA1.OVP"));
     const bool there = std::filesystem::exists(file("AREA1.OVP"));
     const std::string before = there ? fileContent(file("AREA1.OVP")) : std::string();

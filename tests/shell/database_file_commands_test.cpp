@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/other_file_system.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/window/menus.h"
@@ -490,6 +491,142 @@ TEST_F(DatabaseFileCommands, RootSaveOverItsFileChangedOnDiskAsksAndKeepsWhatThe
   }
 }
 
+// The five soundings of LINEDB opened as the file `opened` (DB.OVP, which may be a link to `file`),
+// sounding 3 edited to value; then another program renames the example database (`examples`) over
+// `file`. What `file` holds then.
+std::string openEditAndReplaceOnDisk(ScriptedSession& session, StandardDialogScript& files, const fs::path& opened,
+                                     const fs::path& file, float value, const fs::path& examples) {
+  files.chooseFiles({opened.string()});
+  EXPECT_TRUE(session.choose(kFileOpen, kRootWindow));
+  EXPECT_EQ(session.shell().Database.NumSoundings, kFixtureSoundings);
+  session.shell().Database.Soundings(3).VOLTS(1, 1) = value;
+  session.shell().Database.Saved = false;
+  const fs::path incoming = file.parent_path() / "incoming.tmp";
+  fs::copy_file(examples, incoming);
+  fs::rename(incoming, file);
+  return fileContent(file);
+}
+
+// Save As replaces a file only after the check every save makes, though its dialog has asked
+// whether to replace it: LINEDB's five soundings opened as DB.OVP, one edited; File > Save As (or
+// File > Save answered No: save under another name) chooses in its dialog a file that another
+// program changed since (the example database renamed over DB.OVP) or another database
+// (OTHER.OVP), and the dialog's own question about replacing it is answered Yes (the script's
+// choice). What that file held is kept as <file>.bak, and the file holds the database. Save As over
+// its own file as it was keeps nothing.
+TEST_F(DatabaseFileCommands, SaveAsOverAFileThatIsNotItsOwnAsItWasKeepsThatFileAsABackupFirst) {
+  struct Row {
+    const char* name;
+    bool saveFirst;      // File > Save answered No, else File > Save As
+    bool changeOnDisk;   // the example database renamed over DB.OVP
+    const char* chosen;  // in the Save As dialog
+    const char* backup;  // nullptr: none
+  };
+  const Row rows[] = {
+      {"Save, No, Save As to the changed file", true, true, "DB.OVP", "DB.OVP.bak"},
+      {"Save As to its own file changed on disk", false, true, "DB.OVP", "DB.OVP.bak"},
+      {"Save As to another database's file", false, false, "OTHER.OVP", "OTHER.OVP.bak"},
+      {"Save As to its own file as it was", false, false, "DB.OVP", nullptr},
+  };
+  const std::string line = fileContent(file("LINEDB.OVP"));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const char* left : {"DB.OVP", "DB.OVP.bak", "OTHER.OVP", "OTHER.OVP.bak"}) fs::remove(file(left));
+    testing_support::writeWholeFile(file("DB.OVP"), line);
+    fs::copy_file(exampleDatabase, file("OTHER.OVP"));
+    shell().Database.Saved = true;  // the edit a row before left unsaved is given up
+    if (row.changeOnDisk) {
+      openEditAndReplaceOnDisk(session, files, file("DB.OVP"), file("DB.OVP"), 4321.0f, exampleDatabase);
+    } else {
+      files.chooseFiles({file("DB.OVP")});
+      ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+      shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+      shell().Database.Saved = false;
+    }
+    const std::string replaced = fileContent(file(row.chosen));
+    const std::size_t shownBefore = session.boxTexts().size();
+    const std::size_t dialogsBefore = files.fileDialogs().size();
+    files.chooseFiles({file(row.chosen)});
+    if (row.saveFirst) session.boxes.answer(kAnswerNo);
+    ASSERT_TRUE(session.choose(row.saveFirst ? kSave : kFileSaveAs, kRootWindow));
+    EXPECT_EQ(boxTextsAfter(session, shownBefore).size(), row.saveFirst ? 1u : 0u) << "Save's question alone";
+    ASSERT_EQ(files.fileDialogs().size(), dialogsBefore + 1);
+    EXPECT_TRUE(files.fileDialogs().back().confirmReplace) << "the dialog asks before it replaces a file";
+    if (row.backup != nullptr) {
+      EXPECT_TRUE(fileContent(file(row.backup)) == replaced) << "what the file held, byte for byte";
+    } else {
+      EXPECT_FALSE(fs::exists(file("DB.OVP.bak")));
+    }
+    EXPECT_EQ(databaseIn(file(row.chosen)), (HeldDatabase{{"S1", "S2", "S3", "S4", "S5"}, 4321.0f}));
+    EXPECT_TRUE(shell().Database.Saved);
+  }
+}
+
+// DB.OVP on a file system of its own (tmpfs), or a link from one file system to a file on another
+// (either way), opened and edited; then another program renames the example database over the
+// file. File > Save asks, and its Yes keeps what the file holds as DB.OVP.bak beside the name
+// opened (a copy where no second name of the file can be made there) and writes the database into
+// the file the name leads to; the link stays.
+TEST_F(DatabaseFileCommands, YesKeepsTheChangedFileAsABackupOnTmpfsAndAcrossFileSystems) {
+  const testing_support::FolderOnAnotherFileSystem tmpfs(session.folder());
+  if (tmpfs.path().empty()) GTEST_SKIP() << testing_support::kNoOtherFileSystem;
+  struct Row {
+    const char* name;
+    fs::path opened;  // DB.OVP
+    fs::path file;    // the file it leads to
+  };
+  const fs::path here = session.folder();
+  const fs::path there = tmpfs.path();
+  const Row rows[] = {
+      {"on tmpfs", there / "DB.OVP", there / "DB.OVP"},
+      {"a link from another disk into tmpfs", here / "DB.OVP", there / "TARGET.OVP"},
+      {"a link on tmpfs into another disk", there / "DB.OVP", here / "TARGET.OVP"},
+  };
+  const std::string line = fileContent(file("LINEDB.OVP"));
+  float value = 1000.0f;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const fs::path& side : {here, there}) {
+      for (const char* left : {"DB.OVP", "DB.OVP.bak", "TARGET.OVP"}) fs::remove(side / left);
+    }
+    testing_support::writeWholeFile(row.file, line);
+    if (row.opened != row.file) fs::create_symlink(row.file, row.opened);
+    shell().Database.Saved = true;
+    value += 1.0f;
+    const std::string onDisk = openEditAndReplaceOnDisk(session, files, row.opened, row.file, value, exampleDatabase);
+    const std::size_t shownBefore = session.boxTexts().size();
+    session.boxes.answer(kAnswerOk);
+    ASSERT_TRUE(session.choose(kSave, kRootWindow));
+    EXPECT_EQ(boxTextsAfter(session, shownBefore),
+              std::vector<std::string>{changedFileQuestion("DB.OVP", "another file took its place", "DB.OVP.bak")});
+    const fs::path backup = row.opened.parent_path() / "DB.OVP.bak";
+    EXPECT_TRUE(fileContent(backup) == onDisk) << "what the file held, byte for byte";
+    EXPECT_EQ(databaseIn(row.file), (HeldDatabase{{"S1", "S2", "S3", "S4", "S5"}, value}));
+    EXPECT_EQ(fs::is_symlink(row.opened), row.opened != row.file) << "a link stays a link";
+    EXPECT_TRUE(shell().Database.Saved);
+  }
+}
+
+// Yes to the question about DB.OVP changed on disk, given once another program has removed the
+// file while the question was up: there is nothing left to keep, and the database is written.
+TEST_F(DatabaseFileCommands, YesToAChangedFileRemovedWhileTheQuestionWasUpWritesTheDatabase) {
+  testing_support::writeWholeFile(file("DB.OVP"), fileContent(file("LINEDB.OVP")));
+  openEditAndReplaceOnDisk(session, files, file("DB.OVP"), file("DB.OVP"), 4321.0f, exampleDatabase);
+  std::vector<std::string> shown;
+  MessageBoxHandler script = setMessageBoxHandler([&](const MessageBoxRequest& box) {
+    shown.push_back(box.text);
+    fs::remove(file("DB.OVP"));
+    return kAnswerOk;
+  });
+  const bool chosen = session.choose(kSave, kRootWindow);
+  setMessageBoxHandler(std::move(script));
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(shown, std::vector<std::string>{changedFileQuestion("DB.OVP", "another file took its place", "DB.OVP.bak")});
+  EXPECT_FALSE(fs::exists(file("DB.OVP.bak")));
+  EXPECT_EQ(databaseIn(file("DB.OVP")), (HeldDatabase{{"S1", "S2", "S3", "S4", "S5"}, 4321.0f}));
+  EXPECT_TRUE(shell().Database.Saved);
+}
+
 // DB1 (soundings S1..S5) opened at start with its sounding S2 in the sounding window; before each
 // road that saves it over its file, another program renames the example database over DB1.OVP and
 // sounding S3 is edited. Every road puts the one question before it writes; Yes keeps the example
@@ -553,6 +690,28 @@ TEST_F(DatabaseFileChangedOnDisk, EveryRoadThatSavesOverItAsksFirstAndYesKeepsIt
     EXPECT_TRUE(fileContent(backup) == onDisk) << "what DB1.OVP held, byte for byte";
     EXPECT_EQ(databaseIn(database), (HeldDatabase{{"S1", "S2", "S3", "S4", "S5"}, value}));
   }
+}
+
+// Calculate > Start Batch Process on all soundings (the open sounding in step: stored without a
+// question) while another program has renamed the example database over DB1.OVP: the batch run's
+// save asks before it writes, and Cancel leaves DB1.OVP as the other program left it. The run
+// stops there and says that its results were not saved.
+TEST_F(DatabaseFileChangedOnDisk, ABatchRunWhoseSaveIsCancelledSaysItsResultsWereNotSaved) {
+  const fs::path database = session.folder() / "DB1.OVP";
+  fs::copy_file(exampleDatabase, session.folder() / "incoming.tmp");
+  fs::rename(session.folder() / "incoming.tmp", database);
+  const std::string onDisk = fileContent(database);
+  constexpr int kBatchInverseChoice = 1316;
+  session.dialogs.next().choose(kBatchInverseChoice, testing_support::kAllSoundingsItem).press(kDialogButtonOk);
+  session.boxes.answer(kAnswerCancel);
+  ASSERT_TRUE(session.choose(testing_support::kStartBatchProcess, kRootWindow));
+  EXPECT_EQ(session.boxTexts(),
+            (std::vector<std::string>{changedFileQuestion("DB1.OVP", "another file took its place", "DB1.OVP.bak"),
+                                      "The batch run stopped: its results were not saved to DB1.OVP. They are in the "
+                                      "open database; File > Save writes them."}));
+  EXPECT_TRUE(fileContent(database) == onDisk) << "left as the other program left it";
+  EXPECT_FALSE(fs::exists(session.folder() / "DB1.OVP.bak"));
+  EXPECT_FALSE(session.shell().Database.Saved);
 }
 
 class DatabaseSavedWhereItWasOpened : public ::testing::Test {

@@ -427,7 +427,8 @@ TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseO
 
 // Another program at work on the database file while an unattended run goes on: when the run
 // writes the log line that begins with trigger(), the file named database() gets replacement()
-// renamed over it or, when that is empty, is cut to 0 bytes. Once.
+// renamed over it or, when that is empty, is cut to 0 bytes; or, when command() is not empty, a
+// shell run as a process of its own does what that command says. Once.
 struct ChangedAtLogLine {
   static std::string& trigger() {
     static std::string line;
@@ -441,13 +442,18 @@ struct ChangedAtLogLine {
     static std::string file;
     return file;
   }
+  static std::string& command() {
+    static std::string words;
+    return words;
+  }
   static platform::FileSystemCalls calls() {
     platform::FileSystemCalls changing = platform::systemFileCalls();
     changing.write = [](int handle, const void* data, size_t count) {
       if (!trigger().empty() && std::string_view(static_cast<const char*>(data), count).starts_with(trigger())) {
         trigger().clear();
-        const int changed = replacement().empty() ? ::truncate(database().c_str(), 0)
-                                                  : ::rename(replacement().c_str(), database().c_str());
+        const int changed = !command().empty()        ? std::system(command().c_str())
+                            : replacement().empty() ? ::truncate(database().c_str(), 0)
+                                                    : ::rename(replacement().c_str(), database().c_str());
         if (changed != 0) ::_exit(kChangeFailed);
       }
       return ::write(handle, data, count);
@@ -523,6 +529,79 @@ TEST_F(ProgramExitTest, ADatabaseFileChangedDuringAnUnattendedRunIsLeftAsItIsAnd
     std::set<std::string> left = row.left;
     left.insert({"EXAMPLES.OVP", "EXAMPLES.new.OVP", "EXAMPLES.LOG"});
     EXPECT_EQ(workFolderNames(), left);
+  }
+}
+
+// `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT` while another program (a shell, started when the
+// run log gets SMOOTH's line) does to EXAMPLES.OVP what backup, sync and editing programs do. When
+// it only touched the file, or wrote the same bytes into it again, the run saves over it as its own
+// file and ends with status 0. When it wrote other bytes in place, keeping the size, and set the
+// time of the last write back (touch -r), or put a folder or a named pipe in its place, the run
+// leaves it as it is, writes its result beside it as EXAMPLES.new.OVP, names that file in its log
+// and in its line on standard error, and ends with status 6.
+TEST_F(ProgramExitTest, AnUnattendedRunSavesOverItsFileOnlyWhileItHoldsTheBytesTheRunRead) {
+  struct Row {
+    const char* name;
+    std::string command;  // run in the work folder
+    const char* how;      // what became of the file, in the log; nullptr: saved over it
+  };
+  const std::vector<Row> rows = {
+      {"touched", "touch EXAMPLES.OVP", nullptr},
+      {"the same bytes written again", "cat EXAMPLES.OVP > copy.tmp && cat copy.tmp > EXAMPLES.OVP && rm copy.tmp",
+       nullptr},
+      {"other bytes of its size written in place, the time of its last write set back",
+       "touch -r EXAMPLES.OVP time.tmp && printf XXXX | dd of=EXAMPLES.OVP bs=1 seek=8 conv=notrunc status=none && "
+       "touch -r time.tmp EXAMPLES.OVP && rm time.tmp",
+       "it was written to"},
+      {"a folder in its place", "rm EXAMPLES.OVP && mkdir EXAMPLES.OVP", "a folder took its place"},
+      {"a named pipe in its place", "rm EXAMPLES.OVP && mkfifo EXAMPLES.OVP", "a named pipe took its place"},
+  };
+  const std::string examples = fileContent(testing_support::exampleDatabaseFile());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const auto& entry : std::filesystem::directory_iterator(work())) std::filesystem::remove(entry.path());
+    testing_support::writeWholeFile(work() / "EXAMPLES.OVP", examples);
+    const auto written = std::filesystem::last_write_time(work() / "EXAMPLES.OVP");
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      enterChildEnvironment(nullptr, nullptr);
+      if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
+      ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
+      ChangedAtLogLine::command() = "cd " + work().string() + " && " + row.command;
+      platform::fileSystemCalls() = ChangedAtLogLine::calls();
+      testing_support::exitChildProcess(
+          runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
+    }
+    const Ending ending = waitForChild(child);
+    const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
+    ASSERT_FALSE(lines.empty()) << errors();
+    const std::filesystem::path result = work() / (row.how == nullptr ? "EXAMPLES.OVP" : "EXAMPLES.new.OVP");
+    SoundingDatabase database;
+    ASSERT_TRUE(readBack(result, database));
+    ASSERT_EQ(database.NumSoundings, 7);
+    for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 5) << k;
+    if (row.how == nullptr) {
+      EXPECT_EQ(ending.status, 0) << errors();
+      EXPECT_THAT(lines, ::testing::Contains("Database written: EXAMPLES.OVP"));
+      EXPECT_EQ(workFolderNames(), (std::set<std::string>{"EXAMPLES.OVP", "EXAMPLES.LOG"}));
+      continue;
+    }
+    EXPECT_EQ(ending.status, kExitDatabaseNotWritten) << errors();
+    const std::string fate = "Database written: EXAMPLES.new.OVP, beside EXAMPLES.OVP, which another program "
+                             "changed during the run (" + std::string(row.how) + ") and which was left as it is";
+    EXPECT_THAT(lines, ::testing::Contains(fate));
+    EXPECT_THAT(errors(), ::testing::HasSubstr(fate + "; ")) << "the line on standard error names it too";
+    EXPECT_THAT(errors(), ::testing::HasSubstr("status 6; log EXAMPLES.LOG"));
+    EXPECT_EQ(workFolderNames(), (std::set<std::string>{"EXAMPLES.OVP", "EXAMPLES.new.OVP", "EXAMPLES.LOG"}));
+    const std::filesystem::path left = work() / "EXAMPLES.OVP";
+    if (std::filesystem::is_regular_file(left)) {
+      std::string edited = examples;
+      edited.replace(8, 4, "XXXX");
+      EXPECT_TRUE(fileContent(left) == edited) << "left as the other program left it";
+      EXPECT_EQ(std::filesystem::last_write_time(left), written) << "its time of the last write set back";
+    }
   }
 }
 

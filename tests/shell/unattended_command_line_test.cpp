@@ -30,6 +30,7 @@
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
+#include "tests/support/other_file_system.h"
 #include "tests/support/rise_and_decay_response.h"
 #include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/second_file_system.h"
@@ -180,6 +181,49 @@ TEST_F(UnattendedCommandLine, AUsfImportKeepsTheDatabaseOfItsNameAsABackupTheLog
   SoundingDatabase database;
   ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "LINE1.OVP"));
   EXPECT_EQ(database.NumSoundings, 2);
+}
+
+// `orva S.USF EXIT` where S.OVP holds another database and lies on a file system of its own
+// (tmpfs), or is a link from one file system to a file on another (either way). Where no second
+// name of that file can be made beside S.OVP, the backup S.OVP.bak is a copy, whole; the run goes
+// on and ends well, the link stays, and the file it leads to holds the import.
+TEST_F(UnattendedCommandLine, AUsfImportKeepsTheDatabaseAtItsNameAsABackupOnTmpfsAndAcrossFileSystems) {
+  const testing_support::FolderOnAnotherFileSystem tmpfs(work());
+  if (tmpfs.path().empty()) GTEST_SKIP() << testing_support::kNoOtherFileSystem;
+  struct Row {
+    const char* name;
+    fs::path opened;  // S.OVP, beside S.USF
+    fs::path file;    // the file it leads to
+  };
+  const fs::path here = work();
+  const fs::path there = tmpfs.path();
+  const Row rows[] = {
+      {"on tmpfs", there / "S.OVP", there / "S.OVP"},
+      {"a link from another disk into tmpfs", here / "S.OVP", there / "TARGET.OVP"},
+      {"a link on tmpfs into another disk", there / "S.OVP", here / "TARGET.OVP"},
+  };
+  const std::string other = fileContent(testing_support::exampleDatabaseFile());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const fs::path& side : {here, there}) {
+      for (const auto& entry : fs::directory_iterator(side)) fs::remove(entry.path());
+    }
+    const fs::path beside = row.opened.parent_path();
+    fs::copy_file(fs::absolute("fixtures/usf/hand_made.USF"), beside / "S.USF");
+    testing_support::writeWholeFile(row.file, other);
+    if (row.opened != row.file) fs::create_symlink(row.file, row.opened);
+    const std::vector<std::string> arguments = {(beside / "S.USF").string(), "EXIT"};
+    const ProgramEnding ending = run(arguments);
+    ASSERT_EQ(ending.status, 0) << errors();
+    expectRunLog(fileContent(beside / "S.LOG"), arguments, 0,
+                 {"S.OVP was there: kept as S.OVP.bak, the soundings of S.USF written as a new S.OVP",
+                  "Database written: S.OVP"});
+    EXPECT_TRUE(fileContent(beside / "S.OVP.bak") == other) << "the other database, byte for byte";
+    EXPECT_EQ(fs::is_symlink(row.opened), row.opened != row.file) << "a link stays a link";
+    SoundingDatabase database;
+    ASSERT_TRUE(testing_support::loadDatabaseFile(database, row.file));
+    EXPECT_EQ(database.NumSoundings, 2);
+  }
 }
 
 // The names the run log gives the files it says it wrote or kept: after "Database written: " and
