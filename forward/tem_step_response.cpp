@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "data/data_type.h"
+#include "forward/coincident_half_space_pair.h"
 #include "forward/tem_special_functions.h"
 
 namespace orva {
@@ -183,18 +184,22 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const bool coincident = sameDataType(std::string_view(record.DataType), kCoincidentLoopTEM);
   const bool layered = state.layers > 1 && !isUniform(state);
   KernelReference reference;
+  double firstLayerTop = 0.0;
   if (layered) {
     const double top = kHighestFrequencyFactor * r / state.thickness[0];
-    state.highestFrequency = std::min(top * top, state.highestFrequency);
+    firstLayerTop = std::min(top * top, state.highestFrequency);
+    state.highestFrequency = firstLayerTop;
     reference = referenceOf(state);
-    // The coincident loop's kernel has no closed form on a half-space: it is measured against the
-    // reference at every frequency; above the first layer's highest frequency it is the two
-    // half-spaces' difference, which tends to a constant (kCoincidentLimitKnee).
+    // The coincident loop's kernel is measured against the reference at every frequency; above the
+    // first layer's highest frequency it is the two half-spaces' difference, which tends to a
+    // constant (kCoincidentLimitKnee) and is read from its grid (forward/coincident_half_space_pair.h).
     if (coincident && reference.ratio != 1.0) {
       state.referenceRatio = reference.ratio;
       state.highestFrequency = std::numeric_limits<double>::infinity();
     }
   }
+  const bool halfSpacePairAbove = coincident && reference.ratio != 1.0;
+  const CoincidentHalfSpacePair& halfSpacePair = coincidentHalfSpacePair();
 
   const double tau = kTimeScalePerArea * r * r / rho1;
   const int samples = std::min(static_cast<int>(5.0 * std::log(tHigh / tLow) + 0.5) + 2, capacity - 1);
@@ -202,8 +207,16 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const double knee = kCoincidentLimitKnee / reference.ratio;
   const double latest = tHigh / tau;
   auto kernel = [&](double b) {
+    if (!coincident) {
+      state.tolerance = kernelTolerance(b, latest);
+      return centralKernel(state, reference, b);
+    }
+    const double step = limit * b * b / (b * b + knee * knee);
+    if (halfSpacePairAbove && b > firstLayerTop && halfSpacePair.covers(reference.ratio, b)) {
+      return halfSpacePair(reference.ratio, b) - step;
+    }
     state.tolerance = kernelTolerance(b, latest);
-    return coincident ? CoincidentKernel(state, b) - limit * b * b / (b * b + knee * knee) : centralKernel(state, reference, b);
+    return CoincidentKernel(state, b) - step;
   };
   ResetFilterCache(work.filterCache);
   double scaledTime = latest;
