@@ -198,8 +198,7 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
       state.highestFrequency = std::numeric_limits<double>::infinity();
     }
   }
-  const bool halfSpacePairAbove = coincident && reference.ratio != 1.0;
-  const CoincidentHalfSpacePair& halfSpacePair = coincidentHalfSpacePair();
+  const CoincidentHalfSpacePair* halfSpacePair = coincident && reference.ratio != 1.0 ? &coincidentHalfSpacePair() : nullptr;
 
   const double tau = kTimeScalePerArea * r * r / rho1;
   const int samples = std::min(static_cast<int>(5.0 * std::log(tHigh / tLow) + 0.5) + 2, capacity - 1);
@@ -212,8 +211,8 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
       return centralKernel(state, reference, b);
     }
     const double step = limit * b * b / (b * b + knee * knee);
-    if (halfSpacePairAbove && b > firstLayerTop && halfSpacePair.covers(reference.ratio, b)) {
-      return halfSpacePair(reference.ratio, b) - step;
+    if (halfSpacePair != nullptr && b > firstLayerTop && halfSpacePair->covers(reference.ratio, b)) {
+      return (*halfSpacePair)(reference.ratio, b) - step;
     }
     state.tolerance = kernelTolerance(b, latest);
     return CoincidentKernel(state, b) - step;
