@@ -25,8 +25,8 @@
 //   towards 0, so their truncation errors fall from about tol/10 to tol/1000.
 // - Known tails: a direction whose last four terms fall by such a ratio ends as soon as the drift of
 //   its ratios, taken ten times over as the most the ratio may still move, changes the remainder by
-//   less than that share of the threshold, even while its terms are above the threshold (up to a
-//   hundred times, where such a tail is looked for): late in a
+//   less than that share of the threshold, even while its terms are above the threshold (up to
+//   twenty times, where such a tail is looked for): late in a
 //   decay the cosine sum is a remainder of 1e-5 of its largest terms, and its terms below the first
 //   frequencies fall by e^-0.6 a step to the last digit for decades, each step a Hankel transform.
 //
@@ -102,7 +102,7 @@ inline constexpr WalkRules kTemWalkRules{.confirmWithFinalSum = true, .addGeomet
 inline constexpr double kGeometricTailLargestRatio = 0.9;
 inline constexpr double kGeometricTailRatioSpread = 0.05;
 inline constexpr double kTailDriftSafety = 10.0;
-inline constexpr double kKnownTailReach = 100.0;  // times the threshold: a known tail is looked for below it
+inline constexpr double kKnownTailReach = 20.0;  // times the threshold: a known tail is looked for below it
 
 // termAt(index, lambda) returns W_index * K(lambda) for the filter (half) in use, of `points`
 // weights. With rules.stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
@@ -116,7 +116,7 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     double lambda;
     double factor;
     int delta;
-    int untestedSteps;
+    int untestedSteps;             // counted down to 0 by the steps before the first test
     std::array<Value, 4> terms{};  // the last four tested terms, the latest first
     int tested = 0;
     bool pastEdge = false;
@@ -154,9 +154,7 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
   // A steady geometric tail known well enough: its ratios' drift over the last three steps, taken
   // as the most the ratio still moves, changes the remainder t r / (1 - r) by less than the share
   // of the threshold that a direction without a tail walks to.
-  // Out of line, and the step below inline: the step runs for every term of every walk, and the
-  // compiler left it out of line beside this rarely reached test, a tenth more instructions a walk.
-  auto tailIsKnown = [&](const Direction& d, double threshold) __attribute__((noinline)) {
+  auto tailIsKnown = [&](const Direction& d, double threshold) {
     if constexpr (std::is_same_v<Value, double>) {
       Value tail{};
       if (d.tested < 4 || !geometricTail(d, tail)) return false;
@@ -170,20 +168,25 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
       return false;
     }
   };
-  auto isFinished = [&](const Direction& d, double threshold) {
-    const double latest = termSize(d.terms[0]);
-    // Every way to finish needs the latest term below the reach (at least the threshold itself).
-    if (!(latest < kKnownTailReach * threshold) || !(latest < std::abs(tol * largest))) return false;
+  // The finish test past its first question, out of line: every tested step of every walk asks
+  // that one (inline below), few get further; inline, the test had made the compiler leave the step
+  // itself out of line, a tenth more instructions a walk.
+  auto finishes = [&](const Direction& d, double threshold) __attribute__((noinline)) {
     if (rules.addGeometricTails && tailIsKnown(d, threshold)) return true;
     if (!allBelow(d, threshold)) return false;
     Value tail{};
     return !rules.addGeometricTails || geometricTail(d, tail) || allBelow(d, rules.unsteadyTailShare * threshold);
   };
+  // Every way to finish needs the latest term below the reach (at least the threshold itself).
+  auto isFinished = [&](const Direction& d, double threshold) __attribute__((always_inline)) {
+    const double latest = termSize(d.terms[0]);
+    return latest < kKnownTailReach * threshold && latest < std::abs(tol * largest) && finishes(d, threshold);
+  };
 
   enum class Step { Continue, Vanished, Edge };
   auto step = [&](Direction& direction) __attribute__((always_inline)) {
     const int next = direction.index + direction.delta;
-    if (next < 1 || next > points) {
+    if (static_cast<unsigned>(next - 1) >= static_cast<unsigned>(points)) {  // not in 1 .. points
       direction.finished = direction.pastEdge = true;
       return Step::Edge;
     }
@@ -192,7 +195,9 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     const Value term = termAt(next, direction.lambda);
     result.sum += term;
     largest = std::max(largest, termSize(term));
-    if (std::abs(next - start) > direction.untestedSteps) {
+    if (direction.untestedSteps > 0) {
+      --direction.untestedSteps;
+    } else {
       const double threshold = termSize(result.sum * tol);
       if (threshold == 0.0) return Step::Vanished;
       direction.terms[3] = direction.terms[2];
