@@ -35,6 +35,11 @@ constexpr double kWidestFrequency = 1e7;  // the top of the kernels' window of b
 // Above b = (10.2497 r/h1)^2 the skin depth in the first layer is below a tenth of its thickness
 // and the layered-minus-half-space kernel below e^-20 of its size: the kernel is taken as 0 there.
 constexpr double kHighestFrequencyFactor = 10.2497;
+// Where a reference half-space carries the kernel, the first layer's own part (the layered earth
+// against the first layer's half-space) is left out from b = (6.9 r/h1)^2 on, where the kernel is the
+// two half-spaces' difference: the part is below 1e-7 of that there (6e-8 at most over first layers
+// of 0.5 to 20 m under loops of 25 to 100 m), as small as the transforms' own errors.
+constexpr double kFirstLayerOwnFactor = 6.9;
 
 // The reference half-space. Late in the decay over a resistive layer the step response is a small
 // part of the first layer's half-space (a thousandth under 10 ohm-m over 1000 ohm-m), so a transform
@@ -125,6 +130,7 @@ double halfSpaceStepOf(double x, double scaledTime) { return HalfSpaceStep(1.0 /
 struct KernelReference {
   double ratio = 1.0;
   double highestFrequency = 0.0;
+  double firstLayerOwnBelow = 0.0;  // the frequency from which the first layer's own part is left out
 };
 
 KernelReference referenceOf(const LoopKernelState& state) {
@@ -152,7 +158,8 @@ double centralKernel(LoopKernelState& state, const KernelReference& reference, d
     state.referenceRatio = 1.0;
     return value;
   }
-  return HankelLoopTEM(state, b) + HalfSpaceLoopKernel(b) - HalfSpaceLoopKernel(reference.ratio * b);
+  const double own = b < reference.firstLayerOwnBelow ? HankelLoopTEM(state, b) : 0.0;
+  return own + HalfSpaceLoopKernel(b) - HalfSpaceLoopKernel(reference.ratio * b);
 }
 
 }  // namespace
@@ -184,14 +191,14 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const bool coincident = sameDataType(std::string_view(record.DataType), kCoincidentLoopTEM);
   const bool layered = state.layers > 1 && !isUniform(state);
   KernelReference reference;
-  double firstLayerTop = 0.0;
   if (layered) {
     const double top = kHighestFrequencyFactor * r / state.thickness[0];
-    firstLayerTop = std::min(top * top, state.highestFrequency);
-    state.highestFrequency = firstLayerTop;
+    state.highestFrequency = std::min(top * top, state.highestFrequency);
     reference = referenceOf(state);
-    // The coincident loop's kernel is measured against the reference at every frequency; above the
-    // first layer's highest frequency it is the two half-spaces' difference, which tends to a
+    const double own = kFirstLayerOwnFactor * r / state.thickness[0];
+    reference.firstLayerOwnBelow = own * own;
+    // The coincident loop's kernel is measured against the reference at every frequency; where the
+    // first layer's own part is left out it is the two half-spaces' difference, which tends to a
     // constant (kCoincidentLimitKnee) and is read from its grid (forward/coincident_half_space_pair.h).
     if (coincident && reference.ratio != 1.0) {
       state.referenceRatio = reference.ratio;
@@ -211,7 +218,7 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
       return centralKernel(state, reference, b);
     }
     const double step = limit * b * b / (b * b + knee * knee);
-    if (halfSpacePair != nullptr && b > firstLayerTop && halfSpacePair->covers(reference.ratio, b)) {
+    if (halfSpacePair != nullptr && b >= reference.firstLayerOwnBelow && halfSpacePair->covers(reference.ratio, b)) {
       return (*halfSpacePair)(reference.ratio, b) - step;
     }
     state.tolerance = kernelTolerance(b, latest);
