@@ -23,6 +23,12 @@
 //   added to the sum; a direction that ends without such a tail must have its last three terms
 //   below `unsteadyTailShare` times the threshold. The kernels fall by a power of the abscissa
 //   towards 0, so their truncation errors fall from about tol/10 to tol/1000.
+// - Known tails: a direction whose last four terms fall by such a ratio ends as soon as the drift of
+//   its ratios, taken ten times over as the most the ratio may still move, changes the remainder by
+//   less than that share of the threshold, even while its terms are above the threshold (up to
+//   twenty times, where such a tail is looked for): late in a
+//   decay the cosine sum is a remainder of 1e-5 of its largest terms, and its terms below the first
+//   frequencies fall by e^-0.6 a step to the last digit for decades, each step a Hankel transform.
 //
 // Internal to the transforms; does no checks of its own: the caller gives a start inside the
 // filter and a term function for every index 1..points.
@@ -95,6 +101,8 @@ inline constexpr WalkRules kTemWalkRules{.confirmWithFinalSum = true, .addGeomet
 
 inline constexpr double kGeometricTailLargestRatio = 0.9;
 inline constexpr double kGeometricTailRatioSpread = 0.05;
+inline constexpr double kTailDriftSafety = 10.0;
+inline constexpr double kKnownTailReach = 20.0;  // times the threshold: a known tail is looked for below it
 
 // termAt(index, lambda) returns W_index * K(lambda) for the filter (half) in use, of `points`
 // weights. With rules.stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
@@ -108,8 +116,8 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     double lambda;
     double factor;
     int delta;
-    int untestedSteps;
-    std::array<Value, 3> terms{};  // the last three tested terms, the latest first
+    int untestedSteps;             // counted down to 0 by the steps before the first test
+    std::array<Value, 4> terms{};  // the last four tested terms, the latest first
     int tested = 0;
     bool pastEdge = false;
     bool finished = false;
@@ -143,16 +151,42 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     return d.tested >= 3 && termSize(d.terms[0]) < threshold && termSize(d.terms[1]) < threshold &&
            termSize(d.terms[2]) < threshold;
   };
-  auto isFinished = [&](const Direction& d, double threshold) {
-    if (!allBelow(d, threshold) || !(termSize(d.terms[0]) < std::abs(tol * largest))) return false;
+  // A steady geometric tail known well enough: its ratios' drift over the last three steps, taken
+  // as the most the ratio still moves, changes the remainder t r / (1 - r) by less than the share
+  // of the threshold that a direction without a tail walks to.
+  auto tailIsKnown = [&](const Direction& d, double threshold) {
+    if constexpr (std::is_same_v<Value, double>) {
+      Value tail{};
+      if (d.tested < 4 || !geometricTail(d, tail)) return false;
+      const double latest = d.terms[0] / d.terms[1];
+      const double drift = std::abs(latest - d.terms[1] / d.terms[2]) + std::abs(d.terms[1] / d.terms[2] - d.terms[2] / d.terms[3]);
+      const double oneLess = 1.0 - latest;
+      return kTailDriftSafety * std::abs(d.terms[0]) * drift < rules.unsteadyTailShare * threshold * oneLess * oneLess;
+    } else {
+      (void)d;
+      (void)threshold;
+      return false;
+    }
+  };
+  // The finish test past its first question, out of line: every tested step of every walk asks
+  // that one (inline below), few get further; inline, the test had made the compiler leave the step
+  // itself out of line, a tenth more instructions a walk.
+  auto finishes = [&](const Direction& d, double threshold) __attribute__((noinline)) {
+    if (rules.addGeometricTails && tailIsKnown(d, threshold)) return true;
+    if (!allBelow(d, threshold)) return false;
     Value tail{};
     return !rules.addGeometricTails || geometricTail(d, tail) || allBelow(d, rules.unsteadyTailShare * threshold);
   };
+  // Every way to finish needs the latest term below the reach (at least the threshold itself).
+  auto isFinished = [&](const Direction& d, double threshold) __attribute__((always_inline)) {
+    const double latest = termSize(d.terms[0]);
+    return latest < kKnownTailReach * threshold && latest < std::abs(tol * largest) && finishes(d, threshold);
+  };
 
   enum class Step { Continue, Vanished, Edge };
-  auto step = [&](Direction& direction) {
+  auto step = [&](Direction& direction) __attribute__((always_inline)) {
     const int next = direction.index + direction.delta;
-    if (next < 1 || next > points) {
+    if (static_cast<unsigned>(next - 1) >= static_cast<unsigned>(points)) {  // not in 1 .. points
       direction.finished = direction.pastEdge = true;
       return Step::Edge;
     }
@@ -161,9 +195,12 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     const Value term = termAt(next, direction.lambda);
     result.sum += term;
     largest = std::max(largest, termSize(term));
-    if (std::abs(next - start) > direction.untestedSteps) {
+    if (direction.untestedSteps > 0) {
+      --direction.untestedSteps;
+    } else {
       const double threshold = termSize(result.sum * tol);
       if (threshold == 0.0) return Step::Vanished;
+      direction.terms[3] = direction.terms[2];
       direction.terms[2] = direction.terms[1];
       direction.terms[1] = direction.terms[0];
       direction.terms[0] = term;

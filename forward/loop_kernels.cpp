@@ -11,7 +11,9 @@
 namespace orva {
 namespace {
 
-constexpr double kBasementCutoff = 21.0;  // |Re u_k h'_k| from which layer k is the basement
+// |Re u_k h'_k| from which layer k is the basement; the same for the sum over the layers 2 .. k: what
+// lies below reaches the top's admittance ratio damped by e^-42 beside the first interface's part.
+constexpr double kBasementCutoff = 21.0;
 
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }  // position of layer k
 
@@ -156,11 +158,20 @@ bool sizeLoopKernelState(LoopKernelState& state, int layers) {
 
 void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<double>> u,
                       std::span<std::complex<double>> z, int& n, double lambdaSquared) {
-  for (int k = 1; k <= n; ++k) {
+  u[0] = principalRoot(lambdaSquared, 2.0 * state.conductivityRatio[0]);
+  if (n == 1) return;
+  z[0] = u[0] * state.scaledThickness[0];
+  if (z[0].real() >= kBasementCutoff) {
+    n = 1;
+    return;
+  }
+  double below = 0.0;  // the sum of Re u_j h'_j over the layers 2 .. k (each at least 0)
+  for (int k = 2; k <= n; ++k) {
     u[at(k)] = principalRoot(lambdaSquared, 2.0 * state.conductivityRatio[at(k)]);
     if (k == n) break;
     z[at(k)] = u[at(k)] * state.scaledThickness[at(k)];
-    if (std::abs(z[at(k)].real()) >= kBasementCutoff) {
+    below += z[at(k)].real();
+    if (below >= kBasementCutoff) {
       n = k;
       break;
     }

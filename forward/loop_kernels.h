@@ -18,7 +18,8 @@
 // cancellation of two nearly equal numbers at large lambda. The recursion carries R_k as a ratio
 // N_k / M_k, so that no layer needs a division (the kernel has one, at its end), and R_1 - 1 =
 // (N_1 - M_1) / M_1 comes from the first layer's term e^-z_1 (...) itself, not from the difference
-// of two numbers near 1. A layer whose |Re u_k h'_k| reaches 21 is taken as the basement.
+// of two numbers near 1. A layer whose |Re u_k h'_k| reaches 21 is taken as the basement, and so is
+// the layer where that sum over the layers below the first reaches 21.
 //
 // Only `HankelLoopTEM` and `LoopKernel1` serve the step response; the others complete the family.
 
@@ -86,7 +87,8 @@ double HankelDipoleTEM(LoopKernelState& state, double b);
 void DipoleGeometryFactors(LoopKernelState& state, double x, double y);
 
 // The vertical wavenumbers u_k and products z_k = u_k h'_k (k < n) for lambda^2, over the first n
-// layers; n becomes the effective layer count (a cut at the first |Re z_k| >= 21).
+// layers; n becomes the effective layer count (a cut at the first |Re z_k| >= 21, or where the sum
+// of |Re z_j| over j = 2 .. k reaches 21).
 void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<double>> u,
                       std::span<std::complex<double>> z, int& n, double lambdaSquared);
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "data/data_type.h"
+#include "forward/coincident_half_space_pair.h"
 #include "forward/tem_special_functions.h"
 
 namespace orva {
@@ -34,6 +35,11 @@ constexpr double kWidestFrequency = 1e7;  // the top of the kernels' window of b
 // Above b = (10.2497 r/h1)^2 the skin depth in the first layer is below a tenth of its thickness
 // and the layered-minus-half-space kernel below e^-20 of its size: the kernel is taken as 0 there.
 constexpr double kHighestFrequencyFactor = 10.2497;
+// Where a reference half-space carries the kernel, the first layer's own part (the layered earth
+// against the first layer's half-space) is left out from b = (6.9 r/h1)^2 on, where the kernel is the
+// two half-spaces' difference: the part is below 1e-7 of that there (6e-8 at most over first layers
+// of 0.5 to 20 m under loops of 25 to 100 m), as small as the transforms' own errors.
+constexpr double kFirstLayerOwnFactor = 6.9;
 
 // The reference half-space. Late in the decay over a resistive layer the step response is a small
 // part of the first layer's half-space (a thousandth under 10 ohm-m over 1000 ohm-m), so a transform
@@ -124,6 +130,7 @@ double halfSpaceStepOf(double x, double scaledTime) { return HalfSpaceStep(1.0 /
 struct KernelReference {
   double ratio = 1.0;
   double highestFrequency = 0.0;
+  double firstLayerOwnBelow = 0.0;  // the frequency from which the first layer's own part is left out
 };
 
 KernelReference referenceOf(const LoopKernelState& state) {
@@ -151,7 +158,8 @@ double centralKernel(LoopKernelState& state, const KernelReference& reference, d
     state.referenceRatio = 1.0;
     return value;
   }
-  return HankelLoopTEM(state, b) + HalfSpaceLoopKernel(b) - HalfSpaceLoopKernel(reference.ratio * b);
+  const double own = b < reference.firstLayerOwnBelow ? HankelLoopTEM(state, b) : 0.0;
+  return own + HalfSpaceLoopKernel(b) - HalfSpaceLoopKernel(reference.ratio * b);
 }
 
 }  // namespace
@@ -187,14 +195,17 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
     const double top = kHighestFrequencyFactor * r / state.thickness[0];
     state.highestFrequency = std::min(top * top, state.highestFrequency);
     reference = referenceOf(state);
-    // The coincident loop's kernel has no closed form on a half-space: it is measured against the
-    // reference at every frequency; above the first layer's highest frequency it is the two
-    // half-spaces' difference, which tends to a constant (kCoincidentLimitKnee).
+    const double own = kFirstLayerOwnFactor * r / state.thickness[0];
+    reference.firstLayerOwnBelow = own * own;
+    // The coincident loop's kernel is measured against the reference at every frequency; where the
+    // first layer's own part is left out it is the two half-spaces' difference, which tends to a
+    // constant (kCoincidentLimitKnee) and is read from its grid (forward/coincident_half_space_pair.h).
     if (coincident && reference.ratio != 1.0) {
       state.referenceRatio = reference.ratio;
       state.highestFrequency = std::numeric_limits<double>::infinity();
     }
   }
+  const CoincidentHalfSpacePair* halfSpacePair = coincident && reference.ratio != 1.0 ? &coincidentHalfSpacePair() : nullptr;
 
   const double tau = kTimeScalePerArea * r * r / rho1;
   const int samples = std::min(static_cast<int>(5.0 * std::log(tHigh / tLow) + 0.5) + 2, capacity - 1);
@@ -202,8 +213,16 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const double knee = kCoincidentLimitKnee / reference.ratio;
   const double latest = tHigh / tau;
   auto kernel = [&](double b) {
+    if (!coincident) {
+      state.tolerance = kernelTolerance(b, latest);
+      return centralKernel(state, reference, b);
+    }
+    const double step = limit * b * b / (b * b + knee * knee);
+    if (halfSpacePair != nullptr && b >= reference.firstLayerOwnBelow && halfSpacePair->covers(reference.ratio, b)) {
+      return (*halfSpacePair)(reference.ratio, b) - step;
+    }
     state.tolerance = kernelTolerance(b, latest);
-    return coincident ? CoincidentKernel(state, b) - limit * b * b / (b * b + knee * knee) : centralKernel(state, reference, b);
+    return CoincidentKernel(state, b) - step;
   };
   ResetFilterCache(work.filterCache);
   double scaledTime = latest;

@@ -113,6 +113,27 @@ TEST(HankelLoopTEM, ALayerBeyondTheCutoffHidesEverythingBelowIt) {
   EXPECT_EQ(n, 1);
 }
 
+TEST(LayerWavenumbers, EndsWhereTheLayersBelowTheFirstDampTheRestByTheCutoff) {
+  // At lambda = 1 on a uniform stack Re u = 1.272: scaled thicknesses of 10 give 12.7 a layer.
+  struct Case {
+    std::vector<double> h;
+    int layers;  // the effective count
+  };
+  const Case cases[] = {
+      {{1.0, 10.0, 10.0, 10.0}, 3},   // 12.7 + 12.7 past 21 at layer 3
+      {{15.0, 1.0, 1.0, 1.0}, 5},     // the first layer's 19.1 does not count: 3.8 below it
+      {{1.0, 10.0, 5.0, 1.0}, 5},     // 12.7 + 6.4 + 1.3 stays below 21
+      {{1.0, 20.0, 1.0, 1.0}, 2},     // 25.4 in layer 2 alone
+  };
+  for (const Case& c : cases) {
+    LoopKernelState state = stateFor(std::vector<double>(c.h.size() + 1, 100.0), c.h);
+    std::vector<std::complex<double>> u(c.h.size() + 1), z(c.h.size() + 1);
+    int n = static_cast<int>(c.h.size()) + 1;
+    LayerWavenumbers(state, u, z, n, 1.0);
+    EXPECT_EQ(n, c.layers) << c.h[0] << " " << c.h[1] << " " << c.h[2] << " " << c.h[3];
+  }
+}
+
 TEST(HankelLoopTEM, AnswersZeroOutsideItsWindowAndFromTheTableWhenSet) {
   LoopKernelState state = stateFor({100.0, 10.0}, {1.0});
   state.lowestFrequency = 1e-3;

@@ -1,0 +1,70 @@
+// The early stop of the TEM transforms' filter sums (forward/filter_walk.h) on sums whose terms are
+// known exactly.
+
+#include "forward/filter_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace orva::filter_walk {
+namespace {
+
+constexpr int kPoints = 281;
+constexpr int kStart = 140;
+constexpr double kTolerance = 1e-5;
+
+struct Walked {
+  double sum = 0.0;
+  double smallestTerm = 1e300;  // of the terms the walk asked for below the start
+  int terms = 0;
+};
+
+// The walk over terms(distance from the start, side: +1 up, -1 down).
+template <class Terms>
+Walked walk(Terms terms) {
+  Walked walked;
+  const auto result = walkFilterOf<double>(kPoints, kStart, 1.0, kTolerance, kTemWalkRules, [&](int index, double) {
+    const double term = terms(std::abs(index - kStart), index > kStart ? 1 : -1);
+    if (index < kStart) walked.smallestTerm = std::min(walked.smallestTerm, std::abs(term));
+    ++walked.terms;
+    return term;
+  });
+  EXPECT_EQ(result.end, WalkEnd::Converged);
+  walked.sum = result.sum;
+  return walked;
+}
+
+// Terms that fall by one ratio to the last digit on each side, in a sum a remainder of terms a
+// thousand times larger (the cosine sum late in a decay below its first frequencies): the walk ends
+// while those below the start are still above the threshold (it needed three below it), with the
+// exact remainders.
+TEST(TemFilterWalk, EndsAKnownGeometricTailEarlyWithItsExactRemainder) {
+  constexpr double kUp = 0.3;
+  constexpr double kDown = 0.5488116360940264;  // e^-0.6
+  constexpr double kCancelled = 1e3;
+  const Walked walked = walk([&](int k, int side) {
+    const double cancelled = side < 0 || k > 2 ? 0.0 : (k == 1 ? kCancelled : -kCancelled);
+    return cancelled + std::pow(side > 0 ? kUp : kDown, k);
+  });
+  const double exact = 1.0 + kUp / (1.0 - kUp) + kDown / (1.0 - kDown);
+  EXPECT_NEAR(walked.sum / exact, 1.0, 1e-12);
+  EXPECT_GT(walked.smallestTerm, 10.0 * kTolerance * exact) << "the walk went on towards the threshold";
+}
+
+// Terms whose ratio still drifts (a power of the distance times a ratio): the remainder is not known
+// well enough to end early; the walk goes on and its sum holds to a hundredth of the tolerance.
+TEST(TemFilterWalk, WalksOnWhereTheRatioStillDrifts) {
+  constexpr double kRatio = 0.6;
+  auto term = [&](int k, int) { return std::pow(kRatio, k) * (1.0 + 3.0 / (k + 1.0)); };
+  double exact = 0.0;
+  for (int k = 0; k < 2000; ++k) exact += term(k, 1) * (k == 0 ? 1.0 : 2.0);
+  const Walked walked = walk(term);
+  EXPECT_NEAR(walked.sum / exact, 1.0, 0.01 * kTolerance);
+  EXPECT_LT(walked.smallestTerm, kTolerance * exact);
+}
+
+}  // namespace
+}  // namespace orva::filter_walk
