@@ -150,19 +150,23 @@ class Comparison:
         """The filter that runs the benchmark `name` alone."""
         return "--benchmark_filter=^" + re.escape(name) + self.name_end
 
-    def callgrind_report(self, side, program, name, functions, bench_function, iterations=1):
+    def callgrind_report(self, side, program, name, functions, bench_function, iterations=1, dump_after=None):
         """Runs the benchmark `name` of the side's program under callgrind for two repetitions of one
         iteration (or of the iterations its registration fixes), collecting inside `functions` only
         and dumping the count after each call of the benchmark function (of the anonymous namespace in
         orva), so that the program's start and its one-time set-up are left out. Returns
         callgrind_annotate's report of the second repetition (inclusive costs beside each function)
-        and the benchmark's rows."""
+        and the benchmark's rows. With `dump_after` (a function pattern) the count is dumped after
+        each call of that function instead, and the report is of the last dump: the last call's work
+        since the call before, where the benchmark function's set-up calls it too."""
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "callgrind.out")
+            last_dump = dump_after is not None
+            dump_after = dump_after or f"orva::(anonymous namespace)::{bench_function}(*"
             run = subprocess.run(
                 ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] +
                 [f"--toggle-collect={function}" for function in functions] +
-                [f"--dump-after=orva::(anonymous namespace)::{bench_function}(*", self.program(side, program),
+                [f"--dump-after={dump_after}", self.program(side, program),
                  self.only(name), "--benchmark_min_time=0.001", "--benchmark_repetitions=2",
                  "--benchmark_format=json"],
                 capture_output=True, text=True, env=dict(os.environ, TMPDIR=folder))
@@ -171,9 +175,11 @@ class Comparison:
             rows = benchmark_rows(side, name, run.stdout, own_fields_first=True)
             if any(r["iterations"] != iterations for r in rows):
                 sys.exit(f"{side}: {name}: not {iterations} iteration(s) under callgrind")
-            if not os.path.exists(out + ".2"):
+            dumps = sorted(int(f.rsplit(".", 1)[1]) for f in os.listdir(folder) if re.fullmatch(r"callgrind\.out\.\d+", f))
+            dump = dumps[-1] if last_dump and dumps else 2
+            if dump not in dumps:
                 sys.exit(f"{side}: {name}: callgrind made no count of the second repetition")
-            report = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out + ".2"],
+            report = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", f"{out}.{dump}"],
                                     check=True, capture_output=True, text=True).stdout
         if program_total(report) == 0:
             sys.exit(f"{side}: {name}: no instructions counted inside {', '.join(functions)}")

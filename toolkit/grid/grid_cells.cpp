@@ -221,6 +221,17 @@ std::string GridCellText(const GridWindow& grid, int column, int row) {
   return YYGridCellString(grid, column, row, 0);
 }
 
+bool GridCellHasText(const GridWindow& grid, int column, int row, std::size_t within) {
+  const GridColumn& c = columnOf(grid, column);
+  if (c.kind == ColumnKind::CheckBox || c.kind == ColumnKind::Menu) return false;
+  if (!gridEditing(grid, column, row)) {
+    const auto at = static_cast<std::size_t>(row);
+    if (c.kind == ColumnKind::Text) return hasNonBlank(std::string_view(c.texts[at]).substr(0, within));
+    if ((c.flags[at] & kCellHasValue) == 0) return false;
+  }
+  return hasNonBlank(std::string_view(GridCellText(grid, column, row)).substr(0, within));
+}
+
 double GridCellNumber(const GridWindow& grid, int column, int row, bool& undefined) {
   const GridColumn& c = columnOf(grid, column);
   const auto at = static_cast<std::size_t>(row);

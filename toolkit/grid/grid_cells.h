@@ -24,6 +24,9 @@ void GridCellPut(GridWindow& grid, int column, int row, double value, std::strin
 // A text or number cell as text: the text, or the number written by the column's kind and format
 // (empty without a value); empty for check-box and menu cells.
 std::string GridCellText(const GridWindow& grid, int column, int row);
+// Whether that text has a non-blank among its first `within` characters: what a cell holds as a
+// value is asked without writing the number of a number cell that holds none.
+bool GridCellHasText(const GridWindow& grid, int column, int row, std::size_t within);
 // The cell as a number: undefined is set (and 0 returned) for a number cell without a value and a
 // text cell that is blank; a text cell gives the number its text spells.
 double GridCellNumber(const GridWindow& grid, int column, int row, bool& undefined);

@@ -10,7 +10,6 @@
 #include "toolkit/grid/grids.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace {
 
 constexpr int kCellRowBits = 18;
 constexpr int kCellRowMask = 0x3FFFF;
-// WInfoGridCell reads a cell's text into this many characters.
+// WInfoGridCell looks for a non-blank among this many characters of a cell's text.
 constexpr std::size_t kInfoTextLength = 100;
 
 // The grid with a column in range, else nullptr after reporting 1005, 1006 or 1017.
@@ -131,10 +130,11 @@ int WInfoGridCell(int fieldId, int column, int row, int infoCode) {
     WGridGetCellMenu(fieldId, column, row, chosen);
     return chosen > 0 ? 1 : 0;
   }
-  std::array<char, kInfoTextLength> text{};
-  text.fill(' ');
-  WGridGetCellString(fieldId, column, row, text);
-  return trimmedText(std::string_view(text.data(), text.size())).empty() ? 0 : 1;
+  if (row < 1 || row > grid->record.rows) {
+    WErrorReport(kErrorCellOutOfRange, "WInfoGridCell");
+    return 0;
+  }
+  return GridCellHasText(*grid, column - 1, row - 1, kInfoTextLength) ? 1 : 0;
 }
 
 int WGridQuery(int fieldId, int code) {

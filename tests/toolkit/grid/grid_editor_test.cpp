@@ -93,6 +93,42 @@ TEST_F(GridEditor, AClearedRealCellIsEmptyAndShowsNothingAgain) {
   EXPECT_EQ(grid().editorText(), "");
 }
 
+// Whether a cell holds a value is what its editor shows while it is open, typed and not yet left
+// (a dialog's button reads the grid so before the cell is announced); the cell's store once left.
+TEST_F(GridEditor, ACellHoldsAValueAsItsOpenEditorShowsIt) {
+  struct Case {
+    const char* name;
+    int column;
+    const char* stored;  // typed into the cell and left first (nothing when empty)
+    const char* typed;
+    int whileOpen;
+    int left;
+  };
+  const std::array<Case, 5> cases = {{
+      {"an empty real given a number", kRealColumn, "", "7", 1, 1},
+      {"an empty text given a word", kTextColumn, "", "x", 1, 1},
+      {"a text given blanks", kTextColumn, "word", "   ", 0, 0},
+      {"an integer emptied", kIntegerColumn, "12", "", 0, 0},
+      {"a real emptied", kRealColumn, "5", "", 0, 0},
+  }};
+  WGridRows(kGridField, 2 * static_cast<int>(cases.size()));
+  int row = 1;
+  for (const Case& c : cases) {
+    if (*c.stored != '\0') {
+      enter(c.column, row);
+      type(c.stored);
+      leave();
+    }
+    EXPECT_EQ(WInfoGridCell(kGridField, c.column, row, 1), *c.stored != '\0' ? 1 : 0) << c.name;
+    enter(c.column, row);
+    type(c.typed);
+    EXPECT_EQ(WInfoGridCell(kGridField, c.column, row, 1), c.whileOpen) << c.name << ", open";
+    leave();
+    EXPECT_EQ(WInfoGridCell(kGridField, c.column, row, 1), c.left) << c.name << ", left";
+    row += 2;  // a row apart, so that no case starts in the cell the last one's Down reached
+  }
+}
+
 TEST_F(GridEditor, AMenuCellWithoutAChoiceOpensWithNone) {
   WGridPutOptions(kGridField, kMenuColumn, std::array<int, 1>{0}, 1);
   enter(kMenuColumn, 1);

@@ -161,6 +161,9 @@ TEST_F(GridRoutines, CellInformationSaysWhetherACellHoldsAValueAndOfWhatType) {
   EXPECT_EQ(lastError(), 0);
   EXPECT_EQ(WInfoGridCell(kGridField, 9, 1, 2), 0);
   EXPECT_EQ(lastError(), 1017);
+  clearError();
+  EXPECT_EQ(WInfoGridCell(kGridField, kTextColumn, 101, 1), 0) << "a row beyond the rows in use";
+  EXPECT_EQ(lastError(), 1017);
 }
 
 TEST_F(GridRoutines, HeadingsTakeTheirTextsWithoutTrailingBlanks) {
