@@ -4,14 +4,14 @@
 #include <array>
 #include <cstddef>
 
+#include "forward/waveform_sample.h"
+
 namespace orva {
 namespace {
 
 // Three-point Gauss-Legendre on [-1, 1]: exact for polynomials up to degree 5.
 constexpr std::array<double, 3> kGaussNodes = {-0.7745966692414834, 0.0, 0.7745966692414834};
 constexpr std::array<double, 3> kGaussWeights = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
-
-double at(std::span<const float> values, int i) { return values[static_cast<std::size_t>(i - 1)]; }  // 1-based
 
 // The spline on its piece `piece` (0-based, from X[piece] to X[piece + 1]).
 double pieceValue(const SplineStore& spline, int piece, double x) {
@@ -33,16 +33,16 @@ double convolveStepResponse(double t, std::span<const float> A, std::span<const 
   const auto pieceEnds = std::span<const float>(response.X).first(static_cast<std::size_t>(knots - 1));
   // The piece holding the first argument at or beyond `hold`; the arguments only grow from there, as
   // the waveform is walked back from its end.
-  const double firstArgument = std::max(hold, t - at(T, n));
+  const double firstArgument = std::max(hold, t - waveformSample(T, n));
   int piece = std::max(0, static_cast<int>(std::upper_bound(pieceEnds.begin(), pieceEnds.end(), firstArgument) - pieceEnds.begin()) - 1);
   const double held = SplineValue(response, static_cast<float>(hold));
   double sum = 0.0;
   for (int k = n; k >= 1; --k) {
     // The segment from (tauLo, aLo) to (tauHi, aHi); the first one rises from 0 at time 0.
-    const double tauHi = at(T, k);
-    const double tauLo = k > 1 ? at(T, k - 1) : 0.0;
-    const double aHi = at(A, k);
-    const double aLo = k > 1 ? at(A, k - 1) : 0.0;
+    const double tauHi = waveformSample(T, k);
+    const double tauLo = k > 1 ? waveformSample(T, k - 1) : 0.0;
+    const double aHi = waveformSample(A, k);
+    const double aLo = k > 1 ? waveformSample(A, k - 1) : 0.0;
     const double from = std::max(0.0, t - tauHi);  // the step response's arguments over the segment
     if (from >= lastKnot) break;                    // this and every earlier segment: beyond the spline
     const double to = std::min(t - tauLo, lastKnot);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "forward/waveform_sample.h"
 #include "util/table_interpolation.h"
 
 namespace orva {
@@ -27,7 +28,6 @@ std::size_t bandOf(double frequency) {
 }
 
 double valueAt(const SplineStore& response, double x) { return SplineValue(response, static_cast<float>(x)); }
-double at(std::span<const float> values, int i) { return values[static_cast<std::size_t>(i - 1)]; }  // 1-based
 
 // The mean of f over [a, b] by the trapezoidal rule on 20 steps: equal steps, or geometric ones
 // halved (20, 10, 5, 2, 1) while a step would be at most a factor 1.001. f(a) when the interval is
@@ -69,24 +69,24 @@ float ConvolveWaveform(float t, std::span<const float> A, std::span<const float>
   const double onset = t0;
   if (time < onset || n < 1) return 0.0f;
   const double start = valueAt(response, onset);
-  double g = time - at(T, 1);
+  double g = time - waveformSample(T, 1);
   if (g <= onset) {
     // The rise from 0 at time 0 to A(1) at T(1); a waveform sampled from time 0 has none.
-    const double rise = at(T, 1);
-    return rise > 0.0 ? static_cast<float>(0.5 * at(A, 1) * start * (time - onset) * (time - onset) / rise) : 0.0f;
+    const double rise = waveformSample(T, 1);
+    return rise > 0.0 ? static_cast<float>(0.5 * waveformSample(A, 1) * start * (time - onset) * (time - onset) / rise) : 0.0f;
   }
-  double e = at(A, 1) * valueAt(response, g);
-  double sum = at(T, 1) * e;
+  double e = waveformSample(A, 1) * valueAt(response, g);
+  double sum = waveformSample(T, 1) * e;
   for (int i = 2; i <= n; ++i) {
     const double previous = g;
-    g = time - at(T, i);
-    const double length = g >= onset ? at(T, i) - at(T, i - 1) : previous - onset;
+    g = time - waveformSample(T, i);
+    const double length = g >= onset ? waveformSample(T, i) - waveformSample(T, i - 1) : previous - onset;
     sum += e * length;
     if (g < onset) {
       sum += length * start * static_cast<double>(TableInterp(T, A, n, static_cast<float>(time - onset), hint));
       break;
     }
-    e = at(A, i) * valueAt(response, g);
+    e = waveformSample(A, i) * valueAt(response, g);
     sum += length * e;
   }
   return static_cast<float>(0.5 * sum);
@@ -95,8 +95,8 @@ float ConvolveWaveform(float t, std::span<const float> A, std::span<const float>
 float WaveformArea(std::span<const float> A, std::span<const float> T, int n) {
   n = std::min({n, static_cast<int>(A.size()), static_cast<int>(T.size())});
   if (n <= 0) return 1.0f;
-  double sum = at(A, 1) * at(T, 1);
-  for (int i = 1; i < n; ++i) sum += (at(T, i + 1) - at(T, i)) * (at(A, i) + at(A, i + 1));
+  double sum = waveformSample(A, 1) * waveformSample(T, 1);
+  for (int i = 1; i < n; ++i) sum += (waveformSample(T, i + 1) - waveformSample(T, i)) * (waveformSample(A, i) + waveformSample(A, i + 1));
   return static_cast<float>(0.5 * sum);
 }
 
