@@ -92,6 +92,9 @@ struct WalkRules {
   bool confirmWithFinalSum = false;  // test finished directions again against the final sum
   bool addGeometricTails = false;    // real terms only
   double unsteadyTailShare = 1.0;    // with geometric tails: the threshold's share for a direction without one
+  // The least threshold, and the least of the bound from the largest term: a sum that is a small
+  // part of a larger value, which is needed to the tolerance only, walks no further than that needs.
+  double smallestThreshold = 0.0;
 };
 
 // The rules of the TEM step response's transforms: the cosine and J1^2 sums and the loop kernels'
@@ -180,7 +183,8 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
   // Every way to finish needs the latest term below the reach (at least the threshold itself).
   auto isFinished = [&](const Direction& d, double threshold) __attribute__((always_inline)) {
     const double latest = termSize(d.terms[0]);
-    return latest < kKnownTailReach * threshold && latest < std::abs(tol * largest) && finishes(d, threshold);
+    return latest < kKnownTailReach * threshold && latest < std::max(std::abs(tol * largest), rules.smallestThreshold) &&
+           finishes(d, threshold);
   };
 
   enum class Step { Continue, Vanished, Edge };
@@ -198,7 +202,7 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     if (direction.untestedSteps > 0) {
       --direction.untestedSteps;
     } else {
-      const double threshold = termSize(result.sum * tol);
+      const double threshold = std::max(termSize(result.sum * tol), rules.smallestThreshold);
       if (threshold == 0.0) return Step::Vanished;
       direction.terms[3] = direction.terms[2];
       direction.terms[2] = direction.terms[1];
@@ -211,7 +215,7 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
   };
   // Opens again each direction that the final sum does not confirm; false when none.
   auto reopened = [&] {
-    const double threshold = termSize(result.sum * tol);
+    const double threshold = std::max(termSize(result.sum * tol), rules.smallestThreshold);
     bool any = false;
     for (Direction* d : {&up, &down}) {
       if (!d->pastEdge && !isFinished(*d, threshold)) {

@@ -128,8 +128,10 @@ bool driverAnswersAtOnce(LoopKernelState& state, double b, double& value, double
 // ends by the TEM rules (forward/filter_walk.h), as the cosine transform of these values cancels
 // most of them at late times.
 template <class Kernel>
-double hankel(LoopKernelState& state, double s, int order, Kernel kernel) {
-  return filter_walk::hankelJ01Walk(1.0 / s, s, state.tolerance, order, filter_walk::kTemWalkRules,
+double hankel(LoopKernelState& state, double s, int order, Kernel kernel, double smallestThreshold = 0.0) {
+  filter_walk::WalkRules rules = filter_walk::kTemWalkRules;
+  rules.smallestThreshold = smallestThreshold;
+  return filter_walk::hankelJ01Walk(1.0 / s, s, state.tolerance, order, rules,
                                     [&](int, double lambda) { return kernel(state, lambda); });
 }
 
@@ -208,7 +210,8 @@ double OffsetLoopKernel0(LoopKernelState& state, double lambda) { return OffsetL
 double HankelLoopTEM(LoopKernelState& state, double b) {
   double value = 0.0, s = 0.0;
   if (driverAnswersAtOnce(state, b, value, s)) return value;
-  return -2.0 * b * hankel(state, s, 1, LoopKernel2);
+  // The walk's sum is value s / (-2 b), its threshold the tolerance times that.
+  return -2.0 * b * hankel(state, s, 1, LoopKernel2, state.tolerance * state.toleranceScale * s / (2.0 * b));
 }
 
 double HankelLoopTEM2(LoopKernelState& state, double b) {

@@ -42,6 +42,8 @@ struct LoopKernelState {
   double loopRadius = 0.0;                      // a, m (a square loop: the radius of equal area)
   double referenceRatio = 1.0;                  // x = sigma_ref / sigma_1 of the half-space the kernels subtract
   double tolerance = 1e-7;                      // relative tolerance of the Hankel transforms
+  double toleranceScale = 0.0;                  // `HankelLoopTEM`'s walk: its threshold at least the tolerance
+                                                // times this, in units of the value (0: its own sum only)
   double lowestFrequency = 1e-7;                // the window of b; outside it the drivers give 0
   double highestFrequency = 1e7;
   const SplineStore* table = nullptr;           // when set, the drivers give its value at log10 b

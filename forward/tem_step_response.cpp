@@ -158,8 +158,14 @@ double centralKernel(LoopKernelState& state, const KernelReference& reference, d
     state.referenceRatio = 1.0;
     return value;
   }
-  const double own = b < reference.firstLayerOwnBelow ? HankelLoopTEM(state, b) : 0.0;
-  return own + HalfSpaceLoopKernel(b) - HalfSpaceLoopKernel(reference.ratio * b);
+  const double difference = HalfSpaceLoopKernel(b) - HalfSpaceLoopKernel(reference.ratio * b);
+  if (b >= reference.firstLayerOwnBelow) return difference;
+  // The first layer's own part is needed to the tolerance of the whole kernel (about the difference
+  // there), not of itself: a part 1e-5 of the difference had cost a transform as long as the kernel's.
+  state.toleranceScale = std::abs(difference);
+  const double own = HankelLoopTEM(state, b);
+  state.toleranceScale = 0.0;
+  return own + difference;
 }
 
 }  // namespace

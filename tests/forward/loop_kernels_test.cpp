@@ -113,6 +113,26 @@ TEST(HankelLoopTEM, ALayerBeyondTheCutoffHidesEverythingBelowIt) {
   EXPECT_EQ(n, 1);
 }
 
+// A kernel that is a small part of a larger value is needed to the tolerance of that value: its
+// walk ends sooner, and its value moves by less than the tolerance times the larger one.
+TEST(HankelLoopTEM, WalksOnlyAsFarAsTheScaleItIsNeededToAsks) {
+  constexpr double kScaledTolerance = 1e-5;
+  LoopKernelState state = stateFor({100.0, 1.0}, {2.0});
+  for (double b : {0.1, 10.0, 1e3}) {
+    state.tolerance = kScaledTolerance;
+    state.kernelEvaluations = 0;
+    const double own = HankelLoopTEM(state, b);
+    const long ownEvaluations = state.kernelEvaluations;
+    const double scale = 1e4 * std::abs(own);
+    state.toleranceScale = scale;
+    state.kernelEvaluations = 0;
+    const double scaled = HankelLoopTEM(state, b);
+    state.toleranceScale = 0.0;
+    EXPECT_NEAR(scaled, own, kScaledTolerance * scale) << b;
+    EXPECT_LT(state.kernelEvaluations, ownEvaluations) << b;
+  }
+}
+
 TEST(LayerWavenumbers, EndsWhereTheLayersBelowTheFirstDampTheRestByTheCutoff) {
   // At lambda = 1 on a uniform stack Re u = 1.272: scaled thicknesses of 10 give 12.7 a layer.
   struct Case {
