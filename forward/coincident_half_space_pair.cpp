@@ -14,24 +14,23 @@ namespace {
 constexpr double kTolerance = 2e-8;               // of the pairs' transforms, just above the floor of 1e-8
 constexpr double kLogOfXTerm = 1.0 / (4.0 * std::numbers::pi);
 
-// Delta(x, b) by the transform of the pair.
-double transformedPair(LoopKernelState& pair, double x, double b) {
-  pair.referenceRatio = x;
-  pair.tolerance = kTolerance;
-  return CoincidentKernel(pair, b);
-}
-
 }  // namespace
 
-CoincidentHalfSpacePair::CoincidentHalfSpacePair() {
-  constexpr double kStep = 1.0 / kPointsPerUnit;
-  constexpr int kAnchorStride = 5 * kPointsPerUnit;  // anchors 5 units of ln b apart
+double TransformedHalfSpacePair(double x, double b, double tolerance) {
   LoopKernelState pair;
   sizeLoopKernelState(pair, 1);
   pair.conductivityRatio[0] = 1.0;
   pair.loopRadius = 1.0;
   pair.lowestFrequency = 0.0;
   pair.highestFrequency = std::numeric_limits<double>::infinity();
+  pair.referenceRatio = x;
+  pair.tolerance = tolerance;
+  return CoincidentKernel(pair, b);
+}
+
+CoincidentHalfSpacePair::CoincidentHalfSpacePair() {
+  constexpr double kStep = 1.0 / kPointsPerUnit;
+  constexpr int kAnchorStride = 5 * kPointsPerUnit;  // anchors 5 units of ln b apart
   auto logOf = [](int i) { return kLowest + i * kStep; };
   // P(x b) = Delta(x, b) + P(b) - ln(x) / (4 pi), from the anchor b above.
   int anchor = kPoints - 1;
@@ -39,7 +38,7 @@ CoincidentHalfSpacePair::CoincidentHalfSpacePair() {
   for (int i = kPoints - 2; i >= 0; --i) {
     const double logB = logOf(anchor);
     const double logX = logOf(i) - logB;
-    const double value = transformedPair(pair, std::exp(logX), std::exp(logB)) + values_[static_cast<std::size_t>(anchor)] -
+    const double value = TransformedHalfSpacePair(std::exp(logX), std::exp(logB), kTolerance) + values_[static_cast<std::size_t>(anchor)] -
                          logX * kLogOfXTerm;
     values_[static_cast<std::size_t>(i)] = value;
     if (anchor - i == kAnchorStride) anchor = i;

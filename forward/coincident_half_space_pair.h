@@ -42,6 +42,11 @@ class CoincidentHalfSpacePair {
   std::array<double, kPoints> values_{};
 };
 
+// Delta(x, b) by the J1^2 transform of the pair itself (`CoincidentKernel` on one layer measured
+// against the half-space of x times its conductivity), to the relative tolerance given: what the grid
+// is made of.
+double TransformedHalfSpacePair(double x, double b, double tolerance);
+
 // The one grid, made on first use.
 const CoincidentHalfSpacePair& coincidentHalfSpacePair();
 

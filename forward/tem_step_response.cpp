@@ -219,15 +219,12 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const double knee = kCoincidentLimitKnee / reference.ratio;
   const double latest = tHigh / tau;
   auto kernel = [&](double b) {
-    if (!coincident) {
-      state.tolerance = kernelTolerance(b, latest);
-      return centralKernel(state, reference, b);
-    }
+    state.tolerance = kernelTolerance(b, latest);
+    if (!coincident) return centralKernel(state, reference, b);
     const double step = limit * b * b / (b * b + knee * knee);
     if (halfSpacePair != nullptr && b >= reference.firstLayerOwnBelow && halfSpacePair->covers(reference.ratio, b)) {
       return (*halfSpacePair)(reference.ratio, b) - step;
     }
-    state.tolerance = kernelTolerance(b, latest);
     return CoincidentKernel(state, b) - step;
   };
   ResetFilterCache(work.filterCache);

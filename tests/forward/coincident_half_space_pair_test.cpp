@@ -3,29 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <numbers>
-
-#include "forward/loop_kernels.h"
-#include "forward/tem_step_response.h"
 
 namespace orva {
 namespace {
 
-// The kernel of the first layer's half-space against one of x times its conductivity, by the
-// transform the step response runs on a layered earth.
-double transformedPair(double x, double b) {
-  LoopKernelState pair;
-  sizeLoopKernelState(pair, 1);
-  pair.conductivityRatio[0] = 1.0;
-  pair.loopRadius = 1.0;
-  pair.lowestFrequency = 0.0;
-  pair.highestFrequency = std::numeric_limits<double>::infinity();
-  pair.referenceRatio = x;
-  pair.tolerance = 1e-7;
-  return CoincidentKernel(pair, b);
-}
-
+// The kernel of the first layer's half-space against one of x times its conductivity tends to this.
 double logLimit(double x) { return std::log(x) / (4.0 * std::numbers::pi); }
 
 TEST(CoincidentHalfSpacePair, AgreesWithThePairsTransformFromLowToHighFrequency) {
@@ -36,7 +19,7 @@ TEST(CoincidentHalfSpacePair, AgreesWithThePairsTransformFromLowToHighFrequency)
       const double b = std::exp(logB);
       if (!pair.covers(x, b)) continue;
       ++compared;
-      EXPECT_NEAR(pair(x, b), transformedPair(x, b), 1e-7 * std::abs(logLimit(x))) << "x " << x << ", ln b " << logB;
+      EXPECT_NEAR(pair(x, b), TransformedHalfSpacePair(x, b, 1e-7), 1e-7 * std::abs(logLimit(x))) << "x " << x << ", ln b " << logB;
     }
   }
   EXPECT_GT(compared, 400);
