@@ -14,7 +14,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "forward/lane_pair.h"
+
 namespace orva {
+
+inline constexpr double kExpOfMinusLargest = 21.0;  // the largest Re z (and Im z) of the range
+
 namespace exp_of_minus_detail {
 
 // ln 2 and pi/2 each split in two (Cody and Waite): the high parts end in zero bits, so that their
@@ -69,14 +74,15 @@ inline constexpr auto kCosineTerms = taylorCoefficients<8>(2, 2);
 // products are independent of one another, so that they overlap in the processor, where Horner's
 // rule waits for each in turn (a chain as long as the polynomial, which took more time than the
 // library's calls).
-[[gnu::always_inline]] inline double estrin(const std::array<double, 8>& c, double z) {
-  const double z2 = z * z;
+template <class Real>
+[[gnu::always_inline]] inline Real estrin(const std::array<double, 8>& c, Real z) {
+  const Real z2 = z * z;
   return (c[0] + c[1] * z) + (c[2] + c[3] * z) * z2 + ((c[4] + c[5] * z) + (c[6] + c[7] * z) * z2) * (z2 * z2);
 }
 
 }  // namespace exp_of_minus_detail
 
-inline std::complex<double> ExpOfMinus(std::complex<double> z) {
+[[gnu::always_inline]] inline std::complex<double> ExpOfMinus(std::complex<double> z) {
   using namespace exp_of_minus_detail;
   // e^-a = 2^-(m/32) e^-r with a = m ln2/32 + r, 2^-(m/32) = 2^-(m div 32) 2^-(m mod 32 / 32).
   const double a = z.real();
@@ -101,6 +107,38 @@ inline std::complex<double> ExpOfMinus(std::complex<double> z) {
     default:
       return {size * cosine, -size * sine};
   }
+}
+
+// e^-z of each lane, bit for bit what each lane gives alone: the same steps in vector code, the
+// table and the exponent read lane by lane, and the quadrant's turn as a choice and a sign per lane.
+[[gnu::always_inline]] inline ComplexOf<LanePair> ExpOfMinus(ComplexOf<LanePair> z) {
+  using namespace exp_of_minus_detail;
+  using IntPair = int __attribute__((vector_size(8)));
+  using BitsPair = long long __attribute__((vector_size(16)));
+  const LanePair a = z.re;
+  const IntPair m = __builtin_convertvector(a * kStepsPerLn2 + 0.5, IntPair);  // truncation, as static_cast
+  const LanePair mm = __builtin_convertvector(m, LanePair);
+  const LanePair r = (a - mm * kLn2High) - mm * kLn2Low;
+  const auto powerOfTwo = [&](int k) {
+    return kPowersOfTwo[static_cast<std::size_t>(m[k] % kTableSteps)] *
+           std::bit_cast<double>(static_cast<std::uint64_t>(kExponentBias - m[k] / kTableSteps) << kMantissaBits);
+  };
+  // The table's entry times 2^-(m div 32) is exact, so that this one product rounds as the scalar
+  // form's two do.
+  const LanePair size = estrin(kExpTerms, r) * LanePair{powerOfTwo(0), powerOfTwo(1)};
+  const LanePair b = z.im;
+  const IntPair j = __builtin_convertvector(b * kTwoOverPi + 0.5, IntPair);
+  const LanePair jj = __builtin_convertvector(j, LanePair);
+  const LanePair s = (b - jj * kHalfPiHigh) - jj * kHalfPiLow;
+  const LanePair s2 = s * s;
+  const LanePair sine = s + s * s2 * estrin(kSineTerms, s2);
+  const LanePair cosine = 1.0 + s2 * estrin(kCosineTerms, s2);
+  const BitsPair quadrant = __builtin_convertvector(j & 3, BitsPair);
+  const BitsPair odd = (quadrant & 1) != 0;
+  const LanePair re = size * (odd ? sine : cosine);
+  const LanePair im = size * (odd ? cosine : sine);
+  // Quadrants 1 and 2 turn the real part's sign, 0 and 1 the imaginary part's.
+  return {((quadrant == 1) | (quadrant == 2)) ? -re : re, quadrant < 2 ? -im : im};
 }
 
 }  // namespace orva

@@ -107,8 +107,18 @@ inline constexpr double kGeometricTailRatioSpread = 0.05;
 inline constexpr double kTailDriftSafety = 10.0;
 inline constexpr double kKnownTailReach = 20.0;  // times the threshold: a known tail is looked for below it
 
+// A term function that also gives two terms at once: termAt(index, lambda), and
+// termAt(upIndex, upLambda, downIndex, downLambda) as a pair, each what termAt(index, lambda) gives.
+template <class One, class Two>
+struct TermsAt : One, Two {
+  using One::operator();
+  using Two::operator();
+};
+template <class One, class Two>
+TermsAt(One, Two) -> TermsAt<One, Two>;
+
 // termAt(index, lambda) returns W_index * K(lambda) for the filter (half) in use, of `points`
-// weights. With rules.stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
+// weights; a `TermsAt` is asked for the two directions' next terms at once while both walk. With rules.stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
 // direction runs past the filter before it is finished; otherwise running past either end
 // finishes that direction.
 template <class Value, class TermAt>
@@ -187,16 +197,20 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
            finishes(d, threshold);
   };
 
-  enum class Step { Continue, Vanished, Edge };
-  auto step = [&](Direction& direction) __attribute__((always_inline)) {
+  enum class Step { Continue, Vanished, Edge, Apart };  // Apart: the directions step one at a time
+  // The direction's next index, or false (the direction finished) past the filter's end.
+  auto advance = [&](Direction& direction) __attribute__((always_inline)) {
     const int next = direction.index + direction.delta;
     if (static_cast<unsigned>(next - 1) >= static_cast<unsigned>(points)) {  // not in 1 .. points
       direction.finished = direction.pastEdge = true;
-      return Step::Edge;
+      return false;
     }
     direction.index = next;
     direction.lambda *= direction.factor;
-    const Value term = termAt(next, direction.lambda);
+    return true;
+  };
+  // The direction's new term added and tested.
+  auto account = [&](Direction& direction, const Value& term) __attribute__((always_inline)) {
     result.sum += term;
     largest = std::max(largest, termSize(term));
     if (direction.untestedSteps > 0) {
@@ -213,6 +227,24 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     }
     return Step::Continue;
   };
+  auto step = [&](Direction& direction) __attribute__((always_inline)) {
+    if (!advance(direction)) return Step::Edge;
+    return account(direction, termAt(direction.index, direction.lambda));
+  };
+  // While both directions walk and both have a next index, their terms are asked for together where
+  // the term function takes two at once (`TermsAt`), then added and tested in the usual order.
+  auto stepBoth = [&]() __attribute__((always_inline)) {
+    if constexpr (std::is_invocable_v<TermAt&, int, double, int, double>) {
+      if (!up.finished && !down.finished && isInsideFilter(up.index + 1, points) && isInsideFilter(down.index - 1, points)) {
+        advance(up);
+        advance(down);
+        const auto [upTerm, downTerm] = termAt(up.index, up.lambda, down.index, down.lambda);
+        if (account(up, upTerm) == Step::Vanished || account(down, downTerm) == Step::Vanished) return Step::Vanished;
+        return Step::Continue;
+      }
+    }
+    return Step::Apart;
+  };
   // Opens again each direction that the final sum does not confirm; false when none.
   auto reopened = [&] {
     const double threshold = std::max(termSize(result.sum * tol), rules.smallestThreshold);
@@ -228,6 +260,12 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
 
   do {
     while (!up.finished || !down.finished) {
+      const Step both = stepBoth();
+      if (both == Step::Vanished) {
+        result.end = WalkEnd::SumVanished;
+        return result;
+      }
+      if (both != Step::Apart) continue;
       if (!up.finished) {
         const Step outcome = step(up);
         if (outcome == Step::Vanished) {

@@ -6,6 +6,7 @@
 
 #include <complex>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "base/fixed_format.h"
@@ -68,9 +69,20 @@ double hankelJ01Walk(double x, double b, double& tol, int order, const WalkRules
   if (!isInsideFilter(start)) return 0.0;
 
   const auto weights = filter283Weights(order);
-  const auto walk = walkFilterOf<double>(
-      kFilter283Points, start, filter283Abscissa(start, b), tol, rules,
-      [&](int index, double lambda) { return weights[index - 1] * kernelAt(index, lambda); });
+  const auto weighted = [&](int index, double lambda) { return weights[index - 1] * kernelAt(index, lambda); };
+  const auto walk = [&] {
+    if constexpr (std::is_invocable_v<KernelAt&, int, double, int, double>) {
+      // The kernel gives two values at once (`TermsAt`): so do the weighted terms.
+      const auto weightedPair = [&](int up, double upLambda, int down, double downLambda) {
+        const auto [upValue, downValue] = kernelAt(up, upLambda, down, downLambda);
+        return std::pair{weights[up - 1] * upValue, weights[down - 1] * downValue};
+      };
+      return walkFilterOf<double>(kFilter283Points, start, filter283Abscissa(start, b), tol, rules,
+                                  TermsAt{weighted, weightedPair});
+    } else {
+      return walkFilterOf<double>(kFilter283Points, start, filter283Abscissa(start, b), tol, rules, weighted);
+    }
+  }();
   if (walk.end != WalkEnd::Converged) return 0.0;
   return walk.sum / b;
 }

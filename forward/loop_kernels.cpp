@@ -1,7 +1,10 @@
 #include "forward/loop_kernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 
 #include "base/allocation.h"
 #include "forward/exp_of_minus.h"
@@ -17,20 +20,75 @@ constexpr double kBasementCutoff = 21.0;
 
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }  // position of layer k
 
-// The kernels' complex arithmetic written out: the library's division and square root guard
-// against infinities, not-a-numbers and squares beyond the exponent range, and its product tests
-// every result for not-a-numbers, which these kernels never meet (lambda stays below 1e17 and |u_k|
-// above sqrt(2 sigma_k/sigma_1)); the guards took half of a step response's time.
+// The kernels' complex arithmetic is written out (forward/lane_pair.h): the library's division and
+// square root guard against infinities, not-a-numbers and squares beyond the exponent range, and its
+// product tests every result for not-a-numbers, which these kernels never meet (lambda stays below
+// 1e17 and |u_k| above sqrt(2 sigma_k/sigma_1)); the guards took half of a step response's time.
+// Every routine below serves one wavenumber (Real = double) or two side by side (Real = LanePair),
+// each lane with its own basement and rescaling, as if alone.
 
-// a b.
-std::complex<double> product(std::complex<double> a, std::complex<double> b) {
-  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+// e^-z (forward/exp_of_minus.h) of each lane. A lane may carry a product beyond that routine's range
+// (a wavenumber whose recursion has not begun at this layer, its value unused): it is held at the
+// range's edge, which leaves every product inside the range as it is.
+ComplexOf<double> expOfMinus(ComplexOf<double> z) {
+  const std::complex<double> e = ExpOfMinus(std::complex<double>(z.re, z.im));
+  return {e.real(), e.imag()};
+}
+ComplexOf<LanePair> expOfMinus(ComplexOf<LanePair> z) {
+  const LanePair largest = LanePair{} + kExpOfMinusLargest;
+  return ExpOfMinus(ComplexOf<LanePair>{z.re < largest ? z.re : largest, z.im < largest ? z.im : largest});
 }
 
 // The root with positive real part of p + i q for p >= 0, q > 0: no cancellation in either part.
-std::complex<double> principalRoot(double p, double q) {
-  const double real = std::sqrt(0.5 * (std::sqrt(p * p + q * q) + p));
+template <class Real>
+ComplexOf<Real> principalRoot(Real p, double q) {
+  const Real real = rootOf(0.5 * (rootOf(p * p + q * q) + p));
   return {real, 0.5 * q / real};
+}
+
+// The effective layer count of each lane (as a number of the lanes' type, so that comparisons with
+// it choose between lanes), and the largest of them (the layer count unless every lane is cut).
+template <class Real>
+struct LayerCounts {
+  Real of;
+  int deepest;
+};
+
+// u_k and z_k = u_k h'_k of every lane down to the deepest effective layer count (see
+// `LayerWavenumbers`).
+template <class Real>
+LayerCounts<Real> layerWavenumbersOf(const LoopKernelState& state, ComplexOf<Real>* u, ComplexOf<Real>* z,
+                                     Real lambdaSquared) {
+  const int layers = state.layers;
+  LayerCounts<Real> n{Real{} + layers, layers};  // layers: not cut (yet)
+  u[0] = principalRoot(lambdaSquared, 2.0 * state.conductivityRatio[0]);
+  if (layers == 1) return n;
+  z[0] = state.scaledThickness[0] * u[0];
+  // Cuts each lane where `damping` reaches the cutoff at layer k; true when every lane is cut.
+  const auto cutWhereReached = [&](Real damping, int k) {
+    bool every = true;
+    for (int j = 0; j < kLanes<Real>; ++j) {
+      if (lane(n.of, j) == layers && lane(damping, j) >= kBasementCutoff) setLane(n.of, j, k);
+      every = every && lane(n.of, j) < layers;
+    }
+    return every;
+  };
+  if (anyLane(z[0].re >= kBasementCutoff) && cutWhereReached(z[0].re, 1)) {
+    n.deepest = 1;
+    return n;
+  }
+  Real below{};  // the sum of Re u_j h'_j over the layers 2 .. k (each at least 0)
+  for (int k = 2; k <= layers; ++k) {
+    u[at(k)] = principalRoot(lambdaSquared, 2.0 * state.conductivityRatio[at(k)]);
+    if (k == layers) break;
+    z[at(k)] = state.scaledThickness[at(k)] * u[at(k)];
+    below += z[at(k)].re;
+    if (anyLane(below >= kBasementCutoff) && cutWhereReached(below, k)) {
+      n.deepest = k;
+      break;
+    }
+  }
+  return n;
 }
 
 // The admittance ratio R_1 = N / M of the recursion, kept as the pair (N, M) so that no layer
@@ -38,11 +96,12 @@ std::complex<double> principalRoot(double p, double q) {
 // R_k = (s + x d) / (s - x d), s = b + u_k, d = b - u_k, whose terms times M are
 // s' = u_(k+1) N + u_k M and d' = u_(k+1) N - u_k M: N_k = s' + x d', M_k = s' - x d'. `difference`
 // is N - M = 2 x d' of the first layer, without the cancellation of the two.
+template <class Real>
 struct Admittance {
-  std::complex<double> u1;          // u_1
-  std::complex<double> numerator;   // N
-  std::complex<double> denominator; // M
-  std::complex<double> difference;  // N - M
+  ComplexOf<Real> u1;           // u_1
+  ComplexOf<Real> numerator;    // N
+  ComplexOf<Real> denominator;  // M
+  ComplexOf<Real> difference;   // N - M
 };
 
 // N and M grow (or shrink) by about |u| a layer: the pair is brought back towards 1 when it leaves
@@ -50,62 +109,87 @@ struct Admittance {
 constexpr double kLargestPair = 1e150;
 constexpr double kSmallestPair = 1e-150;
 
-// The recursion over the first n layers (n becomes the effective count). The basement's R = 1 makes
-// the deepest step's terms u_n and u_(n-1) themselves.
-Admittance admittance(LoopKernelState& state, double lambdaSquared, int& n) {
-  ++state.kernelEvaluations;
-  const std::span<std::complex<double>> u(state.wavenumbers), z(state.products);
-  LayerWavenumbers(state, u, z, n, lambdaSquared);
-  if (n == 1) return {u[0], 1.0, 1.0, 0.0};
-  std::complex<double> below = u[at(n)], here = u[at(n - 1)], numerator, denominator, apart;
-  for (int k = n - 1;;) {
-    const std::complex<double> sum = below + here;
-    apart = product(ExpOfMinus(z[at(k)]), below - here);
+// The scratch of the recursion for one wavenumber or two.
+ComplexOf<double>* wavenumbersOf(LoopKernelState& state, double) { return state.wavenumbers.data(); }
+ComplexOf<double>* productsOf(LoopKernelState& state, double) { return state.products.data(); }
+ComplexOf<LanePair>* wavenumbersOf(LoopKernelState& state, LanePair) { return state.laneWavenumbers.data(); }
+ComplexOf<LanePair>* productsOf(LoopKernelState& state, LanePair) { return state.laneProducts.data(); }
+
+// The recursion; a lane starts at its own basement, whose R = 1 makes the deepest step's terms
+// u_n and u_(n-1) themselves. `n` receives the lanes' effective counts.
+template <class Real>
+Admittance<Real> admittance(LoopKernelState& state, Real lambdaSquared, LayerCounts<Real>& n) {
+  state.kernelEvaluations += kLanes<Real>;
+  ComplexOf<Real>* u = wavenumbersOf(state, lambdaSquared);
+  ComplexOf<Real>* z = productsOf(state, lambdaSquared);
+  n = layerWavenumbersOf(state, u, z, lambdaSquared);
+  const ComplexOf<Real> one{Real{} + 1.0, Real{}};
+  if (n.deepest == 1) return {u[0], one, one, ComplexOf<Real>{}};
+  // A lane that has not begun carries 1s, far from the rescaling's bounds, until it begins.
+  ComplexOf<Real> below = one, here = one, numerator{}, denominator{}, apart{};
+  for (int k = n.deepest - 1;;) {
+    if (const auto begins = n.of == k + 1.0; anyLane(begins)) {
+      below = choose(begins, u[at(k + 1)], below);
+      here = choose(begins, u[at(k)], here);
+    }
+    const ComplexOf<Real> sum = below + here;
+    apart = product(expOfMinus(z[at(k)]), below - here);
     numerator = sum + apart;
     denominator = sum - apart;
     if (--k < 1) break;
-    const double size = std::abs(denominator.real()) + std::abs(denominator.imag());
-    if (size > kLargestPair || size < kSmallestPair) {
-      numerator /= size;
-      denominator /= size;
+    const Real size = absOf(denominator.re) + absOf(denominator.im);
+    if (const auto outside = (size > kLargestPair) | (size < kSmallestPair); anyLane(outside)) {
+      // Only lanes whose recursion has begun (x / 1 is x).
+      const auto rescaled = (n.of > k + 1.0) & outside;
+      const Real divisor = rescaled ? size : Real{} + 1.0;
+      numerator = ComplexOf<Real>{numerator.re / divisor, numerator.im / divisor};
+      denominator = ComplexOf<Real>{denominator.re / divisor, denominator.im / divisor};
     }
     below = product(u[at(k + 1)], numerator);
     here = product(u[at(k)], denominator);
+  }
+  if (const auto firstIsBasement = n.of == 1.0; anyLane(firstIsBasement)) {
+    numerator = choose(firstIsBasement, one, numerator);
+    denominator = choose(firstIsBasement, one, denominator);
+    apart = choose(firstIsBasement, ComplexOf<Real>{}, apart);
   }
   return {u[0], numerator, denominator, 2.0 * apart};
 }
 
 // u_ref: the recursion's own root where a layer it reached has the reference's conductivity (the
-// most resistive layer, as the step response takes it), else its own.
-std::complex<double> referenceRoot(const LoopKernelState& state, int reached, double lambdaSquared) {
+// most resistive layer, as the step response takes it; the same root, bit for bit), else its own.
+template <class Real>
+ComplexOf<Real> referenceRoot(LoopKernelState& state, int reached, Real lambdaSquared) {
   const double x = state.referenceRatio;
   for (int k = 2; k <= reached; ++k) {
-    if (state.conductivityRatio[at(k)] == x) return state.wavenumbers[at(k)];
+    if (state.conductivityRatio[at(k)] == x) return wavenumbersOf(state, lambdaSquared)[at(k)];
   }
   return principalRoot(lambdaSquared, 2.0 * x);
 }
 
 // Re(n / d), in one division.
-double realQuotient(std::complex<double> n, std::complex<double> d) {
-  return (n.real() * d.real() + n.imag() * d.imag()) / (d.real() * d.real() + d.imag() * d.imag());
+template <class Real>
+Real realQuotient(ComplexOf<Real> n, ComplexOf<Real> d) {
+  return (n.re * d.re + n.im * d.im) / (d.re * d.re + d.im * d.im);
 }
 
 // D(lambda) against the state's reference half-space. With A = R_1 u_1 = u_1 N/M, A - u_1 = u_1 (N - M)/M
 // and lambda + A = (lambda M + u_1 N)/M; times M above and below:
 // Re[(u_1 (N - M)(u_1 + u_ref) + 2i (1 - x) M) / ((u_1 + u_ref)(lambda + u_ref)(lambda M + u_1 N))],
 // and for x = 1 (u_ref = u_1) Re[u_1 (N - M) / ((lambda + u_1)(lambda M + u_1 N))]: one division.
-double differenceKernel(LoopKernelState& state, double lambda) {
-  const double lambdaSquared = lambda * lambda;
-  int n = state.layers;
-  const Admittance r = admittance(state, lambdaSquared, n);
-  const std::complex<double> change = product(r.u1, r.difference);
-  const std::complex<double> plusA = lambda * r.denominator + product(r.u1, r.numerator);
+template <class Real>
+Real differenceKernel(LoopKernelState& state, Real lambda) {
+  const Real lambdaSquared = lambda * lambda;
+  LayerCounts<Real> n;
+  const Admittance<Real> r = admittance(state, lambdaSquared, n);
+  const ComplexOf<Real> change = product(r.u1, r.difference);
+  const ComplexOf<Real> plusA = lambda * r.denominator + product(r.u1, r.numerator);
   const double x = state.referenceRatio;
   if (x == 1.0) return realQuotient(change, product(lambda + r.u1, plusA));
-  const std::complex<double> uRef = referenceRoot(state, n, lambdaSquared);
-  const std::complex<double> sum = r.u1 + uRef;
-  return realQuotient(product(change, sum) + product(std::complex<double>(0.0, 2.0 * (1.0 - x)), r.denominator),
-                      product(product(sum, lambda + uRef), plusA));
+  const ComplexOf<Real> uRef = referenceRoot(state, n.deepest, lambdaSquared);
+  const ComplexOf<Real> sum = r.u1 + uRef;
+  const ComplexOf<Real> ownPart{Real{}, Real{} + 2.0 * (1.0 - x)};
+  return realQuotient(product(change, sum) + product(ownPart, r.denominator), product(product(sum, lambda + uRef), plusA));
 }
 
 // Steps (a) to (c) of every driver. Returns true with `value` set when the driver is done (outside
@@ -124,15 +208,35 @@ bool driverAnswersAtOnce(LoopKernelState& state, double b, double& value, double
   return false;
 }
 
+// lambda^power D(lambda), for one wavenumber or two.
+template <int Power>
+struct PowerKernel {
+  template <class Real>
+  Real operator()(LoopKernelState& state, Real lambda) const {
+    Real factor = lambda;
+    for (int i = 1; i < Power; ++i) factor = factor * lambda;
+    return factor * differenceKernel(state, lambda);
+  }
+};
+
 // H_n[kernel] = integral kernel(lambda) J_n(lambda s) dlambda, started at lambda = 1/s; the walk
 // ends by the TEM rules (forward/filter_walk.h), as the cosine transform of these values cancels
-// most of them at late times.
+// most of them at late times. A kernel that takes two wavenumbers at once is given the walk's next
+// two, upwards and downwards, together.
 template <class Kernel>
 double hankel(LoopKernelState& state, double s, int order, Kernel kernel, double smallestThreshold = 0.0) {
   filter_walk::WalkRules rules = filter_walk::kTemWalkRules;
   rules.smallestThreshold = smallestThreshold;
-  return filter_walk::hankelJ01Walk(1.0 / s, s, state.tolerance, order, rules,
-                                    [&](int, double lambda) { return kernel(state, lambda); });
+  const auto one = [&](int, double lambda) { return kernel(state, lambda); };
+  if constexpr (std::is_invocable_v<const Kernel&, LoopKernelState&, LanePair>) {
+    const auto two = [&](int, double up, int, double down) {
+      const LanePair values = kernel(state, LanePair{up, down});
+      return std::pair{values[0], values[1]};
+    };
+    return filter_walk::hankelJ01Walk(1.0 / s, s, state.tolerance, order, rules, filter_walk::TermsAt{one, two});
+  } else {
+    return filter_walk::hankelJ01Walk(1.0 / s, s, state.tolerance, order, rules, one);
+  }
 }
 
 // The offset drivers: s b H_n[kernel] / B.
@@ -151,54 +255,36 @@ bool sizeLoopKernelState(LoopKernelState& state, int layers) {
   const auto boundaries = static_cast<std::size_t>(layers > 0 ? layers - 1 : 0);
   if (!tryResize(state.conductivityRatio, n) || !tryResize(state.thickness, boundaries) ||
       !tryResize(state.scaledThickness, boundaries) || !tryResize(state.wavenumbers, n) ||
-      !tryResize(state.products, n)) {
+      !tryResize(state.products, n) || !tryResize(state.laneWavenumbers, n) || !tryResize(state.laneProducts, n)) {
     return false;
   }
   state.layers = layers;
   return true;
 }
 
-void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<double>> u,
-                      std::span<std::complex<double>> z, int& n, double lambdaSquared) {
-  u[0] = principalRoot(lambdaSquared, 2.0 * state.conductivityRatio[0]);
-  if (n == 1) return;
-  z[0] = u[0] * state.scaledThickness[0];
-  if (z[0].real() >= kBasementCutoff) {
-    n = 1;
-    return;
-  }
-  double below = 0.0;  // the sum of Re u_j h'_j over the layers 2 .. k (each at least 0)
-  for (int k = 2; k <= n; ++k) {
-    u[at(k)] = principalRoot(lambdaSquared, 2.0 * state.conductivityRatio[at(k)]);
-    if (k == n) break;
-    z[at(k)] = u[at(k)] * state.scaledThickness[at(k)];
-    below += z[at(k)].real();
-    if (below >= kBasementCutoff) {
-      n = k;
-      break;
-    }
-  }
+int LayerWavenumbers(LoopKernelState& state, double lambdaSquared) {
+  return layerWavenumbersOf(state, state.wavenumbers.data(), state.products.data(), lambdaSquared).deepest;
 }
 
 void LayerAdmittance(LoopKernelState& state, double lambdaSquared, std::complex<double>& u1,
                      std::complex<double>& r1) {
-  int n = state.layers;
-  const Admittance r = admittance(state, lambdaSquared, n);
-  u1 = r.u1;
-  r1 = r.numerator / r.denominator;
+  LayerCounts<double> n;
+  const Admittance<double> r = admittance(state, lambdaSquared, n);
+  u1 = {r.u1.re, r.u1.im};
+  r1 = std::complex<double>(r.numerator.re, r.numerator.im) / std::complex<double>(r.denominator.re, r.denominator.im);
 }
 
-double LoopKernel1(LoopKernelState& state, double lambda) { return lambda * differenceKernel(state, lambda); }
-double LoopKernel2(LoopKernelState& state, double lambda) { return lambda * lambda * differenceKernel(state, lambda); }
-double LoopKernel3(LoopKernelState& state, double lambda) {
-  return lambda * lambda * lambda * differenceKernel(state, lambda);
-}
+double LoopKernel1(LoopKernelState& state, double lambda) { return PowerKernel<1>{}(state, lambda); }
+LanePair LoopKernel1(LoopKernelState& state, LanePair lambda) { return PowerKernel<1>{}(state, lambda); }
+double LoopKernel2(LoopKernelState& state, double lambda) { return PowerKernel<2>{}(state, lambda); }
+LanePair LoopKernel2(LoopKernelState& state, LanePair lambda) { return PowerKernel<2>{}(state, lambda); }
+double LoopKernel3(LoopKernelState& state, double lambda) { return PowerKernel<3>{}(state, lambda); }
 
 double LoopReflectionKernel(LoopKernelState& state, double lambda) {
   std::complex<double> u1, r1;
   LayerAdmittance(state, lambda * lambda, u1, r1);
-  const std::complex<double> a = product(r1, u1);
-  return lambda * realQuotient(a - lambda, a + lambda);
+  const ComplexOf<double> a = product(ComplexOf<double>{r1.real(), r1.imag()}, ComplexOf<double>{u1.real(), u1.imag()});
+  return lambda * realQuotient(ComplexOf<double>{a.re - lambda, a.im}, ComplexOf<double>{a.re + lambda, a.im});
 }
 
 double OffsetLoopKernel(LoopKernelState& state, double lambda) {
@@ -211,14 +297,14 @@ double HankelLoopTEM(LoopKernelState& state, double b) {
   double value = 0.0, s = 0.0;
   if (driverAnswersAtOnce(state, b, value, s)) return value;
   // The walk's sum is value s / (-2 b), its threshold the tolerance times that.
-  return -2.0 * b * hankel(state, s, 1, LoopKernel2, state.tolerance * state.toleranceScale * s / (2.0 * b));
+  return -2.0 * b * hankel(state, s, 1, PowerKernel<2>{}, state.tolerance * state.toleranceScale * s / (2.0 * b));
 }
 
 double HankelLoopTEM2(LoopKernelState& state, double b) {
   if (state.layers == 1) return 0.0;
   double value = 0.0, s = 0.0;
   if (driverAnswersAtOnce(state, b, value, s)) return value;
-  return s * b * hankel(state, s, 1, LoopKernel3);
+  return s * b * hankel(state, s, 1, PowerKernel<3>{});
 }
 
 double HankelOffsetLoopJ1(LoopKernelState& state, double b) { return offsetDriver(state, b, 1, OffsetLoopKernel); }
@@ -228,8 +314,8 @@ double HankelDipoleTEM(LoopKernelState& state, double b) {
   if (state.layers == 1) return 0.0;
   double value = 0.0, s = 0.0;
   if (driverAnswersAtOnce(state, b, value, s)) return value;
-  const double p = state.dipoleC1 == 0.0 ? 0.0 : state.dipoleC1 * s * hankel(state, s, 1, LoopKernel1);
-  const double q = state.dipoleC2 == 0.0 ? 0.0 : state.dipoleC2 * b * hankel(state, s, 0, LoopKernel2);
+  const double p = state.dipoleC1 == 0.0 ? 0.0 : state.dipoleC1 * s * hankel(state, s, 1, PowerKernel<1>{});
+  const double q = state.dipoleC2 == 0.0 ? 0.0 : state.dipoleC2 * b * hankel(state, s, 0, PowerKernel<2>{});
   return -(p + q);
 }
 

@@ -22,11 +22,14 @@
 // the layer where that sum over the layers below the first reaches 21.
 //
 // Only `HankelLoopTEM` and `LoopKernel1` serve the step response; the others complete the family.
+// The kernels of power 1 to 3 are evaluated two wavenumbers at a time where a filter walk asks for
+// the next one in each direction (forward/lane_pair.h, forward/filter_walk.h); each lane's value is
+// bit for bit the one wavenumber's own.
 
 #include <complex>
-#include <span>
 #include <vector>
 
+#include "forward/lane_pair.h"
 #include "util/cubic_spline.h"
 
 namespace orva {
@@ -51,8 +54,10 @@ struct LoopKernelState {
   double besselArgument = 0.0;                  // B of the offset kernels, set by their drivers
   double dipoleC1 = 0.0;                        // the coefficients of `HankelDipoleTEM`
   double dipoleC2 = 0.0;
-  std::vector<std::complex<double>> wavenumbers;  // scratch of the recursion: u_k and u_k h'_k
-  std::vector<std::complex<double>> products;
+  std::vector<ComplexOf<double>> wavenumbers;   // scratch of the recursion: u_k and u_k h'_k
+  std::vector<ComplexOf<double>> products;
+  std::vector<ComplexOf<LanePair>> laneWavenumbers;  // the same for two wavenumbers side by side
+  std::vector<ComplexOf<LanePair>> laneProducts;
   long kernelEvaluations = 0;                   // calls of the recursion, for measurement
 };
 
@@ -61,8 +66,11 @@ struct LoopKernelState {
 bool sizeLoopKernelState(LoopKernelState& state, int layers);
 
 // Kernels, functions of the wavenumber lambda.
+// Those of power 1 and 2 also at two wavenumbers side by side, each lane bit for bit as alone.
 double LoopKernel1(LoopKernelState& state, double lambda);           // lambda D
+LanePair LoopKernel1(LoopKernelState& state, LanePair lambda);
 double LoopKernel2(LoopKernelState& state, double lambda);           // lambda^2 D
+LanePair LoopKernel2(LoopKernelState& state, LanePair lambda);
 double LoopKernel3(LoopKernelState& state, double lambda);           // lambda^3 D
 double LoopReflectionKernel(LoopKernelState& state, double lambda);  // lambda Re[(R_1 u_1 - lambda)/(R_1 u_1 + lambda)]
 double OffsetLoopKernel(LoopKernelState& state, double lambda);      // lambda^2 D J1(B lambda), `BesselJ1`
@@ -88,11 +96,10 @@ double HankelDipoleTEM(LoopKernelState& state, double b);
 // C2 = 4x^2/rho^2 - 4 with rho^2 = x^2 + y^2; both 0 at rho = 0.
 void DipoleGeometryFactors(LoopKernelState& state, double x, double y);
 
-// The vertical wavenumbers u_k and products z_k = u_k h'_k (k < n) for lambda^2, over the first n
-// layers; n becomes the effective layer count (a cut at the first |Re z_k| >= 21, or where the sum
-// of |Re z_j| over j = 2 .. k reaches 21).
-void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<double>> u,
-                      std::span<std::complex<double>> z, int& n, double lambdaSquared);
+// The vertical wavenumbers u_k and products z_k = u_k h'_k for lambda^2, into the state's
+// `wavenumbers` and `products`, down to the effective layer count, which it returns (a cut at the
+// first |Re z_k| >= 21, or where the sum of |Re z_j| over j = 2 .. k reaches 21).
+int LayerWavenumbers(LoopKernelState& state, double lambdaSquared);
 
 // u_1 and the admittance ratio R_1 of the whole model for lambda^2.
 void LayerAdmittance(LoopKernelState& state, double lambdaSquared, std::complex<double>& u1,

@@ -177,7 +177,9 @@ double CoincidentKernel(LoopKernelState& state, double b) {
   for (int i = 1; i < state.layers; ++i) {
     state.scaledThickness[static_cast<std::size_t>(i - 1)] = state.thickness[static_cast<std::size_t>(i - 1)] * 2.0 * q / state.loopRadius;
   }
-  return -q * AdaptiveFilter(1.0 / q, [&](double lambda) { return LoopKernel1(state, lambda); }, q, state.tolerance);
+  return -q * AdaptiveFilter(
+                  1.0 / q, [&](double lambda) { return LoopKernel1(state, lambda); },
+                  [&](LanePair lambdas) { return LoopKernel1(state, lambdas); }, q, state.tolerance);
 }
 
 void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, const SoundingRecord& record,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 #include "forward/filter_walk.h"
 #include "forward/tem_special_functions.h"
@@ -77,16 +78,36 @@ double FilterTransform(double x0, RealKernel F, double t, double tol, int lag, F
   return result;
 }
 
-double AdaptiveFilter(double x0, RealKernel f, double r, double& tol) {
+namespace {
+
+// The J1^2 walk over the terms termAt gives (one at a time, or two at once too).
+template <class TermAt>
+double j1SquaredWalk(double x0, double r, double& tol, TermAt&& termAt) {
   if (tol <= kHankelJ01SmallestTolerance) tol = kHankelJ01FallbackTolerance;
   if (!(r > 0.0)) return 0.0;
   const int start = x0 <= 0.0 ? kJ1SquaredDefaultStart : filter_walk::filterStartIndex(x0, r, kJ1SquaredFilterOffset);
   if (!filter_walk::isInsideFilter(start, kJ1SquaredFilterPoints)) return 0.0;
-  const auto walk = filter_walk::walkFilterOf<double>(
-      kJ1SquaredFilterPoints, start, j1SquaredAbscissa(start, r), tol, filter_walk::kTemWalkRules,
-      [&](int index, double lambda) { return J1SquaredFilter441[static_cast<std::size_t>(index - 1)] * f(lambda); });
+  const auto walk = filter_walk::walkFilterOf<double>(kJ1SquaredFilterPoints, start, j1SquaredAbscissa(start, r), tol,
+                                                      filter_walk::kTemWalkRules, termAt);
   if (walk.end != filter_walk::WalkEnd::Converged) return 0.0;
   return walk.sum / r;
+}
+
+double j1SquaredWeight(int index) { return J1SquaredFilter441[static_cast<std::size_t>(index - 1)]; }
+
+}  // namespace
+
+double AdaptiveFilter(double x0, RealKernel f, double r, double& tol) {
+  return j1SquaredWalk(x0, r, tol, [&](int index, double lambda) { return j1SquaredWeight(index) * f(lambda); });
+}
+
+double AdaptiveFilter(double x0, RealKernel f, PairKernel fTwo, double r, double& tol) {
+  const auto one = [&](int index, double lambda) { return j1SquaredWeight(index) * f(lambda); };
+  const auto two = [&](int up, double upLambda, int down, double downLambda) {
+    const LanePair values = fTwo(LanePair{upLambda, downLambda});
+    return std::pair{j1SquaredWeight(up) * values[0], j1SquaredWeight(down) * values[1]};
+  };
+  return j1SquaredWalk(x0, r, tol, filter_walk::TermsAt{one, two});
 }
 
 double CoincidentHalfSpace(double a) {

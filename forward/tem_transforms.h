@@ -17,6 +17,7 @@
 #include <array>
 
 #include "forward/hankel_transforms.h"
+#include "forward/lane_pair.h"
 #include "forward/tem_filters.h"
 
 namespace orva {
@@ -47,6 +48,11 @@ double FilterTransform(double x0, RealKernel F, double t, double tol, int lag, F
 // pass 1/r; x0 <= 0 starts at index 220). A tol at or below 1e-8 is replaced by 1e-7, in the
 // caller's variable too. Returns 0 for a start outside the filter, a vanished sum or r <= 0.
 double AdaptiveFilter(double x0, RealKernel f, double r, double& tol);
+
+// The same, with the kernel also given at two abscissae at once (each lane of fTwo as f gives it):
+// asked for the walk's next two, upwards and downwards, while both directions walk.
+using PairKernel = FunctionRef<LanePair(LanePair lambdas)>;
+double AdaptiveFilter(double x0, RealKernel f, PairKernel fTwo, double r, double& tol);
 
 // The coincident-loop response of a uniform half-space at the dimensionless time a > 0 (the step
 // response passes half its scaled time). With b = 1/(4a): for b <= 4 the late-time series

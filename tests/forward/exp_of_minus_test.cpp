@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -32,7 +33,28 @@ TEST(ExpOfMinus, AgreesWithTheLibraryOverTheLayerRecursionsRange) {
     EXPECT_LE(relativeError(z), kRelativeBound);
     EXPECT_LE(relativeError({std::nextafter(z.real(), 0.0), std::nextafter(z.imag(), 0.0)}), kRelativeBound);
   }
-  EXPECT_EQ(ExpOfMinus({0.0, 0.0}), std::complex<double>(1.0, 0.0)) << "a layer of thickness 0";
+  EXPECT_EQ(ExpOfMinus(std::complex<double>(0.0, 0.0)), std::complex<double>(1.0, 0.0)) << "a layer of thickness 0";
+}
+
+// Two lanes give, each, bit for bit what the scalar form gives: across the range, in every quadrant
+// and table entry, the lanes in different ones.
+TEST(ExpOfMinus, GivesTwoLanesAsEachAlone) {
+  int compared = 0;
+  for (double a = 0.0; a <= 21.0; a += 0.0731) {
+    for (double b = 0.0; b <= a; b += 0.0677) {
+      const double a2 = 21.0 - a;
+      const double b2 = std::min(b * 1.37, a2);
+      const ComplexOf<LanePair> both = ExpOfMinus(ComplexOf<LanePair>{LanePair{a, a2}, LanePair{b, b2}});
+      const std::complex<double> first = ExpOfMinus(std::complex<double>(a, b));
+      const std::complex<double> second = ExpOfMinus(std::complex<double>(a2, b2));
+      ASSERT_EQ(both.re[0], first.real()) << a << " " << b;
+      ASSERT_EQ(both.im[0], first.imag()) << a << " " << b;
+      ASSERT_EQ(both.re[1], second.real()) << a2 << " " << b2;
+      ASSERT_EQ(both.im[1], second.imag()) << a2 << " " << b2;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 10000);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace orva::filter_walk {
 namespace {
@@ -64,6 +66,42 @@ TEST(TemFilterWalk, WalksOnWhereTheRatioStillDrifts) {
   const Walked walked = walk(term);
   EXPECT_NEAR(walked.sum / exact, 1.0, 0.01 * kTolerance);
   EXPECT_LT(walked.smallestTerm, kTolerance * exact);
+}
+
+// A term function that gives the two directions' next terms at once walks exactly as one that gives
+// them one at a time: the same terms asked for, in sums bit for bit equal, whether the walk starts
+// in the middle or near either end of the filter (where one direction runs past the end and the
+// other walks on alone).
+TEST(FilterWalk, TakesTheTwoDirectionsTermsTogetherWithoutChangingTheSum) {
+  // Slowly falling terms of both signs, so that the walks run long and reach the ends.
+  auto term = [](int index, double lambda) { return std::sin(0.7 * index) * lambda / (1.0 + lambda * lambda * lambda); };
+  for (const int start : {3, kStart, kPoints - 2}) {
+    SCOPED_TRACE(start);
+    const double lambdaStart = std::exp(0.2 * (start - kStart));
+    std::vector<int> alone, together;
+    const auto one = [&](int index, double lambda) {
+      alone.push_back(index);
+      return term(index, lambda);
+    };
+    const auto single = walkFilterOf<double>(kPoints, start, lambdaStart, kTolerance, kTemWalkRules, one);
+    int pairs = 0;
+    const auto oneOfTwo = [&](int index, double lambda) {
+      together.push_back(index);
+      return term(index, lambda);
+    };
+    const auto two = [&](int up, double upLambda, int down, double downLambda) {
+      ++pairs;
+      together.push_back(up);
+      together.push_back(down);
+      return std::pair{term(up, upLambda), term(down, downLambda)};
+    };
+    const auto paired = walkFilterOf<double>(kPoints, start, lambdaStart, kTolerance, kTemWalkRules, TermsAt{oneOfTwo, two});
+    EXPECT_EQ(paired.sum, single.sum);
+    EXPECT_EQ(paired.end, single.end);
+    EXPECT_EQ(paired.passedLowerEdge, single.passedLowerEdge);
+    EXPECT_EQ(together, alone) << "the same terms in the same order";
+    EXPECT_GT(pairs, 1) << "terms were asked for two at a time";
+  }
 }
 
 }  // namespace

@@ -107,10 +107,7 @@ TEST(HankelLoopTEM, ALayerBeyondTheCutoffHidesEverythingBelowIt) {
   // |Re u_1 h'_1| >= 21 at every wavenumber: the first layer is the basement, and the difference 0.
   LoopKernelState state = stateFor({100.0, 1.0}, {kLoopRadius * 1e4});
   EXPECT_EQ(HankelLoopTEM(state, 0.01), 0.0);
-  std::vector<std::complex<double>> u(2), z(2);
-  int n = 2;
-  LayerWavenumbers(state, u, z, n, 1.0);
-  EXPECT_EQ(n, 1);
+  EXPECT_EQ(LayerWavenumbers(state, 1.0), 1);
 }
 
 // A kernel that is a small part of a larger value is needed to the tolerance of that value: its
@@ -147,11 +144,41 @@ TEST(LayerWavenumbers, EndsWhereTheLayersBelowTheFirstDampTheRestByTheCutoff) {
   };
   for (const Case& c : cases) {
     LoopKernelState state = stateFor(std::vector<double>(c.h.size() + 1, 100.0), c.h);
-    std::vector<std::complex<double>> u(c.h.size() + 1), z(c.h.size() + 1);
-    int n = static_cast<int>(c.h.size()) + 1;
-    LayerWavenumbers(state, u, z, n, 1.0);
-    EXPECT_EQ(n, c.layers) << c.h[0] << " " << c.h[1] << " " << c.h[2] << " " << c.h[3];
+    EXPECT_EQ(LayerWavenumbers(state, 1.0), c.layers) << c.h[0] << " " << c.h[1] << " " << c.h[2] << " " << c.h[3];
   }
+}
+
+// Two wavenumbers side by side give, lane by lane, bit for bit what each gives alone: also where the
+// lanes' recursions start at different basements (one cut at the first layer, one at a layer below,
+// one reaching the last), where a layer has the reference's conductivity, and where N and M are
+// rescaled (wavenumbers of 1e12 over sixteen thin layers).
+TEST(LoopKernel2, GivesTwoWavenumbersAsEachAlone) {
+  struct Case {
+    std::vector<double> rho, h;
+    double referenceRatio;
+    std::vector<std::pair<double, double>> lambdas;
+  };
+  std::vector<double> sixteen(16, 10.0);
+  for (std::size_t i = 1; i < sixteen.size(); i += 2) sixteen[i] = 100.0;
+  const Case cases[] = {
+      {{100.0, 1.0}, {2.0}, 1.0, {{0.3, 30.0}, {30.0, 0.3}, {1e-4, 1e6}}},
+      {{2.0, 1e5}, {0.5}, 2e-5, {{1e-3, 5.0}, {0.05, 0.05}}},
+      {{10.0, 100.0, 1.0, 1000.0}, {1.0, 10.0, 5.0}, 0.01, {{0.01, 2.0}, {3.0, 0.2}, {30.0, 1e-3}}},
+      {sixteen, std::vector<double>(15, 1e-12), 1.0, {{1e12, 1.0}, {2.0, 1e12}}},
+  };
+  int apart = 0;  // pairs whose lanes have different effective layer counts
+  for (const Case& c : cases) {
+    LoopKernelState state = stateFor(c.rho, c.h);
+    state.referenceRatio = c.referenceRatio;
+    for (const auto& [a, b] : c.lambdas) {
+      apart += LayerWavenumbers(state, a * a) != LayerWavenumbers(state, b * b) ? 1 : 0;
+      SCOPED_TRACE(std::to_string(c.rho.size()) + " layers at " + std::to_string(a) + " and " + std::to_string(b));
+      const LanePair together = LoopKernel2(state, LanePair{a, b});
+      EXPECT_EQ(together[0], LoopKernel2(state, a));
+      EXPECT_EQ(together[1], LoopKernel2(state, b));
+    }
+  }
+  EXPECT_GE(apart, 4);
 }
 
 TEST(HankelLoopTEM, AnswersZeroOutsideItsWindowAndFromTheTableWhenSet) {
