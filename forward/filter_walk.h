@@ -118,9 +118,9 @@ template <class One, class Two>
 TermsAt(One, Two) -> TermsAt<One, Two>;
 
 // termAt(index, lambda) returns W_index * K(lambda) for the filter (half) in use, of `points`
-// weights; a `TermsAt` is asked for the two directions' next terms at once while both walk. With rules.stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
-// direction runs past the filter before it is finished; otherwise running past either end
-// finishes that direction.
+// weights; a `TermsAt` is asked for the two directions' next terms at once while both walk. With
+// rules.stopAtUpperEdge the walk ends at once, with the partial sum, when the upward direction runs
+// past the filter before it is finished; otherwise running past either end finishes that direction.
 template <class Value, class TermAt>
 WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double tol, const WalkRules& rules,
                                TermAt&& termAt) {

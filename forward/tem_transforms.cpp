@@ -23,6 +23,20 @@ constexpr int kJ1SquaredDefaultStart = 220;  // the start of `AdaptiveFilter` wi
 
 double cosineAbscissa(int index, double t) { return std::exp(kFilterStep * index - kCosineFilterOffset) / t; }
 double j1SquaredAbscissa(int index, double r) { return std::exp(kFilterStep * index - kJ1SquaredFilterOffset) / r; }
+double j1SquaredWeight(int index) { return J1SquaredFilter441[static_cast<std::size_t>(index - 1)]; }
+
+// The J1^2 walk over the terms termAt gives (one at a time, or two at once too).
+template <class TermAt>
+double j1SquaredWalk(double x0, double r, double& tol, TermAt&& termAt) {
+  if (tol <= kHankelJ01SmallestTolerance) tol = kHankelJ01FallbackTolerance;
+  if (!(r > 0.0)) return 0.0;
+  const int start = x0 <= 0.0 ? kJ1SquaredDefaultStart : filter_walk::filterStartIndex(x0, r, kJ1SquaredFilterOffset);
+  if (!filter_walk::isInsideFilter(start, kJ1SquaredFilterPoints)) return 0.0;
+  const auto walk = filter_walk::walkFilterOf<double>(kJ1SquaredFilterPoints, start, j1SquaredAbscissa(start, r), tol,
+                                                      filter_walk::kTemWalkRules, termAt);
+  if (walk.end != filter_walk::WalkEnd::Converged) return 0.0;
+  return walk.sum / r;
+}
 
 // CoincidentHalfSpace: where the series gives way to the J1^2 transform, its stop, and the
 // smallest time the transform is used at.
@@ -77,25 +91,6 @@ double FilterTransform(double x0, RealKernel F, double t, double tol, int lag, F
   if (bestOmega == 0.0 || !walkFrom(bestOmega, result)) return 0.0;
   return result;
 }
-
-namespace {
-
-// The J1^2 walk over the terms termAt gives (one at a time, or two at once too).
-template <class TermAt>
-double j1SquaredWalk(double x0, double r, double& tol, TermAt&& termAt) {
-  if (tol <= kHankelJ01SmallestTolerance) tol = kHankelJ01FallbackTolerance;
-  if (!(r > 0.0)) return 0.0;
-  const int start = x0 <= 0.0 ? kJ1SquaredDefaultStart : filter_walk::filterStartIndex(x0, r, kJ1SquaredFilterOffset);
-  if (!filter_walk::isInsideFilter(start, kJ1SquaredFilterPoints)) return 0.0;
-  const auto walk = filter_walk::walkFilterOf<double>(kJ1SquaredFilterPoints, start, j1SquaredAbscissa(start, r), tol,
-                                                      filter_walk::kTemWalkRules, termAt);
-  if (walk.end != filter_walk::WalkEnd::Converged) return 0.0;
-  return walk.sum / r;
-}
-
-double j1SquaredWeight(int index) { return J1SquaredFilter441[static_cast<std::size_t>(index - 1)]; }
-
-}  // namespace
 
 double AdaptiveFilter(double x0, RealKernel f, double r, double& tol) {
   return j1SquaredWalk(x0, r, tol, [&](int index, double lambda) { return j1SquaredWeight(index) * f(lambda); });
