@@ -5,6 +5,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/reporting_kept.h"
 #include "toolkit/window/windows.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ bool ChooseMtRotation(int& rotation) {
 }
 
 bool chooseMtRotationBesidePreview(int& rotation, FunctionRef<void()> redraw) {
+  const ReportingKept reporting{EvFieldChange, EvButton};
   WDialogLoad(kMtRotationDialog);
   const bool remembered = rotation >= 1 && rotation <= kMtRotationChoices;
   WDialogPutRadioButton(kMtRotationFirstButton + (remembered ? rotation - 1 : 0));
@@ -105,7 +107,6 @@ bool chooseMtRotationBesidePreview(int& rotation, FunctionRef<void()> redraw) {
       break;
     }
   }
-  WEventEnable(EvButton, 0);
   WDialogSelect(kMtRotationDialog);
   WDialogHide();
   WDialogUnload();

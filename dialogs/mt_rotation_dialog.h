@@ -22,7 +22,8 @@ std::string_view mtRotationCaption(int rotation);
 // (right of the window where the screen has room, else left of it), on the rotation's
 // button (xy when it holds no choice yet): its own loop runs until OK or Cancel, redrawing the
 // preview when a window is exposed or resized; a button chosen is put into rotation at once, so a
-// choice made before Cancel is kept. Every other message is dropped. True after OK.
+// choice made before Cancel is kept. Every other message is dropped; field-change and push-button
+// messages are reported afterwards as they were before. True after OK.
 bool chooseMtRotationBesidePreview(int& rotation, FunctionRef<void()> redraw);
 
 }  // namespace orva

@@ -7,6 +7,7 @@
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/reporting_kept.h"
 
 namespace orva {
 namespace {
@@ -28,6 +29,7 @@ bool ibmFloatChosen() { return radioPlace(kIbmFloatButton) == kIbmFloatCode; }
 }  // namespace
 
 void SegyOptions(int& formatCode, bool& bigEndian, bool& ebcdicHeader, bool& cancel) {
+  const ReportingKept reporting{EvFieldChange};
   WDialogLoad(kSegyDialog);
   if (formatCode <= kIbmFloatCode) {
     WDialogPutRadioButton(kIbmFloatButton);
@@ -55,7 +57,6 @@ void SegyOptions(int& formatCode, bool& bigEndian, bool& ebcdicHeader, bool& can
         return true;
       },
       cancel);
-  WEventEnable(EvFieldChange, 0);
 }
 
 }  // namespace orva

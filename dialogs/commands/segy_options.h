@@ -11,8 +11,8 @@ namespace orva {
 // when the dialog is then cancelled; a code of 3 or more opens on 16-bit integer. Choosing IBM
 // floating point moves the byte order to big-endian; choosing little-endian while IBM floating point
 // is chosen moves the format to IEEE floating point. OK writes the three words and clears the
-// cancel flag; Cancel sets it and keeps them. Field-change messages are off afterwards; the dialog
-// stays loaded.
+// cancel flag; Cancel sets it and keeps them. Field-change messages are reported afterwards as
+// they were before; the dialog stays loaded.
 void SegyOptions(int& formatCode, bool& bigEndian, bool& ebcdicHeader, bool& cancel);
 
 }  // namespace orva

@@ -20,6 +20,7 @@
 #include "plots/sounding_window.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialog_fields.h"
+#include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/grid/grids.h"
@@ -31,7 +32,10 @@
 #include "util/penplot/pen_plotter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +123,10 @@ class ModelDialog {
   int lastColumn() const { return thickness_ + 3; }
 
   void showStatus();
+  // The Fitting Error field follows the model as the status bar does: the misfit of the response
+  // computed for the model as it stands, blank once the model changed after it. Written only when
+  // what it shows changes.
+  void showFittingError();
   Turn handle(int kind, const EventRecord& event);
   Turn button(int id);
   // The close box: the grid applied loudly and the window redrawn, then the dialog ends as with OK.
@@ -178,6 +186,8 @@ class ModelDialog {
   int column_ = kFirstPropertyColumn;
   int row_ = 1;
   bool calculated_ = false;  // a calculation ran: Cancel is gone
+  // What the Fitting Error field shows: the bits of the misfit, none when blank (as it is loaded).
+  std::optional<std::uint32_t> fitShown_;
   // The mouse in the sounding window: the parameter under the pointer, and the one being dragged.
   struct Mouse {
     int button = 0;           // held, 0 none
@@ -198,7 +208,7 @@ bool ModelDialog::open(bool calculationsShown) {
     WDialogFieldState(id, calculationsShown ? kShown : kHidden);
   }
   WDialogPutString(kModelUnitsField, s_.LengthUnit.view());
-  if (isTrue(s_.ResponseValid)) WDialogPutReal(kFittingErrorField, s_.MisfitPercent);
+  showFittingError();
   WDialogPutReal(kSurfaceElevationField, s_.Elevation);
   DialogPutCheck(kUseDepthsField, s_.UseDepths);
   WGridRows(grid_, kModelGridRows);
@@ -237,6 +247,19 @@ bool ModelDialog::open(bool calculationsShown) {
 void ModelDialog::showStatus() {
   WindowStatusText(kLayerCountPart, formatInteger(s_.NumLayers, 3) + " Layers");
   WindowStatusText(kFitPart, fitStatusText(s_));
+  showFittingError();
+}
+
+void ModelDialog::showFittingError() {
+  std::optional<std::uint32_t> fit;
+  if (isTrue(s_.ResponseValid)) fit = std::bit_cast<std::uint32_t>(s_.MisfitPercent);
+  if (fit == fitShown_) return;
+  if (fit) {
+    WDialogPutReal(kFittingErrorField, s_.MisfitPercent);
+  } else {
+    WDialogClearField(kFittingErrorField);
+  }
+  fitShown_ = fit;
 }
 
 bool ModelDialog::run() {
@@ -412,7 +435,7 @@ bool ModelDialog::calculate(int button) {
     redraw();
   }
   WDialogSelect(dialog_);
-  if (isTrue(s_.ResponseValid)) WDialogPutReal(kFittingErrorField, s_.MisfitPercent);
+  showFittingError();
   if (iteration) {
     ModelToGrid(grid_, s_);
     WCursorShape(kArrowShape);

@@ -7,6 +7,7 @@
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/reporting_kept.h"
 #include "util/library_messages.h"
 
 #include <cmath>
@@ -195,10 +196,7 @@ void runViewDialog(const ViewDialog& view, const ViewDialogActions& actions, boo
     WDialogSelect(view.dialog);
     WDialogSetTab(kViewTabField, *view.rememberedTab);
   }
-  int changesWere = 0;
-  int buttonsWere = 0;
-  YYEventEnableGet(EvFieldChange, changesWere);
-  YYEventEnableGet(EvButton, buttonsWere);
+  const ReportingKept reporting{EvFieldChange, EvButton};
   WEventEnable(EvFieldChange, 1);
   WEventEnable(EvButton, 1);
   setApply(view.dialog, false);
@@ -243,8 +241,6 @@ void runViewDialog(const ViewDialog& view, const ViewDialogActions& actions, boo
       break;
     }
   }
-  WEventEnable(EvFieldChange, changesWere);
-  WEventEnable(EvButton, buttonsWere);
   WDialogSelect(view.dialog);
 }
 

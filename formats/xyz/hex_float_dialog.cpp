@@ -6,6 +6,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/reporting_kept.h"
 
 #include <array>
 #include <bit>
@@ -68,6 +69,7 @@ std::string hexWordText(std::uint32_t bits) {
 }
 
 void HexFloatDialog() {
+  const ReportingKept reporting{EvButton, EvFieldChange};
   WDialogLoad(kHexFloatDialog);
   WDialogShow(0, 0, 0, kDialogSemiModeless);
   WEventEnable(EvButton, 1);
@@ -87,8 +89,6 @@ void HexFloatDialog() {
   }
   WDialogSelect(kHexFloatDialog);
   WDialogHide();
-  WEventEnable(EvButton, 0);
-  WEventEnable(EvFieldChange, 0);
 }
 
 }  // namespace orva

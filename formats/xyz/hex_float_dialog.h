@@ -20,7 +20,8 @@ std::string hexWordText(std::uint32_t bits);
 // (or its close box, or Escape). "Hex->Float" puts the real whose bits the hex field spells into the real
 // field (a text that is not hexadecimal leaves the real as it was); "Float->Hex" the real field's
 // bits into the hex field. The dialog stays loaded, so the next showing opens on the last texts,
-// and the real converted last is kept while the program runs.
+// and the real converted last is kept while the program runs. Push-button and field-change messages
+// are reported afterwards as they were before.
 void HexFloatDialog();
 
 }  // namespace orva

@@ -16,6 +16,7 @@
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/reporting_kept.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
@@ -360,16 +361,11 @@ void SystemResponseWindow(SoundingData& data, int& window, std::string_view titl
   StateCommon& common = stateCommon();
   WindowDescription description;
   // The loop wants button-up and pointer-move messages; the program gets them back as they were.
-  int buttonUps = 0;
-  int pointerMoves = 0;
-  YYEventEnableGet(EvMouseUp, buttonUps);
-  YYEventEnableGet(EvMouseMove, pointerMoves);
+  const ReportingKept pointer{EvMouseUp, EvMouseMove};
   WEventEnable(EvMouseUp, 1);
   WEventEnable(EvMouseMove, 1);
   if (!openChildWindow(common.SystemWindow, description, SystemWindowGeometry(), kSystemProcessingMenu,
                        kSystemProcessingCaption)) {
-    WEventEnable(EvMouseUp, buttonUps);
-    WEventEnable(EvMouseMove, pointerMoves);
     cancelled = true;
     return;
   }
@@ -389,8 +385,6 @@ void SystemResponseWindow(SoundingData& data, int& window, std::string_view titl
     cancelled = false;
     open = run.handle(kind, event, cancelled);
   }
-  WEventEnable(EvMouseUp, buttonUps);
-  WEventEnable(EvMouseMove, pointerMoves);
 }
 
 }  // namespace orva

@@ -16,6 +16,7 @@
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/reporting_kept.h"
 #include "toolkit/window/window_table.h"
 #include "util/abs_range.h"
 #include "util/array_statistics.h"
@@ -146,8 +147,7 @@ void ArrayDisplay(std::string_view title, std::span<const float> x, std::span<co
   if (!arrayWindowOpen()) return;
   redrawArrayWindow(title, x, y, n, frame);
   // The loop switches button-up messages on and off; the program gets them back as they were.
-  int buttonUpReported = 0;
-  YYEventEnableGet(EvMouseUp, buttonUpReported);
+  const ReportingKept buttonUps{EvMouseUp};
   while (arrayWindowOpen()) {
     int kind = EvNone;
     EventRecord event;
@@ -179,7 +179,6 @@ void ArrayDisplay(std::string_view title, std::span<const float> x, std::span<co
       default: break;
     }
   }
-  WEventEnable(EvMouseUp, buttonUpReported);
 }
 
 }  // namespace orva

@@ -73,6 +73,9 @@ TEST_F(CommandOptionDialogs, SegyNeverLeavesIbmFloatLittleEndian) {
        [](DialogScript& s) { s.press(kDialogButtonOk); }, 1171, 1174, 1178, 3, false, false, false},
   };
   for (const Row& row : rows) {
+    // Field changes reported before the dialog in every other row: afterwards they are as they were.
+    const int changesBefore = static_cast<int>(&row - rows) % 2;
+    WEventEnable(EvFieldChange, changesBefore);
     DialogScript script;
     script.whileShown(219);
     row.steps(script);
@@ -94,7 +97,7 @@ TEST_F(CommandOptionDialogs, SegyNeverLeavesIbmFloatLittleEndian) {
     EXPECT_EQ(cancel, row.cancel) << row.name;
     int flag = -1;
     YYEventEnableGet(EvFieldChange, flag);
-    EXPECT_EQ(flag, 0) << row.name << ": field changes are off afterwards";
+    EXPECT_EQ(flag, changesBefore) << row.name << ": field changes are reported as before";
   }
 }
 

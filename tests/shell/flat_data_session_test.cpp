@@ -54,11 +54,11 @@ constexpr int kExportFitErrors = 40201;
 constexpr int kImportSystem = 40181;
 constexpr int kTemImport = 40086;          // and TEM Data
 constexpr int kAskRealDialog = 220;
-constexpr int kAskRealField = 1398;
 constexpr int kSystemColumnsDialog = 235;
 constexpr int kSystemWindowOk = 40186;
 constexpr int kSystemWindowCancel = 40140;
 constexpr int kRereadData = 40033;  // the sounding window's File > Import > ASCII Data File
+using testing_support::kAskRealField;
 using testing_support::kExportFlatData;
 using testing_support::kImportDc;
 using testing_support::kImportDcIp;

@@ -135,7 +135,6 @@ void pressWithDepthTyped(const ModelButton& press, const std::filesystem::path& 
   for (int k = 0; k < 2; ++k) session->dialogs.next().press(testing_support::kNo);  // nothing saved at the exit
   const int window = stateCommon().SoundingWindow;
   const int layers = session->shell().WorkSounding.NumLayers;
-  const int depths = layers - 1;
   LoopSteps steps(folder);
   steps.chooseFromMenuBar(window, kEditModelCommand, kMenusToEdit)
       .then([] { return gridEditorAt(kLayerTableDialog, kLayerTableGrid, 2, 1) && gridOnScreen(kLayerTableDialog, kLayerTableGrid)->editorHasFocus(); },
@@ -148,7 +147,7 @@ void pressWithDepthTyped(const ModelButton& press, const std::filesystem::path& 
       .then([] { return gridOnScreen(kLayerTableDialog, kLayerTableGrid)->editorText() == "30"; },
             [&press] { clickDialogButton(kLayerTableDialog, press.button); })
       .then([&press, layers] { return eventsHandled() && (dialogOnScreen(kLayerTableDialog) == nullptr || press.acted(layers)); },
-            [&, depths] {
+            [&] {
               report << press.name << ":";
               if (dialogOnScreen(kLayerTableDialog) != nullptr) {
                 report << " Thick " << columnTexts(kLayerTableDialog, kLayerTableGrid, kThick, 1) << ", Depth "

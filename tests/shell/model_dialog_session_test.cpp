@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 #include <string>
 
+#include "base/fixed_text.h"
 #include "base/logical.h"
 #include "data/state_common.h"
 #include "dialogs/model/edit_model.h"
@@ -23,6 +25,7 @@
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
+#include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
@@ -163,6 +166,63 @@ TEST_F(ModelDialogSession, SoftLimitsTypedInTheirDialogHoldInTheNextMoreIteratio
   EXPECT_TRUE(session_->boxTexts().empty());
 }
 
+// What the Fitting Error field shows, without blanks.
+std::string fittingErrorText() {
+  WDialogSelect(kModelDialog);
+  std::array<char, 32> text{};
+  WDialogGetString(kFittingErrorField, text);
+  return std::string(trimmedText(std::string_view(text.data(), text.size())));
+}
+
+// The Fitting Error field and the status bar show the misfit of the model as it stands: a
+// value just after a calculation, blank once the model changed after it.
+void expectFitShown(const SoundingRecord& s, int window, bool shown, const char* after) {
+  const std::string status(trimmedText(windowSlot(window).native->statusText(kLayeredFitStatusPart)));
+  if (!shown) {
+    EXPECT_EQ(fittingErrorText(), "") << after;
+    EXPECT_EQ(status, "") << after;
+    return;
+  }
+  ASSERT_TRUE(isTrue(s.ResponseValid)) << after;
+  float field = 0.0f;
+  WDialogSelect(kModelDialog);
+  WDialogGetReal(kFittingErrorField, field);
+  EXPECT_NEAR(field, s.MisfitPercent, 1e-5f * s.MisfitPercent) << after;
+  EXPECT_NE(status.find("% RMS"), std::string::npos) << after;
+}
+
+TEST_F(ModelDialogSession, TheFittingErrorGoesBlankWhenColumnMathChangesTheModelAndShowsTheNextFit) {
+  open(1);
+  SoundingRecord& s = shell().WorkSounding;
+  float firstFit = 0.0f;
+  float secondFit = 0.0f;
+  DialogScript& dialog = script();
+  dialog.press(kForwardButton)
+      .look([&] {
+        expectFitShown(s, window_, true, "Forward");
+        firstFit = s.MisfitPercent;
+      })
+      .moveTo(kModelGrid, 2, 2)
+      .press(kAddToButton)
+      .look([&] { expectFitShown(s, window_, false, "Add To"); })
+      .press(kForwardButton)
+      .look([&] {
+        expectFitShown(s, window_, true, "Forward after Add To");
+        secondFit = s.MisfitPercent;
+      })
+      .press(kMultiplyByButton)
+      .look([&] { expectFitShown(s, window_, false, "Multiply By"); })
+      .press(kDialogButtonOk);
+  session_->dialogs.next().type(testing_support::kAskRealField, "40").press(kDialogButtonOk);
+  session_->dialogs.next().type(testing_support::kAskRealField, "3").press(kDialogButtonOk);
+  const float second = s.PAR(2);
+  editModel();
+  EXPECT_NE(firstFit, secondFit) << "Add To changed the model the second fit belongs to";
+  EXPECT_FLOAT_EQ(s.PAR(2), 3.0f * (second + 40.0f)) << "Add To, then Multiply By changed layer 2";
+  EXPECT_FALSE(isTrue(s.ResponseValid));
+  EXPECT_TRUE(session_->boxTexts().empty());
+}
+
 TEST_F(ModelDialogSession, ABoundaryDraggedInTheSoundingWindowMovesInTheGridAndTheModel) {
   open(1);
   SoundingRecord& s = shell().WorkSounding;
@@ -190,7 +250,9 @@ TEST_F(ModelDialogSession, ABoundaryDraggedInTheSoundingWindowMovesInTheGridAndT
   using platform::SimulatedMouse;
   script().mouse(window_, SimulatedMouse::Move, 0, x0, y0).mouse(window_, SimulatedMouse::Press, 1, x0, y0)
       .mouse(window_, SimulatedMouse::Move, 1, x1, (y0 + y1) / 2).mouse(window_, SimulatedMouse::Move, 1, x1, y1)
-      .mouse(window_, SimulatedMouse::Release, 1, x1, y1).press(kDialogButtonOk);
+      .mouse(window_, SimulatedMouse::Release, 1, x1, y1)
+      .look([&] { expectFitShown(s, window_, true, "the drag's release"); })
+      .press(kDialogButtonOk);
   editModel();
   EXPECT_NEAR(s.PAR(nl + 1), 2.0f * depth, 0.1f * depth) << "OK applied the grid, which followed the drag";
   EXPECT_TRUE(isTrue(s.ResponseValid)) << "the response was computed on release";

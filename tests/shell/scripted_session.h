@@ -275,6 +275,7 @@ inline constexpr int kImportModel = 40038;     // File > Import > ASCII Model Fi
 inline constexpr int kImportStations = 40103;  // File > Import > Station locations
 inline constexpr int kImportMultiSoundingTem = 40269;  // ... > TEM Data from multi-sounding ASCII file
 inline constexpr int kSoftModelLimits = 40200;
+inline constexpr int kAskRealField = 1398;  // the number field of the AskReal prompt
 inline constexpr int kUseErrorBars = 40233;
 inline constexpr int kColumnsDialog = 102;
 inline constexpr int kRhoADialog = 104;

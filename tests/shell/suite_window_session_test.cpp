@@ -25,6 +25,7 @@
 #include "suite/suite_window.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/dialog_grid_look.h"
+#include "tests/shell/message_reporting.h"
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/window_image.h"
@@ -305,6 +306,33 @@ TEST_F(SuiteWindowSession, SegyExportAsksTheOptionsOnlyInTheSuiteWindowAndWrites
   EXPECT_EQ(session_->dialogsShown(), std::vector<int>{kSuiteSegyDialog});
   EXPECT_EQ(filesIn(), before);
   EXPECT_TRUE(session_->boxTexts().empty()) << "no longer a command that is not there";
+}
+
+// However the SEG-Y options end, every message kind is reported afterwards as before: the toolbar
+// selector opens the sounding chosen in it at once.
+TEST_F(SuiteWindowSession, AfterTheSegyOptionsTheSelectorOpensTheSoundingChosen) {
+  using testing_support::DialogEnding;
+  struct Row {
+    DialogEnding ending;
+    int item;  // in the sounding selector: "no sounding selected", then the soundings
+    const char* sounding;
+  };
+  const Row rows[] = {{DialogEnding::Ok, 6, "MET5"}, {DialogEnding::Cancel, 7, "MET10"}, {DialogEnding::Escape, 8, "MET20"}};
+  session_->closeProfileWindow();  // the selector then lists the soundings
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing_support::endingName(row.ending));
+    ASSERT_GT(suiteWindow(), 0);
+    const std::array<int, kEventKinds> before = testing_support::reportedKinds();
+    testing_support::endDialog(session_->dialogs.whileShown(kSuiteSegyDialog), row.ending);
+    const std::size_t shown = session_->dialogs.shown().size();
+    session_->command(kSuiteSegyExport, suiteWindow());
+    ASSERT_EQ(session_->dialogs.shown().size(), shown + 1) << "the options were asked";
+    EXPECT_EQ(testing_support::reportedKinds(), before) << "every kind is reported as before the command";
+    ASSERT_TRUE(testing_support::chooseInSelector(*session_, kSoundingListField, row.item));
+    EXPECT_EQ(stateCommon().OpenSounding, row.item - 1);
+    EXPECT_EQ(shell().WorkSounding.SoundingName.trimmed(), row.sounding);
+  }
+  EXPECT_TRUE(session_->boxTexts().empty());
 }
 
 TEST_F(SuiteWindowSession, TheLinearVerticalAxisTwiceReturnsToTheFirstScalingAndCheckMark) {

@@ -3,6 +3,7 @@
 #include "platform/qt/gui_application.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/session/window_open.h"
+#include "toolkit/window/reporting_kept.h"
 
 #include <functional>
 
@@ -256,6 +257,37 @@ TEST_F(Events, EnablingAKindOutsideOneToSixteenChangesNothing) {
   EXPECT_EQ(flag, 0) << "moves stay off";
   YYEventEnableGet(9, flag);
   EXPECT_EQ(flag, 1);
+}
+
+// A routine that switches kinds for its own loop and is left early or at its end: the kinds it keeps
+// are reported as before it, the others as it left them; a release is then silent again.
+TEST_F(Events, ReportingKeptGivesTheKindsBackAsTheyWereOnEveryWayOut) {
+  const auto flagOf = [](int kind) {
+    int flag = -1;
+    YYEventEnableGet(kind, flag);
+    return flag;
+  };
+  const auto routine = [](bool leftEarly) {
+    const ReportingKept kept{EvMouseUp, EvFieldChange};
+    WEventEnable(EvMouseUp, 1);
+    WEventEnable(EvFieldChange, 0);
+    if (leftEarly) return;
+    WEventEnable(EvTimer, 0);
+  };
+  for (const bool leftEarly : {true, false}) {
+    WEventEnable(EvMouseUp, 0);
+    WEventEnable(EvFieldChange, 1);
+    routine(leftEarly);
+    EXPECT_EQ(flagOf(EvMouseUp), 0) << leftEarly;
+    EXPECT_EQ(flagOf(EvFieldChange), 1) << leftEarly;
+  }
+  EXPECT_EQ(flagOf(EvTimer), 0) << "a kind not kept stays as the routine left it";
+  WEventEnable(EvTimer, 1);
+  simulateMouse(native(0), SimulatedMouse::Press, 1, 10, 10);
+  simulateMouse(native(0), SimulatedMouse::Release, 1, 10, 10);
+  EventRecord event;
+  EXPECT_EQ(nextEvent(event), EvMouseDown);
+  EXPECT_EQ(nextEvent(event), EvNone) << "the release is not reported";
 }
 
 TEST_F(Events, QueuedEventsComeOutAsTheyWereQueuedThroughTheBlockingWait) {

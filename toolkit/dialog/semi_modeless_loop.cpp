@@ -4,14 +4,14 @@
 
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/reporting_kept.h"
 
 namespace orva {
 
 void runSemiModelessDialog(int dialog, int x, int y, int focusField, FunctionRef<bool(int, const EventRecord&)> handle) {
   WDialogSelect(dialog);
   WDialogShow(x, y, focusField, kDialogSemiModeless);
-  int buttonsWere = 0;
-  YYEventEnableGet(EvButton, buttonsWere);
+  const ReportingKept buttons{EvButton};
   WEventEnable(EvFieldChange, 1);
   WEventEnable(EvButton, 1);
   for (;;) {
@@ -22,7 +22,6 @@ void runSemiModelessDialog(int dialog, int x, int y, int focusField, FunctionRef
     WDialogSelect(dialog);
     if (handle(kind, event)) break;
   }
-  WEventEnable(EvButton, buttonsWere);
   WDialogSelect(dialog);
   WDialogHide();
 }

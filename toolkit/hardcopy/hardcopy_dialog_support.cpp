@@ -10,6 +10,7 @@
 #include "toolkit/dialog/semi_modeless_loop.h"
 #include "toolkit/hardcopy/hardcopy_dialogs.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/reporting_kept.h"
 #include "toolkit/window/standard_dialogs.h"
 
 #include <algorithm>
@@ -85,10 +86,8 @@ bool readNumberField(int field, double& value) {
 void YYDialogShowAt(int field, int mode, int /*window*/) { WDialogShow(-1, -1, field, mode); }
 
 void runHardcopyDialog(int dialog, int focusField, FunctionRef<bool(int, const EventRecord&)> handle) {
-  int changesWere = 0;
-  YYEventEnableGet(EvFieldChange, changesWere);
+  const ReportingKept changes{EvFieldChange};
   runSemiModelessDialog(dialog, -1, -1, focusField, handle);
-  WEventEnable(EvFieldChange, changesWere);
 }
 
 bool browseForOutput(std::string_view filter, std::string_view title, int& filterIndex) {
