@@ -50,10 +50,6 @@ class MarineTemOffsetSeries : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(session_.start()); }
   Shell& shell() { return session_.shell(); }
-  // The question about the open sounding, when one is open and changed: not stored.
-  void declineStoring(DialogScript& script) {
-    if (stateCommon().OpenSounding > 0 && !isTrue(shell().WorkSounding.InStep)) script.next().press(testing_support::kNo);
-  }
   void answerParameters(DialogScript& script, int typeButton) {
     script.whileShown(kMarineTemParameters)
         .press(typeButton)
@@ -66,7 +62,7 @@ class MarineTemOffsetSeries : public ::testing::Test {
   void typeIn(int typeButton, const std::string& name) {
     platform::setClipboardText("Yes\r\n");
     DialogScript script;
-    declineStoring(script);
+    testing_support::declineStoringOpenSounding(shell(), script);
     answerParameters(script, typeButton);
     DialogScript& grid = script.whileShown(kMarineTemEntry);
     for (std::size_t k = 0; k < kOffsets.size(); ++k) {
@@ -93,7 +89,7 @@ class MarineTemOffsetSeries : public ::testing::Test {
     StandardDialogScript files;
     files.chooseFiles({file.string()});
     DialogScript script;
-    declineStoring(script);
+    testing_support::declineStoringOpenSounding(shell(), script);
     answerParameters(script, typeButton);
     script.whileShown(kColumnsDialog)
         .type(kTimeColumnField, "2")
