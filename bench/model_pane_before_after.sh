@@ -39,9 +39,10 @@ TIME_NOISE = float(os.environ.get("TIME_NOISE", "0.03"))
 
 # Row: its program, its benchmark's name, the functions counted, the benchmark function and the
 # iterations of a repetition.
-ROWS = [("sounding_window_bench", name, ["orva::RedrawSounding(*"], name, 1)
-        for name in ("RedrawSchlumberger40", "RedrawSchlumbergerIp40", "RedrawTem20")]
-ROWS += [("flat_data_system_bench", "export/10000_soundings", ["orva::ExportFlatData(*"], "BM_ExportFlatData", 3)]
+REDRAWS = [("sounding_window_bench", name, ["orva::RedrawSounding(*"], name, 1)
+           for name in ("RedrawSchlumberger40", "RedrawSchlumbergerIp40", "RedrawTem20")]
+EXPORTS = [("flat_data_system_bench", "export/10000_soundings", ["orva::ExportFlatData(*"], "BM_ExportFlatData", 3)]
+ROWS = REDRAWS + EXPORTS
 
 
 def instructions(side, row):
@@ -50,7 +51,9 @@ def instructions(side, row):
     return program_total(report)
 
 
-counted = comparison.on_both_sides(ROWS, instructions)
+counted = comparison.on_both_sides(REDRAWS, instructions)
+comparison.jobs = 1  # the export writes into one fixed folder: one run at a time
+counted.update(comparison.on_both_sides(EXPORTS, instructions))
 runs = comparison.rows_in_turns(ROWS)
 
 
