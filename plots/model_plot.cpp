@@ -10,6 +10,7 @@
 #include "plots/plot_data_types.h"
 #include "plots/report_title.h"
 #include "toolkit/graphics/attributes.h"
+#include "util/penplot/axis_labels.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/frame_axes.h"
 #include "util/penplot/frame_transforms.h"
@@ -31,6 +32,7 @@ constexpr float kSeaLabelInset = 0.18f;
 constexpr float kSeaLabelHeight = 0.18f;
 constexpr std::string_view kSeaLabel = "SeaWater";
 constexpr int kModelPlotHardcopyWidthFactor = 5;
+constexpr float kPanelLabelGap = 0.05f;  // in: the x labels of panels side by side keep off their shared edge
 
 enum TitleEntry : int { kConductivity = 19, kModelIpEffect = 24, kResistivity = 31, kDepth = 32 };
 
@@ -52,14 +54,39 @@ Text40 propertyTitle(const SoundingRecord& s, const SmoothTwin& twin, int panel)
   return axisTitle(settingsCommon().axisTitles, entry);
 }
 
-// Axes, titles and the depth axis's direction of model panel i.
-void drawPanelAxes(PlotFrame& f, const SoundingRecord& s, const SmoothTwin& twin, int panel) {
+// The room of the x labels of panel i of n, side by side from left to right: off the edges it
+// shares with the panels beside it.
+XLabelRoom labelRoom(float width, int panel, int panels) {
+  XLabelRoom room;
+  if (panel > 1) room.left = kPanelLabelGap;
+  if (panel < panels) room.right = width - kPanelLabelGap;
+  return room;
+}
+
+// The bottom title h high centred on frame-relative (x, y), moved as little as it takes into the
+// room of the panel's labels (never across an edge the panel shares with another, nor off the
+// page), and fitted into it where it is wider.
+void drawBottomTitle(float x, float y, float h, const Text40& title, const XLabelRoom& room) {
+  const RoomOnPage range = roomOnPage(room);
+  const float width = PlotTextWidth(h, title.view(), 0.0f, title.length());
+  if (width > range.right - range.left) {
+    plotTitleFit(0.5f * (range.left + range.right), y, h, title, 0.0f, range.right - range.left);
+  } else if (x - 0.5f * width >= range.left && x + 0.5f * width <= range.right) {
+    plotTitle(x, y, h, title, 0.0f);
+  } else {
+    PlotTextLeft(placedLeft(x - 0.5f * width, width, range), y - 0.5f * h, h, title.view(), 0.0f, title.length());
+  }
+}
+
+// Axes, titles and the depth axis's direction of model panel i of n, side by side.
+void drawPanelAxes(PlotFrame& f, const SoundingRecord& s, const SmoothTwin& twin, int panel, int panels) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
   NewPen(settings.KGRID);
   f.LeftLabelExtent = f.RightLabelExtent = f.BottomLabelExtent = 0.0f;
   PlotPen(f.XOrigin, f.YOrigin, -kPenUp, f.XOrigin, f.YOrigin);
-  DrawAxes(f);
+  const XLabelRoom room = labelRoom(std::fabs(static_cast<float>(f.XDivisions) * f.XInchesPerUnit), panel, panels);
+  DrawAxes(f, room);
   SetPlotScales(f);
   const float width = static_cast<float>(f.XDivisions) * f.XInchesPerUnit;
   const float height = static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
@@ -73,8 +100,8 @@ void drawPanelAxes(PlotFrame& f, const SoundingRecord& s, const SmoothTwin& twin
               kVerticalTitleAngle);
   }
   if (isTrue(f.AnnotateBottom)) {
-    plotTitle(width / 2.0f, bottomTitleY(f, settings.HIMODH, state.OFFMODH), settings.HIMODH, propertyTitle(s, twin, panel),
-              0.0f);
+    drawBottomTitle(width / 2.0f, bottomTitleY(f, settings.HIMODH, state.OFFMODH), settings.HIMODH,
+                    propertyTitle(s, twin, panel), room);
   }
   if (isTrue(f.YLogarithmic)) {
     f.YInchesPerUnit = -std::fabs(f.YInchesPerUnit);
@@ -115,7 +142,7 @@ void PlotModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> 
     if (stateCommon().LMODONDAT) {
       PlotPen(f.XOrigin, f.YOrigin, -kPenUp, f.XOrigin, f.YOrigin);
     } else {
-      drawPanelAxes(f, sounding, twin, i);
+      drawPanelAxes(f, sounding, twin, i, panels);
     }
   }
   if (panels >= 1) {

@@ -18,7 +18,8 @@ int modelPanelCount(const SoundingRecord& sounding);
 // layer count and its anisotropic layer count (ModelInt1) to 0; each panel (frames beyond the span
 // left out) gets ticks of at most 0.16 in and, unless the model is drawn on the data plot
 // (LMODONDAT), its axes in pen KGRID, its scales, the depth title ("(ft)" with depths in feet) and
-// the property title ("Conductivity", "Resistivity", or "IP Effect" in an IP panel), and a
+// the property title ("Conductivity", "Resistivity", or "IP Effect" in an IP panel; panels side
+// by side keep their x labels and titles off the edge they share and on the page), and a
 // logarithmic depth axis running downward with its clip window; then the report title
 // (PreparedForTitle, cut before a "[" after its first character) right-justified above the last
 // panel, "SeaWater" beside a marine sounding's sea layer (LSEA), and the model curves

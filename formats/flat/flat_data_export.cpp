@@ -32,6 +32,7 @@ constexpr int kDataLocationDecimals = 2;
 constexpr int kDipoleLengthWidth = 8;
 constexpr int kDipoleLengthDecimals = 1;
 constexpr float kNoValueHeld = std::numeric_limits<float>::quiet_NaN();
+constexpr int kOffsetSeries = 2;  // SoundingMode of a marine TEM sounding whose points differ in range
 
 // Where a row's value comes from. Error: UVOLTS as the sounding keeps it; ErrorInDataUnit: in the
 // data's unit (a percent of a datum on a log scale times the datum).
@@ -55,6 +56,12 @@ Value u(int column) { return {Source::Error, column}; }
 Value s(int column) { return {Source::Synthetic, column, column}; }
 Value m(int column) { return {Source::Mask, column}; }
 
+// The TIME column of the SPACING form: the offsets of a marine TEM sounding whose points differ in
+// range (its column 1 holds the one time they share), else column 1.
+int spacingColumn(const SoundingRecord& r) {
+  return isMarineTem(r.DataType.view()) && r.SoundingMode == kOffsetSeries ? 2 : 1;
+}
+
 // The layout of a DC (or any other) sounding.
 Layout dcLayout(const SoundingRecord& r, bool synthetic) {
   const bool schlumberger = sameDataType(r.DataType, kSchlumbergerArray);
@@ -62,7 +69,7 @@ Layout dcLayout(const SoundingRecord& r, bool synthetic) {
   const bool voltCurrent = !synthetic && isTrue(r.VoltCurrent);
   Layout layout;
   layout.heading = schlumberger ? "NUMBER         AB/2           MN  RESISTIVITY" : "NUMBER      SPACING  RESISTIVITY";
-  layout.values.push_back(x(1));
+  layout.values.push_back(x(spacingColumn(r)));
   if (schlumberger) layout.values.push_back(x(2));
   layout.values.push_back(synthetic ? s(1) : v(1));
   if (voltCurrent) {

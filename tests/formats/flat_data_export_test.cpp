@@ -151,6 +151,12 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
       {"marine TEM in the DC spacing form, on a linear scale", onScales(sounding(kMarineTEMInlineE, 1, 1, dcOne), {false}), false,
        {"       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
         "            1     1.500000    100.000000      0.000000             0 "}},
+      {"a marine TEM offset series: its offset in the SPACING column, not the time its points share", [&] {
+         SoundingRecord s = onScales(sounding(kMarineTEMBroadsideE, 1, 1, dcOne), {false});
+         s.SoundingMode = 2;
+         return s;
+       }(), true,
+       {"       NUMBER      SPACING  RESISTIVITY", "            1     0.500000    101.000000 "}},
       {"MT data: its own error columns, then the masks", sounding(kMagnetotelluricData, 2, 2, mt), false,
        {"       NUMBER    FREQUENCY  RESISTIVITY        PHASE    RES ERROR  PHASE ERROR       MASK 1       MASK 2",
         "            1  1000.000000    100.000000     45.000000      5.000000      1.000000             0             0 ",

@@ -58,10 +58,6 @@ class MarineCsemFiles : public ::testing::Test {
   Shell& shell() { return session_.shell(); }
   SoundingRecord& sounding() { return shell().WorkSounding; }
   int soundingWindow() const { return stateCommon().SoundingWindow; }
-  // The question about the open sounding, when one is open and changed: not stored.
-  void declineStoring(DialogScript& script) {
-    if (stateCommon().OpenSounding > 0 && !isTrue(sounding().InStep)) script.next().press(testing_support::kNo);
-  }
   void answerParameters(DialogScript& script, int typeButton) {
     script.whileShown(kMarineFemParameters)
         .press(typeButton)
@@ -75,7 +71,7 @@ class MarineCsemFiles : public ::testing::Test {
   void typeIn(int typeButton, const std::string& name) {
     platform::setClipboardText("Yes\r\n");
     DialogScript script;
-    declineStoring(script);
+    testing_support::declineStoringOpenSounding(shell(), script);
     answerParameters(script, typeButton);
     DialogScript& grid = script.whileShown(kMarineFemEntry);
     for (int i = 1; i <= kCsemPoints; ++i) {
@@ -110,7 +106,7 @@ class MarineCsemFiles : public ::testing::Test {
     StandardDialogScript files;
     files.chooseFiles({file.string()});
     DialogScript script;
-    declineStoring(script);
+    testing_support::declineStoringOpenSounding(shell(), script);
     answerParameters(script, typeButton);
     script.whileShown(kAmplitudePhaseColumns)
         .type(1133, "3")

@@ -8,6 +8,7 @@
 // Windows are real toolkit windows on Qt's offscreen platform; the map and profile windows' drawing
 // is that of the stand-ins, which record what they were asked to draw; the sounding window draws.
 
+#include "base/logical.h"
 #include "data/last_file_name.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
@@ -342,6 +343,11 @@ inline constexpr int kNo = 7;
 inline constexpr int kCancel = 2;
 // The field of the Save Changes dialog that names what it asks about.
 inline constexpr int kSaveChangesName = 1002;
+
+// The question about storing the open sounding, asked when one is open and changed: answered No.
+inline void declineStoringOpenSounding(const Shell& shell, DialogScript& script) {
+  if (stateCommon().OpenSounding > 0 && !isTrue(shell.WorkSounding.InStep)) script.next().press(kNo);
+}
 
 // The names the "Save Changes To" questions asked about since the first'th dialog shown.
 inline std::vector<std::string> saveChangesQuestions(const DialogScript& dialogs, std::size_t first) {

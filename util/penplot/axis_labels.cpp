@@ -229,7 +229,16 @@ int labelInterval(const ConstFrameAxis& axis, float h) {
 
 }  // namespace
 
-void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
+RoomOnPage roomOnPage(const XLabelRoom& room) {
+  const float origin = penPlotter().originX;
+  return {std::max(kPageEdgeMargin - origin, room.left), std::min(kPageWidth - kPageEdgeMargin - origin, room.right)};
+}
+
+float placedLeft(float left, float width, const RoomOnPage& range) {
+  return std::clamp(left, range.left, std::max(range.left, range.right - width));
+}
+
+void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame, XLabelRoom room) {
   const ConstFrameAxis axis = xAxisOf(std::as_const(frame));
   const int n = axis.divisions;
   const float dx = axis.inchesPerUnit;
@@ -238,9 +247,8 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   int interval = labelInterval(axis, h);
   if (oddPositionsOnly) interval = std::max(interval, 2);
   const float below = tick > 0.0f ? y - tick - 2.7f * h : y - tick + kLinearAboveGap * h;
-  // The page's edges from the plotting origin: a label centred on an end tick near them moves in.
-  const float pageLeft = kPageEdgeMargin - penPlotter().originX;
-  const float pageRight = kPageWidth - kPageEdgeMargin - penPlotter().originX;
+  // A label centred on an end tick near the page's edges or the room's moves in.
+  const RoomOnPage space = roomOnPage(room);
   float lastLeft = 0.0f;
   float lastRight = 0.0f;
   bool anyDrawn = false;
@@ -254,7 +262,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       // screen's text floor); a label that then runs into the one before it is left out.
       const float drawn = PlotTextWidth(kNumberHeight * h, label.view(), 0.0f, label.length);
       const float half = std::max(kHalfWidthPerCharacter * h * static_cast<float>(label.length), 0.5f * drawn);
-      const float left = std::clamp(xk - half, pageLeft, std::max(pageLeft, pageRight - std::max(2.0f * half, drawn)));
+      const float left = placedLeft(xk - half, std::max(2.0f * half, drawn), space);
       const float right = left + drawn;
       if (!anyDrawn || left >= lastRight || right <= lastLeft) {
         plotLabel(left, below, kNumberHeight * h, label, PlotTextLeft);
@@ -269,7 +277,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   }
 }
 
-void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
+void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame, XLabelRoom room) {
   const ConstFrameAxis axis = xAxisOf(std::as_const(frame));
   const int n = axis.divisions;
   const float dx = axis.inchesPerUnit;
@@ -280,6 +288,7 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const int rightmost = dx > 0.0f ? n : 0;
   const bool below = tick > 0.0f;
   const float reference = y - tick / 2.0f;
+  const RoomOnPage space = roomOnPage(room);
   // A label that would run into the one drawn before it is left out (narrow decades): a part of
   // it (a plain number, or a raised decade's base or exponent) that stands beside a part of that
   // one, at its height as drawn, and closer to it than the gap.
@@ -305,8 +314,12 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       if (k == leftmost) xe += 3.1f * h;
       if (k == rightmost) xe -= 0.6f * h;
       const RaisedDecade d = raisedDecade(e, kNumberHeight * h, h);
-      const float baseX = xe - 2.0f * h;
-      const float exponentX = std::max(xe, baseX + d.baseWidth);
+      float baseX = xe - 2.0f * h;
+      float exponentX = std::max(xe, baseX + d.baseWidth);
+      // Base and exponent move into the page and the room together.
+      const float inward = placedLeft(baseX, exponentX + d.exponentWidth - baseX, space) - baseX;
+      baseX += inward;
+      exponentX += inward;
       const float baseMiddle = ye - kExponentRaise * h + 0.5f * d.baseHeight;
       const TextBox base = textBox(baseX, d.baseWidth, baseMiddle, d.baseHeight);
       const TextBox exponent = textBox(exponentX, d.exponentWidth, ye + 0.5f * d.exponentHeight, d.exponentHeight);
@@ -323,6 +336,7 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       if (k == rightmost) xl -= shift;
       const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + kPlainDecadeAbove * h;
       const float width = PlotTextWidth(kPlainDecadeHeight * h, label.view(), 0.0f, label.length);
+      xl = placedLeft(xl - width / 2.0f, width, space) + width / 2.0f;
       const TextBox plain = textBox(xl - width / 2.0f, width, yl, kPlainDecadeHeight * h);
       if (clear({plain})) {
         plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);

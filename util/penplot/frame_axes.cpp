@@ -32,11 +32,11 @@ void frameLine(float x1, float y1, float x2, float y2, bool doubled, float dx, f
   if (doubled) penLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
 }
 
-void xLabels(float y, float tick, float h, PlotFrame& frame) {
+void xLabels(float y, float tick, float h, PlotFrame& frame, XLabelRoom room) {
   if (frame.XStep != 0.0f) {
-    LinearXLabels(0.0f, y, tick, h, frame);
+    LinearXLabels(0.0f, y, tick, h, frame, room);
   } else {
-    LogXLabels(0.0f, y, tick, h, frame);
+    LogXLabels(0.0f, y, tick, h, frame, room);
   }
 }
 
@@ -60,7 +60,7 @@ float tickLength(const PlotFrame& f, float lx, float ly, float dx, float dy) {
 
 }  // namespace
 
-void DrawAxes(PlotFrame& f) {
+void DrawAxes(PlotFrame& f, XLabelRoom room) {
   const bool xSwitch = f.XDivisions < 0;
   const bool ySwitch = f.YDivisions < 0;
   f.XDivisions = magnitude(f.XDivisions);
@@ -104,8 +104,8 @@ void DrawAxes(PlotFrame& f) {
     }
   }
 
-  if (isTrue(f.AnnotateBottom)) xLabels(y0, t, h, f);
-  if (isTrue(f.AnnotateTop)) xLabels(y0 + ly, -t, h, f);
+  if (isTrue(f.AnnotateBottom)) xLabels(y0, t, h, f, room);
+  if (isTrue(f.AnnotateTop)) xLabels(y0 + ly, -t, h, f, room);
   if (isTrue(f.AnnotateLeft)) {
     yLabels(x0, t, h, f);
     if (ySwitch) yLabels(x0 + lx, -t, h, f);

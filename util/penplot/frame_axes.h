@@ -6,6 +6,7 @@
 #include "util/plot_frame.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace orva {
 
@@ -19,6 +20,13 @@ inline constexpr int kMostMinorTicks = 100;
 constexpr bool drawableDivisions(std::int32_t count) {
   return count >= -kMostAxisDivisions && count <= kMostAxisDivisions;
 }
+
+// The x range, frame-relative inches, that the labels of a frame's bottom and top axes keep
+// within besides the page: a panel drawn beside another keeps its labels off the other's.
+struct XLabelRoom {
+  float left = -std::numeric_limits<float>::infinity();
+  float right = std::numeric_limits<float>::infinity();
+};
 
 // The frame's box, ticks and labels:
 // - division counts: a negative count is a switch and is made positive (written back): a negative
@@ -35,8 +43,9 @@ constexpr bool drawableDivisions(std::int32_t count) {
 // - LeftLabelExtent and RightLabelExtent are lowered and raised, from the values the caller left
 //   in them, to the vertical lines and the y labels; BottomLabelExtent receives the lowest y of the
 //   x labels below the frame, as the screen draws them (lower than asked where its text floor lifts
-//   them), and the reference y of labels above it.
-void DrawAxes(PlotFrame& frame);
+//   them), and the reference y of labels above it;
+// - the x labels stay within the room given and 0.05 inch inside the page's edges, as drawn.
+void DrawAxes(PlotFrame& frame, XLabelRoom room = {});
 
 // How far above the frame's top edge (inches) DrawAxes's labels reach when it annotates the top;
 // 0 when it does not, or draws nothing.

@@ -398,6 +398,64 @@ TEST_F(Axes, NarrowDecadesLeaveOutTheLabelsThatWouldRunIntoTheirNeighbours) {
   }
 }
 
+// A panel drawn beside others keeps its x labels in a room off the edges it shares (the model
+// pane's resistivity and IP panels): every label of a linear, a plain-decade and a raised-decade
+// axis stands within the room as the screen draws it (its text floor widens them at 50 pixels to
+// the inch), the end labels moved in and every other where it stands without a room.
+TEST_F(Axes, XLabelsStayWithinTheRoomGiven) {
+  struct Row {
+    const char* name;
+    float step;
+    int decadeOrMinor;
+  };
+  const Row rows[] = {{"linear, 0 to 3", 1.0f, 5}, {"plain decades, 1 to 1000", 0.0f, 0}, {"raised decades, 10^4 to 10^7", 0.0f, 4}};
+  constexpr float kEdgeGap = 0.05f;  // in
+  constexpr float kDecade = 0.6f;    // in
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = frameOf(kDecade, 3, 1, 3);
+    f.XStep = row.step;
+    f.XDecadeOrMinor = row.decadeOrMinor;
+    f.AnnotateBottom = kTrue;
+    // Each label's page x from its start to its end as the screen placed it (a raised decade from
+    // its "10" to the end of its exponent, which stands higher).
+    const auto spans = [&](XLabelRoom room) {
+      devices.clear();
+      DrawAxes(f, room);
+      std::vector<std::pair<float, float>> found;
+      float lastY = 0.0f;
+      for (const RecordedCommand& c : devices.screen.withOpcode(kOpText)) {
+        const testing_support::PagePoint start = page(c.params.x[0], c.params.y[0]);
+        const float end = page(c.params.x[2], c.params.y[2]).x;
+        if (!found.empty() && start.y > lastY + kTextTolerance) {
+          found.back().second = end;  // the exponent of the "10" before it
+        } else {
+          found.emplace_back(start.x, end);
+        }
+        lastY = start.y;
+      }
+      return found;
+    };
+    const std::vector<std::pair<float, float>> free = spans({});
+    const float left = f.XOrigin + kEdgeGap;
+    const float right = f.XOrigin + 3.0f * kDecade - kEdgeGap;
+    const std::vector<std::pair<float, float>> kept = spans({kEdgeGap, 3.0f * kDecade - kEdgeGap});
+    ASSERT_EQ(kept.size(), free.size());
+    ASSERT_FALSE(kept.empty());
+    bool moved = false;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      EXPECT_GE(kept[k].first, left - kTextTolerance) << k;
+      EXPECT_LE(kept[k].second, right + kTextTolerance) << k;
+      if (free[k].first >= left && free[k].second <= right) {
+        EXPECT_NEAR(kept[k].first, free[k].first, kTextTolerance) << k << ": within the room, it stays";
+      } else {
+        moved = true;
+      }
+    }
+    EXPECT_TRUE(moved) << "an end label reached past the room";
+  }
+}
+
 TEST_F(Axes, SubdividedAxesGetTheirMinorTicksAtHalfLength) {
   PlotFrame f = frameOf(0.5f, 10, 1, 3);
   f.XStep = 2.0f;

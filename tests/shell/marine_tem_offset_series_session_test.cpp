@@ -1,0 +1,142 @@
+// Marine TEM offset series through their column files, in the marine menus (--marine) with the
+// dialogs answered by script: a sounding typed in by File > New > Sounding > Marine TEM Data as a
+// "Spacing Sounding (Geometric)" at one time (inline E, broadside E and crossline H), four offsets,
+// one value masked; File > Export > ASCII Data File writes each offset in the SPACING column (not
+// the time they share), and File > Import > ASCII Data File > Marine TEM Data reads the file back
+// into the same sounding: offsets, time, values and masks to the bit.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/logical.h"
+#include "data/state_common.h"
+#include "platform/qt/native_grid.h"
+#include "shell/core/menu_mode_option.h"
+#include "tests/shell/data_file_rows.h"
+#include "tests/shell/scripted_session.h"
+#include "tests/support/script_number_texts.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/standard_dialogs.h"
+#include "toolkit/window/window_table.h"
+
+// Its own namespace: the unity build joins this file with the other tests of its folder.
+namespace orva::marine_tem_offset_series {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNewMarineTemCommand = 40179;
+constexpr int kImportMarineTemCommand = 40177;
+constexpr int kMarineTemParameters = 202;
+constexpr int kSpacingSoundingButton = 1121;
+constexpr int kFixedValueField = 1125;  // "Time:" of a spacing sounding
+constexpr int kMarineTemEntry = 204;
+constexpr int kMarineTemGrid = 1348;
+constexpr int kColumnsDialog = 275;
+constexpr int kTimeColumnField = 1222;
+constexpr int kValueColumnField = 1223;
+constexpr int kSharedTime = 1;  // s
+constexpr int kMaskedPoint = 3;
+
+// The offsets (m) and apparent resistivities (ohm-m) typed in, as the user typed them.
+const std::vector<double> kOffsets = {0.1, 0.3, 1.0, 3.0};
+const std::vector<double> kValues = {2.75, 1.9, 1.125, 0.8};
+
+class MarineTemOffsetSeries : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(session_.start()); }
+  Shell& shell() { return session_.shell(); }
+  void answerParameters(DialogScript& script, int typeButton) {
+    script.whileShown(kMarineTemParameters)
+        .press(typeButton)
+        .press(kSpacingSoundingButton)
+        .type(kFixedValueField, std::to_string(kSharedTime))
+        .press(kDialogButtonOk);
+  }
+  // File > New > Sounding > Marine TEM Data, the offsets and values typed into the grid and point
+  // kMaskedPoint masked.
+  void typeIn(int typeButton, const std::string& name) {
+    platform::setClipboardText("Yes\r\n");
+    DialogScript script;
+    testing_support::declineStoringOpenSounding(shell(), script);
+    answerParameters(script, typeButton);
+    DialogScript& grid = script.whileShown(kMarineTemEntry);
+    for (std::size_t k = 0; k < kOffsets.size(); ++k) {
+      const int row = static_cast<int>(k) + 1;
+      grid.cell(kMarineTemGrid, 2, row, testing_support::pythonRepr(kOffsets[k]))
+          .cell(kMarineTemGrid, 3, row, testing_support::pythonRepr(kValues[k]));
+    }
+    grid.moveTo(kMarineTemGrid, 2, 1).paste(kMarineTemGrid, 4, kMaskedPoint).press(kDialogButtonOk);
+    script.next().type(testing_support::kSoundingNameField, name).press(kDialogButtonOk);
+    ASSERT_TRUE(session_.choose(kNewMarineTemCommand, kRootWindow));
+    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_.boxTexts());
+  }
+  fs::path exported(const std::string& name) {
+    const fs::path file = session_.folder() / (name + ".DAT");
+    StandardDialogScript files;
+    files.chooseFiles({file.string()});
+    session_.command(testing_support::kExportFlatData, stateCommon().SoundingWindow);
+    EXPECT_TRUE(fs::exists(file)) << ::testing::PrintToString(session_.boxTexts());
+    return file;
+  }
+  // File > Import > ASCII Data File > Marine TEM Data: the offsets from the SPACING column (word 2),
+  // the values from word 3, the masks from the MASK column.
+  void imported(int typeButton, const fs::path& file) {
+    StandardDialogScript files;
+    files.chooseFiles({file.string()});
+    DialogScript script;
+    testing_support::declineStoringOpenSounding(shell(), script);
+    answerParameters(script, typeButton);
+    script.whileShown(kColumnsDialog)
+        .type(kTimeColumnField, "2")
+        .type(kValueColumnField, "3")
+        .type(testing_support::kMasksField, "5")
+        .press(kDialogButtonOk);
+    session_.command(kImportMarineTemCommand, kRootWindow);
+    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_.boxTexts());
+  }
+
+  testing_support::ScriptedSession session_{{std::string(menuModeOption(MenuMode::Marine))}};
+};
+
+TEST_F(MarineTemOffsetSeries, ATypedInSeriesGoesOutWithItsOffsetsAndComesBackTheSame) {
+  struct Case {
+    const char* name;  // of the sounding and its file
+    int typeButton;
+  };
+  const Case cases[] = {{"INLINE", 1340}, {"BROADSIDE", 1341}, {"CROSSLINE", 1502}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    typeIn(c.typeButton, c.name);
+    const SoundingRecord typed = shell().WorkSounding;
+    ASSERT_EQ(typed.NumPoints, static_cast<int>(kOffsets.size()));
+    ASSERT_EQ(typed.SoundingMode, 2);
+    const fs::path file = exported(c.name);
+    const std::vector<std::vector<double>> rows = testing_support::rowsOf(file);
+    ASSERT_EQ(rows.size(), kOffsets.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(static_cast<float>(rows[k][1]), typed.TIME(static_cast<int>(k) + 1, 2)) << "SPACING of point " << k + 1;
+    }
+
+    imported(c.typeButton, file);
+    const SoundingRecord& read = shell().WorkSounding;
+    EXPECT_EQ(read.DataType.view(), typed.DataType.view());
+    EXPECT_EQ(read.SoundingMode, typed.SoundingMode);
+    ASSERT_EQ(read.NumPoints, typed.NumPoints);
+    for (int i = 1; i <= read.NumPoints; ++i) {
+      EXPECT_EQ(read.TIME(i, 1), typed.TIME(i, 1)) << "time of point " << i;
+      EXPECT_EQ(read.TIME(i, 2), typed.TIME(i, 2)) << "offset of point " << i;
+      EXPECT_EQ(read.VOLTS(i, 1), typed.VOLTS(i, 1)) << "value of point " << i;
+      EXPECT_EQ(read.LMASK(i, 1), typed.LMASK(i, 1)) << "mask of point " << i;
+    }
+    EXPECT_TRUE(isTrue(read.LMASK(kMaskedPoint, 1)));
+  }
+  EXPECT_TRUE(session_.boxTexts().empty()) << session_.boxTexts()[0];
+}
+
+}  // namespace
+}  // namespace orva::marine_tem_offset_series
