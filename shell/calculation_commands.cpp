@@ -11,6 +11,7 @@
 #include "inversion/equivalence_analysis.h"
 #include "inversion/estimate_model.h"
 #include "inversion/forward_routine_table.h"
+#include "inversion/no_number_response.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "shell/calculation_closing.h"
@@ -36,6 +37,7 @@ void forwardAndRedraw(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plot
   // A response computed far from the data would draw nothing in the data's axes: they take it in.
   takeInSyntheticCurve(sounding, twin, dataFrames, modelFrames);
   RedrawSounding(sounding, twin, dataFrames, modelFrames, state.forwardRedrawStatus, ShowTitle);
+  tellNoNumber(sounding, state.messages);
 }
 
 void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,

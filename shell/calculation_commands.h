@@ -16,7 +16,8 @@ inline constexpr std::string_view kNoResolutionForEquivalence = "Please do inver
 // sounding with the state's solver context, then, unless a batch run is in progress or the model
 // is being dragged with the mouse, the sounding window redrawn, its data frames first scaled afresh
 // (SetDataFrames) when the synthetic curve lies wholly outside one of them
-// (syntheticOutsideDataFrames), so that a response far from the data is seen. The status of that
+// (syntheticOutsideDataFrames), so that a response far from the data is seen; after that redraw, a
+// response that gave no number is told (tellNoNumber, to the state's sink). The status of that
 // redraw is kept in the state; a nonzero one is written to the debug log as "ERROR:" and the code
 // by the next call, before its redraw. cancel is always false on return: nothing here can be
 // cancelled.

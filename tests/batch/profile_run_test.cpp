@@ -11,6 +11,7 @@
 #include "tests/batch/run_folder_fixture.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/support/example_database.h"
+#include "tests/support/no_number_solver.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "util/debug_log.h"
@@ -76,6 +77,11 @@ class ProfileRun : public testing_support::RunFolderTest {
   ProfileRunTrace run(ProfileRunInputs inputs, int workers, bool analysedFirst = false) {
     SoundingDatabase survey;
     ProfileRecord& p = surveyProfile(survey);
+    if (noNumberPosition_ > 0) {  // named MET1, that position's forward runs give no number
+      p.SoundingCopies.edit(noNumberPosition_).SoundingName.assign(testing_support::kNoNumberSounding);
+      p.TwinCopies.edit(noNumberPosition_).SoundingName.assign(testing_support::kNoNumberSounding);
+      inputs.solverInPlace = &testing_support::noNumberForMet1;
+    }
     inputs.layered = {0.98f, 1.0f, 9};
     inputs.method = settingsCommon().Method;
     survey.SmoothCount = smoothLayers_;
@@ -115,6 +121,7 @@ class ProfileRun : public testing_support::RunFolderTest {
   }
 
   int smoothLayers_ = 12;
+  int noNumberPosition_ = 0;
 };
 
 TEST_F(ProfileRun, EveryMemberOnEightWorkersLeavesWhatOneWorkerLeaves) {
@@ -172,6 +179,31 @@ TEST_F(ProfileRun, ARefusedSmoothStartingModelPassesOverItsSoundingOnlyWithItsOw
   EXPECT_TRUE(trace.committed.empty());
   EXPECT_EQ(trace.texts, std::vector<std::string>(kPositions, "Insufficient data to make smooth model"))
       << "one message per sounding, the run going on to the end";
+}
+
+TEST_F(ProfileRun, APositionWhoseForwardGivesNoNumberKeepsItsResultsWithTheSentenceOnAnyNumberOfWorkers) {
+  noNumberPosition_ = 5;
+  const std::string told =
+      "the forward calculation gave no number at any point of MET1: no response is drawn or stored, and the model "
+      "stays as it was";
+  for (const ProfileRunStep step :
+       {ProfileRunStep::Forward, ProfileRunStep::SingleIteration, ProfileRunStep::MultipleIterations}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ProfileRunInputs inputs;
+    inputs.step = step;
+    const ProfileRunTrace one = run(inputs, 1);
+    const ProfileRunTrace eight = run(inputs, 8);
+    std::vector<int> others;
+    for (int k = 1; k <= kPositions; ++k) {
+      if (k != noNumberPosition_) others.push_back(k);
+    }
+    EXPECT_EQ(one.committed, others);
+    EXPECT_EQ(one.texts, std::vector<std::string>{told});
+    EXPECT_EQ(one.bits, eight.bits);
+    EXPECT_EQ(one.log, eight.log);
+    EXPECT_EQ(one.texts, eight.texts);
+    EXPECT_EQ(one.committed, eight.committed);
+  }
 }
 
 TEST_F(ProfileRun, AnEmptySelectionComputesNothingAndLeavesTheRangesReset) {
