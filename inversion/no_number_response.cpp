@@ -52,7 +52,7 @@ bool forwardGaveNoNumber(const SoundingRecord& record) { return !isTrue(record.R
 
 std::string noNumberSentence(const SoundingRecord& record) {
   return "the forward calculation gave no number at any point of " + std::string(trimmedText(record.SoundingName)) +
-         ": no response is drawn or stored, and the model stays as it was";
+         ": no response is drawn or stored, and no inversion starts from it";
 }
 
 void tellNoNumber(const SoundingRecord& record, DiagnosticsSink& diagnostics) {

@@ -32,7 +32,7 @@ void markNoNumber(SoundingRecord& record);
 bool forwardGaveNoNumber(const SoundingRecord& record);
 
 // What the user is told, naming the sounding: "the forward calculation gave no number at any
-// point of MET1: no response is drawn or stored, and the model stays as it was". The form of a
+// point of MET1: no response is drawn or stored, and no inversion starts from it". The form of a
 // run's failure (batch and profile runs, the unattended run's log); messages begin it with a
 // capital.
 std::string noNumberSentence(const SoundingRecord& record);

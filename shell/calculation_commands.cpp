@@ -69,11 +69,7 @@ void estimateLayeredDcModel(SoundingRecord& sounding, SmoothTwin& twin, const So
   sounding.EquivalencePresent = kFalse;
   SHIFTP(sounding, context.diagnostics);
   shareSoundingData(twin, sounding);
-  if (withIp) {
-    IpResponse(sounding, context);
-  } else {
-    CalcDC(sounding, context);
-  }
+  (withIp ? &dispatchedRun<&IpResponse> : &dispatchedRun<&CalcDC>)(sounding, context);
 }
 
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -81,6 +77,7 @@ void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plo
   estimateLayeredDcModel(sounding, twin, solverContext(state), cancel);
   if (cancel) return;
   closeCalculation(0, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
+  tellNoNumber(sounding, state.messages);
 }
 
 }  // namespace orva

@@ -139,7 +139,11 @@ class PositionStep {
     if (!inputs_.conductivityProfile) {
       estimateLayeredDcModel(s, out_.twin, tools_.context, cancel);
       out_.refused = cancel;
-      if (!cancel) out_.closing = FrameClosing::Layered;
+      if (!cancel && forwardGaveNoNumber(s)) {
+        out_.failure = noNumberSentence(s);
+      } else if (!cancel) {
+        out_.closing = FrameClosing::Layered;
+      }
       return;
     }
     s.NumLayers = settings_.SmoothLayers;

@@ -194,8 +194,8 @@ TEST_F(BatchRun, ASoundingWhoseForwardGivesNoNumberIsLeftAndToldOnEveryCoreAsOnO
     int forward;
     int inverse;
   };
-  const std::string told = "Sounding MET1:\r\nLeft as it was: the forward calculation gave no number at any point "
-                           "of MET1: no response is drawn or stored, and the model stays as it was";
+  const std::string told =
+      "Sounding MET1:\r\nLeft as it was: " + std::string(testing_support::kMet1NoNumberSentence);
   for (const Step step : {Step{"forward", kAllSoundings, 1}, Step{"inversion", 1, kAllSoundings}}) {
     SCOPED_TRACE(step.name);
     SoundingDatabase one;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -181,24 +182,27 @@ TEST_F(ProfileRun, ARefusedSmoothStartingModelPassesOverItsSoundingOnlyWithItsOw
       << "one message per sounding, the run going on to the end";
 }
 
+// Position 2 (a DC sounding) named MET1, whose forward runs give no number: every step that computes
+// a response leaves it as it was with the sentence told, the other positions as without it.
 TEST_F(ProfileRun, APositionWhoseForwardGivesNoNumberKeepsItsResultsWithTheSentenceOnAnyNumberOfWorkers) {
-  noNumberPosition_ = 5;
-  const std::string told =
-      "the forward calculation gave no number at any point of MET1: no response is drawn or stored, and the model "
-      "stays as it was";
-  for (const ProfileRunStep step :
-       {ProfileRunStep::Forward, ProfileRunStep::SingleIteration, ProfileRunStep::MultipleIterations}) {
+  const std::string told(testing_support::kMet1NoNumberSentence);
+  for (const ProfileRunStep step : {ProfileRunStep::Forward, ProfileRunStep::SingleIteration,
+                                    ProfileRunStep::MultipleIterations, ProfileRunStep::SmoothModel,
+                                    ProfileRunStep::LayeredEstimate}) {
     SCOPED_TRACE(static_cast<int>(step));
     ProfileRunInputs inputs;
     inputs.step = step;
+    noNumberPosition_ = 0;
+    const ProfileRunTrace without = run(inputs, 8);
+    noNumberPosition_ = 2;
     const ProfileRunTrace one = run(inputs, 1);
     const ProfileRunTrace eight = run(inputs, 8);
-    std::vector<int> others;
-    for (int k = 1; k <= kPositions; ++k) {
-      if (k != noNumberPosition_) others.push_back(k);
-    }
+    std::vector<int> others = without.committed;
+    std::erase(others, 2);
+    ASSERT_EQ(others.size() + 1, without.committed.size());
     EXPECT_EQ(one.committed, others);
-    EXPECT_EQ(one.texts, std::vector<std::string>{told});
+    EXPECT_EQ(std::count(one.texts.begin(), one.texts.end(), told), 1);
+    EXPECT_EQ(one.texts.size(), without.texts.size() + 1);
     EXPECT_EQ(one.bits, eight.bits);
     EXPECT_EQ(one.log, eight.log);
     EXPECT_EQ(one.texts, eight.texts);

@@ -176,13 +176,10 @@ TEST(NoNumberResponse, AnInversionStopsAtItsFirstRunAndKeepsTheModelItHad) {
   EXPECT_EQ(summaryOfStep(step).stop, InversionStop::NoNumber);
   EXPECT_EQ(std::vector<float>(r.PAR.values().begin(), r.PAR.values().end()), before);
   EXPECT_TRUE(toy.collected.messages.reports().empty());
-  EXPECT_EQ(noNumberSentence(r),
-            "the forward calculation gave no number at any point of MET1: no response is drawn or stored, and the "
-            "model stays as it was");
+  EXPECT_EQ(noNumberSentence(r), testing_support::kMet1NoNumberSentence);
   CollectedDiagnostics told;
   tellNoNumber(r, told);
-  EXPECT_EQ(told.texts(), std::vector<std::string>{"The forward calculation gave no number at any point of MET1: no "
-                                                   "response is drawn or stored, and the model stays as it was"});
+  EXPECT_EQ(told.texts(), std::vector<std::string>{std::string(testing_support::kMet1NoNumberMessage)});
 }
 
 // The toy of the log-linear test models, but no number where its first parameter exceeds 60 (it

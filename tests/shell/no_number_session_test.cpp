@@ -33,10 +33,8 @@ using testing_support::kNoNumberSounding;
 using testing_support::ScriptedSession;
 
 constexpr int kFitPart = 3;
-const std::string kSentence =
-    "the forward calculation gave no number at any point of MET1: no response is drawn or stored, and the model "
-    "stays as it was";
-const std::string kMessage = "T" + kSentence.substr(1);
+const std::string kSentence(testing_support::kMet1NoNumberSentence);
+const std::string kMessage(testing_support::kMet1NoNumberMessage);
 
 // MET1's place in the example database.
 int met1Of(const SoundingDatabase& database) {

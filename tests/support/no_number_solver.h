@@ -6,6 +6,7 @@
 // layers; every other sounding gets its own solver's response.
 
 #include <limits>
+#include <string_view>
 
 #include "base/fixed_text.h"
 #include "base/logical.h"
@@ -17,6 +18,14 @@
 namespace orva::testing_support {
 
 inline constexpr std::string_view kNoNumberSounding = "MET1";
+
+// What is told of MET1's forward runs (noNumberSentence), and as a message.
+inline constexpr std::string_view kMet1NoNumberSentence =
+    "the forward calculation gave no number at any point of MET1: no response is drawn or stored, and no inversion "
+    "starts from it";
+inline constexpr std::string_view kMet1NoNumberMessage =
+    "The forward calculation gave no number at any point of MET1: no response is drawn or stored, and no inversion "
+    "starts from it";
 
 // The response MET1 got: NaN everywhere, the no-fit mark, taken as computed.
 inline void giveNoNumber(SoundingRecord& record) {
