@@ -18,6 +18,13 @@ bool coversCounts(const RecordArray<float>& values, const SoundingRecord& record
 
 bool isUsableNumber(float synthetic) { return std::isfinite(synthetic) && !isResponseMark(synthetic); }
 
+// Whether component c takes part in the record's misfit. Every solver's misfit compares component 1
+// (the forward routine table's test holds every row to it), so only the others are looked up, at
+// their first counted value: most responses are settled by their first value, at no lookup.
+bool isCompared(const SoundingRecord& record, int c) {
+  return c == 1 || fitMeasureOf(record, c) != ResidualMeasure::Unmeasured;
+}
+
 // The misfit words already hold a mark of the solver's own (its invalid-fit or no-value mark): the
 // minimised word and the log RMS word both 1e10 or more.
 bool holdsMisfitMark(const SoundingRecord& record) {
@@ -30,10 +37,10 @@ bool givesNoNumber(const SoundingRecord& record) {
   if (record.NumPoints < 1 || !coversCounts(record.SVOLT, record) || !coversCounts(record.VOLTS, record)) return false;
   bool notANumber = false;
   for (int c = 1; c <= record.NumComponents; ++c) {
-    bool compared = false;  // the component's measure is looked up at its first counted value only
+    bool compared = false;
     for (int p = 1; p <= record.NumPoints; ++p) {
       if (!isUsableDatum(record, p, c)) continue;
-      if (!compared && fitMeasureOf(record, c) == ResidualMeasure::Unmeasured) break;
+      if (!compared && !isCompared(record, c)) break;
       compared = true;
       const float synthetic = record.SVOLT(p, c);
       if (isUsableNumber(synthetic)) return false;

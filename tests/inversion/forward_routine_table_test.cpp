@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/logical.h"
 #include "data/data_type.h"
 #include "forward/calc_clbz.h"
 #include "forward/calc_dc.h"
@@ -121,6 +122,24 @@ TEST(ForwardRoutineTable, TheCoilTypesAreComputedByTheirSolvers) {
   for (const Row& row : rows) {
     record.DataType.assign(row.name);
     EXPECT_EQ(ForwardSolverFor(record), row.solver) << row.name;
+  }
+}
+
+// The dispatch's look at a response (inversion/no_number_response.h) takes component 1 as compared
+// without asking the row.
+TEST(ForwardRoutineTable, EveryRowsMisfitComparesComponentOne) {
+  for (const ForwardRoutineRow& row : forwardRoutineRows()) {
+    for (const bool logarithmic : {true, false}) {
+      for (const int props : {1, 2}) {
+        SCOPED_TRACE(std::string(row.solverName) + (logarithmic ? " log" : " linear") + " props " + std::to_string(props));
+        SoundingRecord record;
+        record.DataType.assign(row.dataTypes.empty() ? std::string_view(kSchlumbergerArray) : row.dataTypes.front());
+        record.PropsPerLayer = props;
+        record.LOGDAT.allocate(2, 1, 1, logarithmic ? kTrue : kFalse);
+        record.DataUnit.assign("(ppm)");
+        EXPECT_NE(row.residualRule(record, 1, 1.0, 1.0).measure, ResidualMeasure::Unmeasured);
+      }
+    }
   }
 }
 
