@@ -223,12 +223,12 @@ std::string Shell::smoothAllSoundings(const SmoothValues& values) {
   const double start = log.elapsedSeconds();
 
   const int count = Database.NumSoundings;
-  const int dialog = kSmoothBatchProgressDialog;
+  constexpr int dialog = kSmoothBatchProgressDialog;
   if (!startBatch("Smooth Model Estimation...", dialog, true)) return {};
   const BatchRunResult result = runBatch(
       Database, inputs, BatchWorkers,
-      BatchRunHost{[] { return PollInterrupt(0); }, [dialog](int done, int all) { BatchProgress(dialog, done, all); },
-                   [this, dialog](int k, std::string_view name) {
+      BatchRunHost{[] { return PollInterrupt(0); }, [](int done, int all) { BatchProgress(dialog, done, all); },
+                   [this](int k, std::string_view name) {
                      BatchShowSounding(dialog, k, Database.NumSoundings, name);
                    },
                    [] { return true; }});
