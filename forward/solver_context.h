@@ -8,6 +8,8 @@
 
 namespace orva {
 
+struct SoundingRecord;
+
 // The calculation methods (the setting "Method=").
 inline constexpr int kGaverStehfestMethod = 1;  // Gaver-Stehfest (Kesro Harlund)
 inline constexpr int kDigitalFilterMethod = 2;  // digital filter (Dresko Grovenak)
@@ -20,6 +22,11 @@ struct SolverContext {
   // its derivatives on all cores. True for the forward routine table's solvers; a solver that
   // keeps state between its runs (a test's counting toy) leaves it false.
   bool concurrentRuns = false;
+  // A routine the forward routine table's dispatch runs in place of the solver it picks, for every
+  // run made with this context; null (as the program leaves it) runs the table's own. The seam
+  // through which a test makes a forward calculation fail as no earth should (a response that is
+  // no number), the dispatch's checks of the response still applied.
+  void (*solverInPlace)(SoundingRecord& record, const SolverContext& context) = nullptr;
 };
 
 }  // namespace orva

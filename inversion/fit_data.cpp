@@ -35,13 +35,15 @@ int freeParameterCount(const SoundingRecord& record) {
   return static_cast<int>(std::count_if(flags.begin(), flags.end(), [](Logical fixed) { return !isTrue(fixed); }));
 }
 
+bool isUsableDatum(const SoundingRecord& record, int p, int c) {
+  const float datum = record.VOLTS(p, c);
+  return !isMaskedPoint(record, p, c) && !isMissingObservation(datum) && datum != 0.0f;
+}
+
 int usableDataCount(const SoundingRecord& record) {
   int count = 0;
   for (int c = 1; c <= record.NumComponents; ++c) {
-    for (int p = 1; p <= record.NumPoints; ++p) {
-      const float datum = record.VOLTS(p, c);
-      count += isMaskedPoint(record, p, c) || isMissingObservation(datum) || datum == 0.0f ? 0 : 1;
-    }
+    for (int p = 1; p <= record.NumPoints; ++p) count += isUsableDatum(record, p, c) ? 1 : 0;
   }
   return count;
 }

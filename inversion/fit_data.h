@@ -45,6 +45,9 @@ int freeParameterCount(const SoundingRecord& record);
 // whose shape is fittable).
 int usableDataCount(const SoundingRecord& record);
 
+// Whether point p of component c is such a value.
+bool isUsableDatum(const SoundingRecord& record, int p, int c);
+
 // The measure in which the inversion compares a component's data and synthetic values is the
 // measure of its solver's misfit (the ForwardRoutineTable's residual rule, forward/solver_frame.h):
 // a residual is the datum's measure less the synthetic value's, a derivative the change of the

@@ -15,6 +15,7 @@
 #include "forward/ip_response.h"
 #include "forward/solver_frame.h"
 #include "inversion/forward_geometry.h"
+#include "inversion/no_number_response.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +56,8 @@ constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
 }};
 
 constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
-    &CalcMaxMin, &CalcEMS, &CalcClbz, &CalcMT, &CalcTEM, &CalcMTEM, &CalcMFEM, &CalcSBTEM,
+    &dispatchedRun<&CalcMaxMin>, &dispatchedRun<&CalcEMS>,  &dispatchedRun<&CalcClbz>, &dispatchedRun<&CalcMT>,
+    &dispatchedRun<&CalcTEM>,    &dispatchedRun<&CalcMTEM>, &dispatchedRun<&CalcMFEM>, &dispatchedRun<&CalcSBTEM>,
 };
 
 // Parameters per layer from which a DC model carries IP values.
@@ -111,7 +113,12 @@ ForwardRoutine ForwardSolverFor(const SoundingRecord& record) {
   if (!unusableInput(record).empty()) return &refuseInput;
   const int row = forwardRoutineRowOf(record.DataType);
   if (row != kDcRow) return kSolvers[static_cast<std::size_t>(row - 1)];
-  return record.PropsPerLayer < kPropsWithIp ? &CalcDC : &IpResponse;
+  return record.PropsPerLayer < kPropsWithIp ? &dispatchedRun<&CalcDC> : &dispatchedRun<&IpResponse>;
+}
+
+void runDispatched(ForwardRoutine solver, SoundingRecord& record, const SolverContext& context) {
+  (context.solverInPlace != nullptr ? context.solverInPlace : solver)(record, context);
+  if (givesNoNumber(record)) markNoNumber(record);
 }
 
 }  // namespace orva

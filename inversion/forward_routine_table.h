@@ -40,12 +40,23 @@ int forwardRoutineRowOf(std::string_view dataType);
 // Whether row 1..9 runs its solver: every row does (false for a number that is no row).
 bool forwardSolverBuilt(int row);
 
-// The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer). A
-// record whose geometry no solver can use (inversion/forward_geometry.h), or a land TEM sounding
-// whose system response its solver cannot use (`unusableSystemResponse`, forward/calc_tem.h), gets
-// a routine that tells why to the context's sink and leaves the invalid-model marks and no
-// response, so an inversion stops before its first step with it told once.
+// The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer), as the
+// dispatch runs it (dispatchedRun). A record whose geometry no solver can use
+// (inversion/forward_geometry.h), or a land TEM sounding whose system response its solver cannot
+// use (`unusableSystemResponse`, forward/calc_tem.h), gets a routine that tells why to the
+// context's sink and leaves the invalid-model marks and no response, so an inversion stops before
+// its first step with it told once.
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
+
+// A run of the dispatch: the solver (or the context's solverInPlace), then a response that gave no
+// number marked as none (markNoNumber, inversion/no_number_response.h).
+void runDispatched(ForwardRoutine solver, SoundingRecord& record, const SolverContext& context);
+
+// The routine ForwardSolverFor hands out for a solver of the table.
+template <ForwardRoutine solver>
+void dispatchedRun(SoundingRecord& record, const SolverContext& context) {
+  runDispatched(solver, record, context);
+}
 
 // That row's residual rule (ForwardRoutineRow).
 ResidualRule residualRuleOf(const SoundingRecord& record);

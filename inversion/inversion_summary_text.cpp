@@ -8,6 +8,7 @@ std::string_view stopReasonText(InversionStop stop) {
   switch (stop) {
     case InversionStop::NothingToFit: return "nothing to fit";
     case InversionStop::ModelNotComputed: return "model not computed";
+    case InversionStop::NoNumber: return "no number computed";
     case InversionStop::IterationsSpent: return "iterations spent";
     case InversionStop::StoppedImproving: return "stopped improving";
     case InversionStop::TargetReached: return "target reached";
@@ -27,7 +28,9 @@ std::string inversionSummaryText(const InversionSummary& summary) {
 
 InversionSummary summaryOfStep(const InversionStepResult& step) {
   InversionSummary summary;
-  if (step.cancelled) {
+  if (!step.modelComputed) {
+    summary.stop = step.noNumber ? InversionStop::NoNumber : InversionStop::ModelNotComputed;
+  } else if (step.cancelled) {
     summary.stop = InversionStop::Interrupted;
   } else if (step.status != 0) {
     summary.stop = InversionStop::StorageFailed;

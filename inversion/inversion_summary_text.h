@@ -10,16 +10,17 @@
 
 namespace orva {
 
-// The stop reason: "nothing to fit", "model not computed", "iterations spent", "stopped
-// improving", "target reached", "interrupted", "work storage failed".
+// The stop reason: "nothing to fit", "model not computed", "no number computed", "iterations
+// spent", "stopped improving", "target reached", "interrupted", "work storage failed".
 std::string_view stopReasonText(InversionStop stop);
 
 // The stop reason, the iterations and the last chosen damping (1PE9.3), e.g. "target reached, 4
 // iterations, damping 1.250E-02".
 std::string inversionSummaryText(const InversionSummary& summary);
 
-// A single step told as a run of one iteration: interrupted when a poll saw a stop request during
-// it, work storage failed with a nonzero status, else one iteration spent; its damping.
+// A single step told as a run of one iteration: model not computed (or no number computed) when
+// its entry model's forward run left no response, interrupted when a poll saw a stop request
+// during it, work storage failed with a nonzero status, else one iteration spent; its damping.
 InversionSummary summaryOfStep(const InversionStepResult& step);
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include "inversion/fit_data.h"
 #include "inversion/forward_runs.h"
 #include "inversion/invert_step.h"
+#include "inversion/no_number_response.h"
 #include "base/logical.h"
 
 namespace orva {
@@ -44,6 +45,10 @@ bool fitSettled(const SoundingRecord& record, const InversionTriple& triple, flo
 
 }  // namespace
 
+InversionStop uncomputedModelStop(const SoundingRecord& record) {
+  return forwardGaveNoNumber(record) ? InversionStop::NoNumber : InversionStop::ModelNotComputed;
+}
+
 InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
                             const InversionTriple& triple, int& jacobianReuse, IterationWorkspace& work,
                             InversionObserver& observer) {
@@ -62,7 +67,7 @@ InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const 
 
   observer.runStarted();
   run(record, context);
-  if (!isTrue(record.ResponseValid)) return finish(InversionStop::ModelNotComputed);
+  if (!isTrue(record.ResponseValid)) return finish(uncomputedModelStop(record));
   observer.entryModelComputed(record);
   observer.iterationsStarting();
 

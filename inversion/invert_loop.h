@@ -24,6 +24,7 @@ struct InversionTriple {
 enum class InversionStop {
   NothingToFit,       // the record has no points or no layers: nothing was run
   ModelNotComputed,   // the first forward run left the model uncomputed: no iteration was run
+  NoNumber,           // the first forward run gave no number (forwardGaveNoNumber): no iteration
   IterationsSpent,    // the triple's iteration count was reached (also when it is below 1)
   StoppedImproving,   // an iteration did not bring the misfit below ratio × the one before
   TargetReached,      // the percent misfit fell below the target
@@ -50,9 +51,13 @@ struct InversionSummary {
 // the caller's workspace (one per inversion running at a time); observer: told of the run's
 // progress and polled for a stop request.
 //
-// A record without points or layers, or whose first forward run leaves the model uncomputed, is
-// left as it was. Otherwise the record ends with the best model found (an iteration never accepts
+// A record without points or layers, or whose first forward run leaves the model uncomputed (a
+// response that gave no number among such runs), is left as it was. Otherwise the record ends with the best model found (an iteration never accepts
 // a worse one), its response and misfit words computed by a last forward run.
+// Why a run stops whose first forward run left the record's model uncomputed: NoNumber when that
+// run gave no number, else ModelNotComputed.
+InversionStop uncomputedModelStop(const SoundingRecord& record);
+
 InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
                             const InversionTriple& triple, int& jacobianReuse, IterationWorkspace& work,
                             InversionObserver& observer);

@@ -5,6 +5,7 @@
 #include "inversion/fit_data.h"
 #include "inversion/inverse_stats.h"
 #include "inversion/jacobian_update.h"
+#include "inversion/no_number_response.h"
 #include "inversion/normal_equations.h"
 #include "inversion/partial_derivatives.h"
 #include "inversion/step_halving.h"
@@ -93,7 +94,11 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, c
     return result;
   }
   solver(record, context);
-  if (!isTrue(record.ResponseValid)) return result;
+  if (!isTrue(record.ResponseValid)) {
+    result.modelComputed = false;
+    result.noNumber = forwardGaveNoNumber(record);
+    return result;
+  }
   if (!hasFittableResponse(record)) {
     logUnfittable(record, "its synthetic response does not cover its data");
     return result;

@@ -18,6 +18,9 @@ struct InversionStepResult {
                            // cannot be had (the model is then unchanged, respectively changed
                            // without a resolution matrix)
   bool cancelled = false;  // a poll saw a stop request during the step
+  bool modelComputed = true;  // false: the entry model's forward run left no response, and
+                              // nothing else was done (the model is as it was)
+  bool noNumber = false;      // that run gave no number (forwardGaveNoNumber)
   float damping = 0.0f;    // the damping the search chose (for the resolution matrix); 0 when the
                            // search did not end
   int forwardRuns = 0;     // solver runs of the step

@@ -96,6 +96,7 @@ void Shell::StartBatchProcess() {
   inputs.occamSwitch = WorkTwin.OccamSwitch;
   inputs.layered = tripleOf(InversionParameters);
   inputs.method = settings.Method;
+  inputs.solverInPlace = Calculation.solverInPlace;
   const BatchRunResult result = runBatch(
       Database, inputs, BatchWorkers, BatchRunHost{
           [] { return PollInterrupt(kInterruptPoll); },

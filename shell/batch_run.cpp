@@ -16,6 +16,7 @@
 #include "inversion/fit_data.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/iteration_workspace.h"
+#include "inversion/no_number_response.h"
 #include "inversion/smooth_start.h"
 #include "inversion/starting_depth_range.h"
 #include "inversion/starting_model_settings.h"
@@ -54,7 +55,7 @@ class SoundingSteps {
         database_(database),
         inputs_(inputs),
         stop_(stop),
-        tools_(outcome, inputs.method, stop) {}
+        tools_(outcome, inputs.method, inputs.solverInPlace, stop) {}
 
   bool run() {
     SoundingRecord& s = out_.sounding;
@@ -68,6 +69,7 @@ class SoundingSteps {
     if (forward) {
       CalcForward(s, tools_.context);
       if (stopped()) return false;
+      if (forwardGaveNoNumber(s)) return fail(noNumberSentence(s));
     }
     if (inverse && !inversionStep()) return false;
     const bool equivalence =

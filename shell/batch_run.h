@@ -6,8 +6,8 @@
 // calling (GUI) thread commits finished soundings into the database in sounding order, writes their
 // debug-log lines in that order, moves the progress and polls for a stop. A stop request is seen by
 // every running sounding at its next poll (each iteration at least); a sounding whose steps were
-// stopped, or that failed (no storage, a solver status, a misfit that is no number), is left as it
-// was. So the database ends bit for bit as a one-worker run leaves it, whatever the number of workers.
+// stopped, or that failed (no storage, a solver status, a misfit that is no number, a forward run
+// that gave no number at any point: inversion/no_number_response.h), is left as it was. So the database ends bit for bit as a one-worker run leaves it, whatever the number of workers.
 
 #include "base/function_ref.h"
 #include "data/sounding_database.h"
@@ -31,6 +31,7 @@ struct BatchRunInputs {
   Logical occamSwitch = kFalse;
   InversionTriple layered;
   int method = 0;
+  ForwardRoutine solverInPlace = nullptr;  // SolverContext::solverInPlace of every run; null in the program
 };
 
 // What the caller's thread does while the run goes on.

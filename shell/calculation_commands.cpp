@@ -11,6 +11,7 @@
 #include "inversion/equivalence_analysis.h"
 #include "inversion/estimate_model.h"
 #include "inversion/forward_routine_table.h"
+#include "inversion/no_number_response.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "shell/calculation_closing.h"
@@ -36,6 +37,7 @@ void forwardAndRedraw(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plot
   // A response computed far from the data would draw nothing in the data's axes: they take it in.
   takeInSyntheticCurve(sounding, twin, dataFrames, modelFrames);
   RedrawSounding(sounding, twin, dataFrames, modelFrames, state.forwardRedrawStatus, ShowTitle);
+  tellNoNumber(sounding, state.messages);
 }
 
 void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -67,11 +69,7 @@ void estimateLayeredDcModel(SoundingRecord& sounding, SmoothTwin& twin, const So
   sounding.EquivalencePresent = kFalse;
   SHIFTP(sounding, context.diagnostics);
   shareSoundingData(twin, sounding);
-  if (withIp) {
-    IpResponse(sounding, context);
-  } else {
-    CalcDC(sounding, context);
-  }
+  (withIp ? &dispatchedRun<&IpResponse> : &dispatchedRun<&CalcDC>)(sounding, context);
 }
 
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -79,6 +77,7 @@ void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plo
   estimateLayeredDcModel(sounding, twin, solverContext(state), cancel);
   if (cancel) return;
   closeCalculation(0, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
+  tellNoNumber(sounding, state.messages);
 }
 
 }  // namespace orva

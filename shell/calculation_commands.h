@@ -16,7 +16,8 @@ inline constexpr std::string_view kNoResolutionForEquivalence = "Please do inver
 // sounding with the state's solver context, then, unless a batch run is in progress or the model
 // is being dragged with the mouse, the sounding window redrawn, its data frames first scaled afresh
 // (SetDataFrames) when the synthetic curve lies wholly outside one of them
-// (syntheticOutsideDataFrames), so that a response far from the data is seen. The status of that
+// (syntheticOutsideDataFrames), so that a response far from the data is seen; after that redraw, a
+// response that gave no number is told (tellNoNumber, to the state's sink). The status of that
 // redraw is kept in the state; a nonzero one is written to the debug log as "ERROR:" and the code
 // by the next call, before its redraw. cancel is always false on return: nothing here can be
 // cancelled.
@@ -33,9 +34,10 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
 // Estimate Layered Model (40027) and its batch runs over DC soundings: the DC estimate (with IP
 // values when the model has two or more properties per layer), the resolution and equivalence
 // flags cleared, the segment shifts found again, the twin given the sounding's data, the response
-// computed (IpResponse or CalcDC), the frames rescaled, the layered view on and the window redrawn
-// with its check marks (not in a batch run). A refused estimate sets cancel (the estimate reported
-// why) and changes nothing. Messages go to the state's sink.
+// computed (IpResponse or CalcDC, as the dispatch runs them), the frames rescaled, the layered view
+// on and the window redrawn with its check marks (not in a batch run), then a response that gave no
+// number told. A refused estimate sets cancel (the estimate reported why) and changes nothing.
+// Messages go to the state's sink.
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                        std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state);
 

@@ -4,6 +4,8 @@
 
 namespace orva {
 
-SolverContext solverContext(CalculationState& state) { return {state.messages, settingsCommon().Method, /*concurrentRuns=*/true}; }
+SolverContext solverContext(CalculationState& state) {
+  return {state.messages, settingsCommon().Method, /*concurrentRuns=*/true, state.solverInPlace};
+}
 
 }  // namespace orva

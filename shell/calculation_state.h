@@ -20,6 +20,9 @@ struct CalculationState {
   IterationWorkspace work;
   LibraryMessageSink messages;  // every message of the solvers and the inversion, as library boxes
   int forwardRedrawStatus = 0;  // the last redraw after Calculate > Forward; 0 until one reports a fault
+  // Run in place of the forward routine table's solvers by every calculation of the commands, the
+  // batch and profile runs included (SolverContext::solverInPlace); null in the program.
+  ForwardRoutine solverInPlace = nullptr;
 };
 
 // The triple of an inversion run from the shell's control record (InversionParameters or
@@ -28,8 +31,8 @@ inline InversionTriple tripleOf(const InversionControls& c) {
   return {c.ImprovementRatio, c.TargetMisfit, c.MaxIterations};
 }
 
-// The context of the commands' solver runs: the state's sink and the user's calculation method
-// (the setting "Method=").
+// The context of the commands' solver runs: the state's sink, the user's calculation method (the
+// setting "Method=") and the state's solverInPlace.
 SolverContext solverContext(CalculationState& state);
 
 }  // namespace orva

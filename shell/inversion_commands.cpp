@@ -8,6 +8,7 @@
 #include "inversion/forward_routine_table.h"
 #include "inversion/inversion_summary_text.h"
 #include "inversion/invert_step.h"
+#include "inversion/no_number_response.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "shell/calculation_closing.h"
@@ -38,12 +39,14 @@ bool batchRun() { return stateCommon().BatchInProgress; }
 bool interactiveRun(int dialogId) { return !batchRun() && dialogId == kInversionProgressDialog; }
 
 // How a run ended, after its closing: a line in the debug log ("<routine>: sounding "<name>": " and
-// the summary), in an interactive run the fit with the summary in the fit's status part, and the
-// points it left out told (forward/left_out_points.h).
+// the summary), in an interactive run the fit with the summary in the fit's status part, a
+// response that gave no number told (inversion/no_number_response.h), and the points it left out
+// told (forward/left_out_points.h).
 void reportSummary(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary,
                    int dialogId, int statusPart, CalculationState& state) {
   writeDebugLogLine(inversionLogLine(routine, record, summary));
   if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record, summary));
+  tellNoNumber(record, state.messages);
   tellLeftOutPoints(record, state.messages);
 }
 

@@ -7,8 +7,9 @@
 // interactive runs, 183 or 190 for batch runs) and the state's solver context (its messages library
 // boxes), marks what the new model invalidates and redraws the sounding window unless a batch run is
 // in progress. Then it tells how the run ended: a line in the debug log ("InvertOnce",
-// "InvertLayered" or "InvertSmooth", the sounding's name and inversionSummaryText) and, in an
-// interactive run, the fit followed by the same words in the fit's status part.
+// "InvertLayered" or "InvertSmooth", the sounding's name and inversionSummaryText), in an
+// interactive run the fit followed by the same words in the fit's status part, and, when the model
+// it started from gave no number, that sentence (inversion/no_number_response.h), the model kept.
 //
 // A layered fit is refused ("Insufficient data for inversion", nothing changed) when the sounding
 // has fewer usable data values (not masked, not missing, not 0) than free parameters; a smooth fit

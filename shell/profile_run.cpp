@@ -16,6 +16,7 @@
 #include "inversion/invert_step.h"
 #include "inversion/inversion_summary_text.h"
 #include "inversion/iteration_workspace.h"
+#include "inversion/no_number_response.h"
 #include "inversion/layered_start.h"
 #include "inversion/starting_depth_range.h"
 #include "inversion/starting_model_settings.h"
@@ -60,14 +61,18 @@ class PositionStep {
  public:
   PositionStep(PositionOutcome& outcome, const SoundingDatabase& settings, const ProfileRunInputs& inputs,
                const std::atomic<bool>& stop)
-      : out_(outcome), settings_(settings), inputs_(inputs), stop_(stop), tools_(outcome, inputs.method, stop) {}
+      : out_(outcome), settings_(settings), inputs_(inputs), stop_(stop), tools_(outcome, inputs.method, inputs.solverInPlace, stop) {}
 
   void run() {
     SoundingRecord& s = out_.sounding;
     switch (inputs_.step) {
       case ProfileRunStep::Forward:
         CalcForward(s, tools_.context);
-        out_.closing = FrameClosing::Forward;
+        if (forwardGaveNoNumber(s)) {
+          out_.failure = noNumberSentence(s);
+        } else {
+          out_.closing = FrameClosing::Forward;
+        }
         break;
       case ProfileRunStep::SingleIteration:
         singleIteration();
@@ -118,8 +123,12 @@ class PositionStep {
         InvertStep(s, ForwardSolverFor(s), tools_.context, reuse, tools_.work, tools_.observer);
     out_.stopped = stop_.load();
     out_.status = step.status;
-    out_.closing = FrameClosing::Layered;
     out_.logLines.push_back(inversionLogLine("InvertOnce", s, summaryOfStep(step)));
+    if (step.noNumber) {
+      out_.failure = noNumberSentence(s);
+    } else {
+      out_.closing = FrameClosing::Layered;
+    }
   }
 
   // The DC estimate, or for a conductivity profile the layered starting model of the database's
@@ -130,7 +139,11 @@ class PositionStep {
     if (!inputs_.conductivityProfile) {
       estimateLayeredDcModel(s, out_.twin, tools_.context, cancel);
       out_.refused = cancel;
-      if (!cancel) out_.closing = FrameClosing::Layered;
+      if (!cancel && forwardGaveNoNumber(s)) {
+        out_.failure = noNumberSentence(s);
+      } else if (!cancel) {
+        out_.closing = FrameClosing::Layered;
+      }
       return;
     }
     s.NumLayers = settings_.SmoothLayers;

@@ -7,7 +7,9 @@
 // widened ranges, the model frames copied into the database, the progress, then the position's
 // debug-log lines and its messages (as library boxes), so that the run leaves the same bits,
 // logs and texts on any number of workers as on one. A Cancel stops the positions that are running
-// within an iteration (they keep their old results); the finished ones are still committed.
+// within an iteration (they keep their old results); the finished ones are still committed. A
+// position whose forward run gave no number (inversion/no_number_response.h) keeps its old results
+// too, and the sentence is told as its failure.
 
 #include "base/function_ref.h"
 #include "data/sounding_database.h"
@@ -31,6 +33,7 @@ struct ProfileRunInputs {
   ProfileRunStep step = ProfileRunStep::Forward;
   InversionTriple layered;  // the layered fits and the smooth fits
   int method = 0;
+  ForwardRoutine solverInPlace = nullptr;  // SolverContext::solverInPlace of every run; null in the program
   bool estimateAutomatically = false;  // smooth and conductivity starting models from the data
   Logical occamSwitch = kFalse;        // given to every smoothed twin
   bool conductivityProfile = false;    // LayeredEstimate: the profile holds EM conductivity data

@@ -57,6 +57,7 @@ ProfileRunInputs Shell::profileRunInputs(ProfileRunStep step) const {
   inputs.step = step;
   inputs.layered = tripleOf(InversionParameters);
   inputs.method = settingsCommon().Method;
+  inputs.solverInPlace = Calculation.solverInPlace;
   inputs.estimateAutomatically = stateCommon().LESTSTART;
   inputs.occamSwitch = WorkTwin.OccamSwitch;
   inputs.equivalenceView = settingsCommon().LEQUIVP;

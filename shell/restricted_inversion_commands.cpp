@@ -6,7 +6,9 @@
 
 #include "data/state_common.h"
 #include "forward/ip_response.h"
+#include "inversion/forward_routine_table.h"
 #include "inversion/invert_step.h"
+#include "inversion/no_number_response.h"
 #include "plots/windows/menu_checks.h"
 #include "shell/calculation_closing.h"
 #include "shell/cursor_shapes.h"
@@ -85,7 +87,8 @@ void Shell::restrictedFit(bool resistivityOnly, bool multiple) {
         InversionWindowObserver observer(DataFrames, ModelFrames, kInversionProgressDialog, kLayeredFitStatusPart,
                                          Calculation.inversionPlace, AfterRun::WindowRedrawn);
         observer.runStarted();
-        InvertStep(WorkSounding, IpResponse, solverContext(Calculation), StepCount, Calculation.work, observer);
+        InvertStep(WorkSounding, &dispatchedRun<&IpResponse>, solverContext(Calculation), StepCount,
+                   Calculation.work, observer);
       }
     }
   }  // the user's fixed flags and masks are back
@@ -94,6 +97,7 @@ void Shell::restrictedFit(bool resistivityOnly, bool multiple) {
   } else {
     PollInterrupt(kInterruptReset);
     closeCalculation(status, WorkSounding, WorkTwin, DataFrames, ModelFrames, common.LAYERED);
+    tellNoNumber(WorkSounding, Calculation.messages);
   }
   SetSoundingMenuChecks(WorkSounding, WorkTwin);
   markOpenProfileChanged();

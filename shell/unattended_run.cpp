@@ -218,6 +218,7 @@ std::string Shell::smoothAllSoundings(const SmoothValues& values) {
   inputs.occamSwitch = WorkTwin.OccamSwitch;
   inputs.layered = tripleOf(InversionParameters);
   inputs.method = settingsCommon().Method;
+  inputs.solverInPlace = Calculation.solverInPlace;
   log.line(smoothSetUpLine(values, inputs, Database));
   const double start = log.elapsedSeconds();
 

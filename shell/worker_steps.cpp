@@ -5,6 +5,7 @@
 #include "base/logical.h"
 #include "inversion/fit_data.h"
 #include "inversion/forward_routine_table.h"
+#include "inversion/no_number_response.h"
 #include "inversion/smooth_start.h"
 #include "inversion/starting_depth_range.h"
 #include "inversion/starting_model_settings.h"
@@ -18,6 +19,7 @@ namespace {
 
 // Why a finished run leaves the record as it was, or empty when it does not.
 std::string runFailure(const InversionSummary& summary, const SoundingRecord& record) {
+  if (summary.stop == InversionStop::NoNumber) return noNumberSentence(record);
   if (summary.status != 0) return "the inversion's work storage could not be had";
   if (std::isnan(record.Misfit) || std::isnan(record.MisfitPercent)) return "the inversion's misfit is no number";
   return {};

@@ -37,12 +37,13 @@ struct WorkerReport {
   CollectedDiagnostics messages;
 };
 
-// What a worker's steps on one pair run with: the solvers' context with the report's sink, an
-// observer that stops with the run's stop flag, and a workspace of their own.
+// What a worker's steps on one pair run with: the solvers' context with the report's sink (the run's
+// method and solverInPlace), an observer that stops with the run's stop flag, and a workspace of
+// their own.
 class WorkerTools {
  public:
-  WorkerTools(WorkerReport& report, int method, const std::atomic<bool>& stop)
-      : context{report.messages, method, /*concurrentRuns=*/true}, observer(stop), report_(report) {}
+  WorkerTools(WorkerReport& report, int method, ForwardRoutine solverInPlace, const std::atomic<bool>& stop)
+      : context{report.messages, method, /*concurrentRuns=*/true, solverInPlace}, observer(stop), report_(report) {}
   WorkerRun run() { return WorkerRun{context, work, observer, report_.logLines}; }
 
   SolverContext context;

@@ -12,6 +12,7 @@
 #include "dialogs/model/sounding_title.h"
 #include "inversion/calc_forward.h"
 #include "inversion/invert_step.h"
+#include "inversion/no_number_response.h"
 #include "plots/child_windows.h"
 #include "plots/cursor_readout.h"
 #include "plots/model_editing.h"
@@ -433,6 +434,7 @@ bool ModelDialog::calculate(int button) {
     takeInSyntheticCurve(s_, twin_, dataFrames_, modelFrames_);
     common.LAYERED = true;
     redraw();
+    tellNoNumber(s_, calculation_.context.diagnostics);
   }
   WDialogSelect(dialog_);
   showFittingError();

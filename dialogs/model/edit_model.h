@@ -57,7 +57,9 @@ struct ModelCalculation {
 //   and insertion or deletion below a column's last filled row leaves the column as it is.
 // - A calculation that ends with a nonzero status, or leaves a misfit that is not a number, is
 //   written to the debug log ("ERROR:" and the status, 1 for the misfit) and its model taken back:
-//   the sounding keeps the model it had before the button.
+//   the sounding keeps the model it had before the button. A model whose forward run gives no
+//   number is kept as it was (inversion/no_number_response.h) and that sentence told to the
+//   context's sink once the window is redrawn.
 // - A press with no parameter under the pointer starts no drag, whatever its length; the third
 //   button never drags.
 // - The window's menu bar and toolbar are removed while the dialog is up and given back after.

@@ -12,6 +12,7 @@
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/support/example_database.h"
+#include "tests/support/no_number_solver.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
 
@@ -182,6 +183,47 @@ TEST_F(BatchRun, AFailingSoundingIsReportedOnceByNameAndLeftWhileTheRunGoesOn) {
   for (const std::string& report : r.result.reports) mentions += report.find("Survey 2:") != std::string::npos;
   EXPECT_EQ(mentions, 1);
   EXPECT_EQ(r.result.committed, kSurveySoundings - 1);
+}
+
+// A sounding whose forward run gives no number (MET1, through the run's solver in place): its
+// forward step and its inversion each fail with the sentence naming it, the sounding is left as it
+// was, and the others are done; on every core bit for bit as on one worker.
+TEST_F(BatchRun, ASoundingWhoseForwardGivesNoNumberIsLeftAndToldOnEveryCoreAsOnOne) {
+  struct Step {
+    const char* name;
+    int forward;
+    int inverse;
+  };
+  const std::string told =
+      "Sounding MET1:\r\nLeft as it was: " + std::string(testing_support::kMet1NoNumberSentence);
+  for (const Step step : {Step{"forward", kAllSoundings, 1}, Step{"inversion", 1, kAllSoundings}}) {
+    SCOPED_TRACE(step.name);
+    SoundingDatabase one;
+    SoundingDatabase all;
+    loadExamples(one);
+    loadExamples(all);
+    int met1 = 0;
+    for (int k = 1; k <= one.NumSoundings; ++k) met1 = one.SoundingNames(k).trimmed() == "MET1" ? k : met1;
+    ASSERT_GT(met1, 0);
+    const std::vector<std::uint32_t> before = soundingBits(one, met1);
+    BatchRunInputs inputs = inversions();
+    inputs.forward = step.forward;
+    inputs.inverse = step.inverse;
+    inputs.solverInPlace = &testing_support::noNumberForMet1;
+    const Run single = run(one, 1, 0, false, inputs);
+    const Run every = run(all, 0, 0, false, inputs);
+    EXPECT_EQ(soundingBits(one, met1), before) << "left as it was";
+    EXPECT_EQ(single.result.reports, std::vector<std::string>{told});
+    EXPECT_EQ(single.result.committed, one.NumSoundings - 1);
+    for (int k = 1; k <= one.NumSoundings; ++k) {
+      EXPECT_EQ(soundingBits(one, k), soundingBits(all, k)) << "sounding " << k;
+      if (k != met1) {
+        EXPECT_TRUE(isTrue(one.Soundings(k).ResponseValid)) << "sounding " << k;
+      }
+    }
+    EXPECT_EQ(single.result.reports, every.result.reports);
+    EXPECT_EQ(single.file, every.file);
+  }
 }
 
 TEST_F(BatchRun, AWriteThatFailsStopsTheRunAndKeepsCompletedResultsInMemory) {

@@ -11,12 +11,14 @@
 #include "tests/batch/run_folder_fixture.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/support/example_database.h"
+#include "tests/support/no_number_solver.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "util/debug_log.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +78,11 @@ class ProfileRun : public testing_support::RunFolderTest {
   ProfileRunTrace run(ProfileRunInputs inputs, int workers, bool analysedFirst = false) {
     SoundingDatabase survey;
     ProfileRecord& p = surveyProfile(survey);
+    if (noNumberPosition_ > 0) {  // named MET1, that position's forward runs give no number
+      p.SoundingCopies.edit(noNumberPosition_).SoundingName.assign(testing_support::kNoNumberSounding);
+      p.TwinCopies.edit(noNumberPosition_).SoundingName.assign(testing_support::kNoNumberSounding);
+      inputs.solverInPlace = &testing_support::noNumberForMet1;
+    }
     inputs.layered = {0.98f, 1.0f, 9};
     inputs.method = settingsCommon().Method;
     survey.SmoothCount = smoothLayers_;
@@ -115,6 +122,7 @@ class ProfileRun : public testing_support::RunFolderTest {
   }
 
   int smoothLayers_ = 12;
+  int noNumberPosition_ = 0;
 };
 
 TEST_F(ProfileRun, EveryMemberOnEightWorkersLeavesWhatOneWorkerLeaves) {
@@ -172,6 +180,34 @@ TEST_F(ProfileRun, ARefusedSmoothStartingModelPassesOverItsSoundingOnlyWithItsOw
   EXPECT_TRUE(trace.committed.empty());
   EXPECT_EQ(trace.texts, std::vector<std::string>(kPositions, "Insufficient data to make smooth model"))
       << "one message per sounding, the run going on to the end";
+}
+
+// Position 2 (a DC sounding) named MET1, whose forward runs give no number: every step that computes
+// a response leaves it as it was with the sentence told, the other positions as without it.
+TEST_F(ProfileRun, APositionWhoseForwardGivesNoNumberKeepsItsResultsWithTheSentenceOnAnyNumberOfWorkers) {
+  const std::string told(testing_support::kMet1NoNumberSentence);
+  for (const ProfileRunStep step : {ProfileRunStep::Forward, ProfileRunStep::SingleIteration,
+                                    ProfileRunStep::MultipleIterations, ProfileRunStep::SmoothModel,
+                                    ProfileRunStep::LayeredEstimate}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ProfileRunInputs inputs;
+    inputs.step = step;
+    noNumberPosition_ = 0;
+    const ProfileRunTrace without = run(inputs, 8);
+    noNumberPosition_ = 2;
+    const ProfileRunTrace one = run(inputs, 1);
+    const ProfileRunTrace eight = run(inputs, 8);
+    std::vector<int> others = without.committed;
+    std::erase(others, 2);
+    ASSERT_EQ(others.size() + 1, without.committed.size());
+    EXPECT_EQ(one.committed, others);
+    EXPECT_EQ(std::count(one.texts.begin(), one.texts.end(), told), 1);
+    EXPECT_EQ(one.texts.size(), without.texts.size() + 1);
+    EXPECT_EQ(one.bits, eight.bits);
+    EXPECT_EQ(one.log, eight.log);
+    EXPECT_EQ(one.texts, eight.texts);
+    EXPECT_EQ(one.committed, eight.committed);
+  }
 }
 
 TEST_F(ProfileRun, AnEmptySelectionComputesNothingAndLeavesTheRangesReset) {

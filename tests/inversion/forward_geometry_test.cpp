@@ -184,7 +184,7 @@ TEST(ForwardGeometry, ASoundingWithoutPointsHasNothingToComputeAndGetsItsSolver)
   SoundingRecord s = temSounding(kCoincidentLoopTEM, 0.0f);
   s.NumPoints = 0;
   EXPECT_EQ(unusableGeometry(s), "");
-  EXPECT_EQ(ForwardSolverFor(s), static_cast<ForwardRoutine>(&CalcTEM));
+  EXPECT_EQ(ForwardSolverFor(s), &dispatchedRun<&CalcTEM>);
 }
 
 // The same front door for a land TEM sounding whose system response its solver cannot use (one
@@ -211,7 +211,7 @@ TEST(ForwardGeometry, ASystemResponseTheSolverCannotUseIsToldOnceAndStopsTheInve
   expectInversionStopsBeforeItsFirstStep(s, told);
 
   s.SYSTEM(2) = 1.0f;  // the same response the right way up is computed
-  EXPECT_EQ(ForwardSolverFor(s), static_cast<ForwardRoutine>(&CalcTEM));
+  EXPECT_EQ(ForwardSolverFor(s), &dispatchedRun<&CalcTEM>);
 }
 
 }  // namespace

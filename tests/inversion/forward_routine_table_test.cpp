@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/logical.h"
 #include "data/data_type.h"
 #include "forward/calc_clbz.h"
 #include "forward/calc_dc.h"
@@ -56,21 +57,21 @@ TEST(ForwardRoutineTable, TheDcRowChoosesBetweenCalcDcAndIpResponseByPropertiesP
   SoundingRecord record;
   record.DataType.assign(kSchlumbergerArray);
   record.PropsPerLayer = 1;
-  EXPECT_EQ(ForwardSolverFor(record), &CalcDC);
+  EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&CalcDC>);
   record.PropsPerLayer = 2;
-  EXPECT_EQ(ForwardSolverFor(record), &IpResponse);
+  EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&IpResponse>);
   record.PropsPerLayer = 3;
-  EXPECT_EQ(ForwardSolverFor(record), &IpResponse);
+  EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&IpResponse>);
   record.DataType.assign("");
   record.PropsPerLayer = 1;
-  EXPECT_EQ(ForwardSolverFor(record), &CalcDC);
+  EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&CalcDC>);
 }
 
 TEST(ForwardRoutineTable, MtAndCsmtAreComputedByCalcMT) {
   SoundingRecord record;
   for (const std::string_view name : {kMagnetotelluricData, kControlledSourceMT}) {
     record.DataType.assign(name);
-    EXPECT_EQ(ForwardSolverFor(record), &CalcMT);
+    EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&CalcMT>);
   }
 }
 
@@ -79,7 +80,7 @@ TEST(ForwardRoutineTable, TheLandTemTypesAreComputedByCalcTEM) {
   for (const std::string_view name : {kCentralLoopTEM, kCoincidentLoopTEM, kFixedLoopTEM, kSegmentedWireTEM,
                                       kSegmentedWireLOTEM, kGroundedWireTEM, kVerticalHFieldTEM}) {
     record.DataType.assign(name);
-    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcTEM)) << name;
+    EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&CalcTEM>) << name;
   }
 }
 
@@ -87,7 +88,7 @@ TEST(ForwardRoutineTable, TheSurfaceToBoreholeTypesAreComputedByCalcSBTEM) {
   SoundingRecord record;
   for (const std::string_view name : {kSurfaceBoreholeEz, kSurfaceBoreholeHz}) {
     record.DataType.assign(name);
-    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcSBTEM));
+    EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&CalcSBTEM>);
   }
 }
 
@@ -95,7 +96,7 @@ TEST(ForwardRoutineTable, TheMarineFemTypesAreComputedByCalcMFEM) {
   SoundingRecord record;
   for (const std::string_view name : {kMarineFEMInlineE, kMarineFEMBroadsideE}) {
     record.DataType.assign(name);
-    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcMFEM));
+    EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&CalcMFEM>);
   }
 }
 
@@ -103,7 +104,7 @@ TEST(ForwardRoutineTable, TheMarineTemTypesAreComputedByCalcMTEM) {
   SoundingRecord record;
   for (const std::string_view name : {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH, kMarineTEMEHData}) {
     record.DataType.assign(name);
-    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcMTEM));
+    EXPECT_EQ(ForwardSolverFor(record), &dispatchedRun<&CalcMTEM>);
   }
 }
 
@@ -112,15 +113,33 @@ TEST(ForwardRoutineTable, TheCoilTypesAreComputedByTheirSolvers) {
     std::string_view name;
     ForwardRoutine solver;
   };
-  const Row rows[] = {{kHorizontalCoplanar, &CalcMaxMin},
-                      {kVerticalCoplanar, &CalcMaxMin},
-                      {kVerticalCoaxial, &CalcMaxMin},
-                      {kEmConductivityData, &CalcEMS},
-                      {kCircularLoopHz, &CalcClbz}};
+  const Row rows[] = {{kHorizontalCoplanar, &dispatchedRun<&CalcMaxMin>},
+                      {kVerticalCoplanar, &dispatchedRun<&CalcMaxMin>},
+                      {kVerticalCoaxial, &dispatchedRun<&CalcMaxMin>},
+                      {kEmConductivityData, &dispatchedRun<&CalcEMS>},
+                      {kCircularLoopHz, &dispatchedRun<&CalcClbz>}};
   SoundingRecord record;
   for (const Row& row : rows) {
     record.DataType.assign(row.name);
     EXPECT_EQ(ForwardSolverFor(record), row.solver) << row.name;
+  }
+}
+
+// The dispatch's look at a response (inversion/no_number_response.h) takes component 1 as compared
+// without asking the row.
+TEST(ForwardRoutineTable, EveryRowsMisfitComparesComponentOne) {
+  for (const ForwardRoutineRow& row : forwardRoutineRows()) {
+    for (const bool logarithmic : {true, false}) {
+      for (const int props : {1, 2}) {
+        SCOPED_TRACE(std::string(row.solverName) + (logarithmic ? " log" : " linear") + " props " + std::to_string(props));
+        SoundingRecord record;
+        record.DataType.assign(row.dataTypes.empty() ? std::string_view(kSchlumbergerArray) : row.dataTypes.front());
+        record.PropsPerLayer = props;
+        record.LOGDAT.allocate(2, 1, 1, logarithmic ? kTrue : kFalse);
+        record.DataUnit.assign("(ppm)");
+        EXPECT_NE(row.residualRule(record, 1, 1.0, 1.0).measure, ResidualMeasure::Unmeasured);
+      }
+    }
   }
 }
 

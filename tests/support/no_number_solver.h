@@ -1,0 +1,48 @@
+#pragma once
+// A forward run that gives no number, run in place of the forward routine table's solvers
+// (SolverContext::solverInPlace, CalculationState::solverInPlace), now that no earth makes a solver
+// give one: the sounding named MET1 gets NaN at every point, its misfit words the frame's no-fit
+// mark (1e10) and its response taken as computed, as the land TEM solver answered an earth of 40
+// layers; every other sounding gets its own solver's response.
+
+#include <limits>
+#include <string_view>
+
+#include "base/fixed_text.h"
+#include "base/logical.h"
+#include "data/sounding_record.h"
+#include "forward/solver_context.h"
+#include "forward/solver_frame.h"
+#include "inversion/forward_routine_table.h"
+
+namespace orva::testing_support {
+
+inline constexpr std::string_view kNoNumberSounding = "MET1";
+
+// What is told of MET1's forward runs (noNumberSentence), and as a message.
+inline constexpr std::string_view kMet1NoNumberSentence =
+    "the forward calculation gave no number at any point of MET1: no response is drawn or stored, and no inversion "
+    "starts from it";
+inline constexpr std::string_view kMet1NoNumberMessage =
+    "The forward calculation gave no number at any point of MET1: no response is drawn or stored, and no inversion "
+    "starts from it";
+
+// The response MET1 got: NaN everywhere, the no-fit mark, taken as computed.
+inline void giveNoNumber(SoundingRecord& record) {
+  for (float& value : record.SVOLT.values()) value = std::numeric_limits<float>::quiet_NaN();
+  markInvalidFit(record);
+  record.ResponseValid = kTrue;
+  record.InStep = kFalse;
+}
+
+inline void noNumberForMet1(SoundingRecord& record, const SolverContext& context) {
+  if (trimmedText(record.SoundingName) == kNoNumberSounding) {
+    giveNoNumber(record);
+    return;
+  }
+  SolverContext table = context;
+  table.solverInPlace = nullptr;
+  ForwardSolverFor(record)(record, table);
+}
+
+}  // namespace orva::testing_support
