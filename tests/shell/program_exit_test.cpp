@@ -44,6 +44,7 @@
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
 #include "tests/support/file_access_override.h"
+#include "tests/support/held_file_call.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
@@ -57,6 +58,7 @@ namespace orva {
 namespace {
 
 using testing_support::expectRunLog;
+using testing_support::HeldFileCall;
 using testing_support::fileContent;
 using testing_support::logLines;
 using testing_support::TemporaryFolder;
@@ -329,46 +331,6 @@ TEST_F(ProgramExitTest, AnUnattendedSaveWhoseFolderCannotBeFlushedToDiskSaysSoAn
   EXPECT_EQ(database.NumSoundings, 7);
 }
 
-// A step of a run that writes files: an opening of a file for writing, a write, or a flush to disk.
-// The child holds at its k-th step for ever, once it has told the test so.
-struct HeldStep {
-  static int& wanted() {
-    static int k = 0;
-    return k;
-  }
-  static int& channel() {
-    static int pipeEnd = -1;
-    return pipeEnd;
-  }
-  static void reached() {
-    static int steps = 0;
-    if (++steps != wanted()) return;
-    const char held = 'h';
-    [[maybe_unused]] const ssize_t told = ::write(channel(), &held, 1);
-    for (;;) ::pause();
-  }
-  static platform::FileSystemCalls calls() {
-    platform::FileSystemCalls held = platform::systemFileCalls();
-    held.open = [](const char* name, int flags, mode_t permissions) {
-      if ((flags & (O_WRONLY | O_RDWR)) != 0) reached();
-      return ::open(name, flags, permissions);
-    };
-    held.write = [](int handle, const void* data, size_t count) {
-      reached();
-      return ::write(handle, data, count);
-    };
-    held.pwrite = [](int handle, const void* data, size_t count, off_t position) {
-      reached();
-      return ::pwrite(handle, data, count, position);
-    };
-    held.fsync = [](int handle) {
-      reached();
-      return ::fsync(handle);
-    };
-    return held;
-  }
-};
-
 // `orva EXAMPLES.USF EXIT` beside the example database of that name, killed at each step of its
 // run in turn (k = 1, 2, ... until a run ends by itself): the import's save keeps the example
 // database as a backup and writes the USF file's soundings in its place, and the run saves again at
@@ -392,16 +354,14 @@ TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseO
     if (child == 0) {
       ::close(channel[0]);
       enterChildEnvironment(nullptr, nullptr);
-      HeldStep::wanted() = step;
-      HeldStep::channel() = channel[1];
-      platform::fileSystemCalls() = HeldStep::calls();
+      HeldFileCall::wanted() = step;
+      HeldFileCall::channel() = channel[1];
+      platform::fileSystemCalls() = HeldFileCall::calls();
       testing_support::exitChildProcess(runProgram({(work() / "orva").string(), "EXAMPLES.USF", "EXIT"}));
     }
     ::close(channel[1]);
-    pollfd told{channel[0], POLLIN, 0};
     constexpr int kLongestWaitMilliseconds = 60000;
-    char byte = 0;
-    const bool held = ::poll(&told, 1, kLongestWaitMilliseconds) == 1 && ::read(channel[0], &byte, 1) == 1;
+    const bool held = testing_support::heldWithin(channel[0], kLongestWaitMilliseconds);
     ::close(channel[0]);
     if (held) ::kill(child, SIGKILL);
     const Ending ending = waitForChild(child);
