@@ -2,12 +2,8 @@
 
 #include "platform/file_io.h"
 
-#if defined(__x86_64__)
-#include <xxh_x86dispatch.h>  // XXH3 in the widest vector registers the processor has, chosen at run time
-#endif
-#include <xxhash.h>
+#include "platform/xxh3_stream.h"
 
-#include <new>
 #include <vector>
 
 namespace orva::platform {
@@ -17,21 +13,16 @@ constexpr std::size_t kReadBlockBytes = std::size_t{1} << 16;
 
 }  // namespace
 
-void RunningChecksum::FreeState::operator()(XXH3_state_s* state) const { XXH3_freeState(state); }
-
-RunningChecksum::RunningChecksum() : state_(XXH3_createState()) {
-  if (!state_) throw std::bad_alloc();
-  XXH3_64bits_reset(state_.get());
-}
+RunningChecksum::RunningChecksum() : state_(std::make_unique<xxh3::StreamState>()) { xxh3::reset(*state_); }
 
 RunningChecksum::~RunningChecksum() = default;
 
 void RunningChecksum::add(std::span<const std::byte> bytes) {
   bytes_ += static_cast<std::int64_t>(bytes.size());
-  XXH3_64bits_update(state_.get(), bytes.data(), bytes.size());
+  xxh3::update(*state_, bytes.data(), bytes.size());
 }
 
-ContentChecksum RunningChecksum::sum() const { return {bytes_, XXH3_64bits_digest(state_.get())}; }
+ContentChecksum RunningChecksum::sum() const { return {bytes_, xxh3::digest(*state_)}; }
 
 int fileChecksum(const std::string& name, ContentChecksum& sum) {
   int handle = -1;

@@ -4,22 +4,24 @@
 // between the program and the system (a buffered file's blocks, buffered_file.h), so that knowing it
 // costs no second read; read again from the file only where it is asked for (fileChecksum).
 //
-// The checksum is XXH3 of 64 bits, of the xxHash library (Debian's libxxhash), fed block by block
-// through its streaming interface: a hash made for telling contents apart, which passes the SMHasher
-// tests (every bit of the input moves about half the bits of the result, so no small edit, a byte
-// raised here and another lowered 128 bytes on, leaves it as it was but by a chance of one in
-// 2^64), and which the library runs in the processor's widest vector registers (chosen when the
-// program runs), at the speed the memory delivers the bytes: the reading or writing of a large file
-// costs a few hundredths more. No defence against a forgery made on purpose.
+// The checksum is XXH3 of 64 bits, of the xxHash library (Debian's libxxhash-dev), fed block by
+// block through its streaming interface (xxh3_stream.h): a hash made for telling contents apart,
+// which passes the SMHasher tests (every bit of the input moves about half the bits of the result,
+// so no small edit, a byte raised here and another lowered 128 bytes on, leaves it as it was but by
+// a chance of one in 2^64), and which runs in the processor's 256-bit vector registers at the
+// speed the memory delivers the bytes: the reading or writing of a large file costs about what the
+// sum it replaced cost. No defence against a forgery made on purpose.
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
-struct XXH3_state_s;  // the library's, kept out of the callers' sight
-
 namespace orva::platform {
+
+namespace xxh3 {
+struct StreamState;  // the library's, kept out of the callers' sight
+}
 
 struct ContentChecksum {
   std::int64_t bytes = 0;   // how many bytes from the file's start it covers
@@ -40,10 +42,7 @@ class RunningChecksum {
   std::int64_t bytes() const { return bytes_; }
 
  private:
-  struct FreeState {
-    void operator()(XXH3_state_s* state) const;
-  };
-  std::unique_ptr<XXH3_state_s, FreeState> state_;
+  std::unique_ptr<xxh3::StreamState> state_;
   std::int64_t bytes_ = 0;
 };
 
