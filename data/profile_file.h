@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -60,8 +61,10 @@ enum class OtherDatabaseFile {
                   // whole and flushed to disk first; none free, or no copy either: nothing is
                   // written). The own file changed since is left as it is, and the database is
                   // written beside it, under the first free of "<stem>.new<ext>", "<stem>.new2<ext>",
-                  // ... "<stem>.new999<ext>" (DB.new.OVP), with the cancel flag set; so is it when
-                  // its name now names no file (a folder, a named pipe)
+                  // ... "<stem>.new999<ext>" (DB.new.OVP; a new file that takes the name only once
+                  // whole, replacing none), with the cancel flag set; so is it when its name now
+                  // names no file (a folder, a named pipe) or cannot take the database at all (a
+                  // link into a folder that does not exist, a full disk, any failed write)
   kAskedBefore,   // the caller has asked already (Save As's dialog, the USF import's question):
                   // the file is kept as a backup as with kKeepAsBackup, without a question, and
                   // replaced
@@ -75,10 +78,16 @@ struct DatabaseSave {
   bool durable = false;    // and its place was made safe on disk, so it survives a power loss
   std::string failure;     // why it was not written, or not made durable; empty when it was
   std::string changed;     // the database's own file, left as it is because another program changed
-                           // it since (kKeepAsBackup: `file`, `written` and `durable` then tell of
-                           // the file written beside it); empty when none
-  std::string howChanged;  // what became of it ("another file took its place", "a folder took its
-                           // place"); empty when none
+                           // it since or its name could not take the database (kKeepAsBackup:
+                           // `file`, `written` and `durable` then tell of the file written beside
+                           // it); empty when none
+  std::string howChanged;  // what another program did to it ("another file took its place", "a
+                           // folder took its place"); empty when none
+  struct TriedPlace {
+    std::string file;  // as its messages name it ("DB.OVP", "DB.new.OVP to DB.new999.OVP")
+    std::string why;   // why the database is not there
+  };
+  std::vector<TriedPlace> tried;  // each place the database was to go and did not, in order
 };
 
 // ProfileFileIO's "SAVE      " with the choice about another file of the database's name, and the

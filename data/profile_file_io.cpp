@@ -11,6 +11,7 @@
 #include "data/state_common.h"
 #include "platform/buffered_file.h"
 #include "platform/content_checksum.h"
+#include "platform/file_replace.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/system_errors.h"
@@ -170,6 +171,23 @@ bool holdsADatabase(const std::string& path) {
   return read && magic == kDatabaseMagic;
 }
 
+// True when the file's name is the database's own file's.
+bool isOwnName(const SoundingDatabase& database, const OperationFile& file) {
+  return !database.OwnFile.empty() && database.OwnFile == absoluteName(platform::nativePath(file.path));
+}
+
+// Removes the work files that writers killed before their commit left beside the database file's
+// name and, when it is a link, beside the file it leads to (a save's work file lies there, a copy
+// backup's beside the name): each folder read once while the command's sweep scope lives.
+void removeLeftWorkFiles(const std::string& path) {
+  const std::string name = platform::nativePath(path);
+  platform::removeStaleWorkFiles(name);
+  std::string linked;
+  if (platform::linkedFile(name, linked) == 0 && folderOf(linked) != folderOf(name)) {
+    platform::removeStaleWorkFiles(linked);
+  }
+}
+
 // What lies where a save writes, against the database's own file as the database last read or
 // wrote it.
 enum class SaveTarget {
@@ -195,13 +213,16 @@ std::string howChanged(const platform::FileIdentity& was, const platform::FileId
   return "it was written to";
 }
 
-// True when the database's own file is the one it was, with only its times changed since (touched
-// by a backup or sync program): its size as it was, and its bytes those the database last read or
-// wrote, by their checksum. The file is read again only here, once its state differs.
-bool onlyItsTimesChanged(const SoundingDatabase& database, const std::string& path, const platform::FileIdentity& now) {
+// True when the file at the database's own name holds exactly the bytes the database last read or
+// wrote, whatever its inode and times: only its times changed (a backup or sync program touched
+// it), or the same bytes were put back under a new inode (rsync without --inplace, a restore from
+// a copy). Its size as it was, then its bytes by their checksum; the file is read again only here,
+// once its state differs.
+bool holdsTheBytesLastReadOrWritten(const SoundingDatabase& database, const std::string& path,
+                                    const platform::FileIdentity& now) {
   const platform::FileIdentity& was = database.OwnFileIdentity;
   const platform::ContentChecksum& read = database.OwnFileChecksum;
-  if (!now.sameFile(was) || now.size != was.size || read.bytes != was.size) return false;
+  if (now.size != was.size || read.bytes != was.size) return false;
   platform::ContentChecksum sum;
   return platform::fileChecksum(path, sum) == 0 && sum == read;
 }
@@ -222,7 +243,7 @@ SaveTarget saveTargetOf(const SoundingDatabase& database, const OperationFile& f
   }
   if (!own.empty() && (own == absoluteName(path) || platform::sameFile(own, path))) {
     const platform::FileIdentity& was = database.OwnFileIdentity;
-    if (!was.known() || now == was || onlyItsTimesChanged(database, path, now)) return SaveTarget::kOwnFile;
+    if (!was.known() || now == was || holdsTheBytesLastReadOrWritten(database, path, now)) return SaveTarget::kOwnFile;
     how = howChanged(was, now);
     return SaveTarget::kChangedOwnFile;
   }
@@ -293,30 +314,18 @@ bool keepAsBackup(const OperationFile& file, std::string_view whatItIs, Database
   return false;
 }
 
-// The file a database is written to when its own file changed and nobody can be asked: beside it,
-// the first free of "<stem>.new<ext>", "<stem>.new2<ext>", ... "<stem>.new999<ext>", made empty
-// here so that no other file is ever replaced; empty with the failure reported when none is free.
-OperationFile besideChangedFile(const OperationFile& file, DatabaseSave& report) {
-  const std::filesystem::path path(platform::nativePath(file.path));
-  const std::string stem = (path.parent_path() / path.stem()).string();
-  const std::string extension = path.extension().string();
-  int n = 1;
-  int error = 0;
-  const std::string beside = takeFirstFree([&](int k) { return numbered(stem, ".new", k) + extension; },
-                                           [](const std::string& name) { return platform::createNewFile(name); }, n,
-                                           error);
-  OperationFile written;
-  if (beside.empty()) {
-    const std::string name = bareNameOf(stem);
-    report.failure = error == EEXIST ? "no name beside it is free: " + name + ".new" + extension + " to " +
-                                           numbered(name, ".new", kNumberedNames) + extension + " are all taken"
-                                     : "nothing can be written beside it: " + platform::systemErrorText(error);
-    return written;
+// The names a database is written under beside its own file when that file's name cannot take it
+// and nobody can be asked: "<stem>.new<ext>", "<stem>.new2<ext>", ... "<stem>.new999<ext>".
+struct BesideNames {
+  std::string stem;       // the own file's path without its extension
+  std::string extension;  // ".OVP"
+  explicit BesideNames(const OperationFile& file) {
+    const std::filesystem::path path(platform::nativePath(file.path));
+    stem = (path.parent_path() / path.stem()).string();
+    extension = path.extension().string();
   }
-  written.path = beside;
-  written.shown = FileNameField(bareNameOf(beside));
-  return written;
-}
+  std::string name(int n) const { return numbered(stem, ".new", n) + extension; }
+};
 
 // The three answers, as the question about a file that is not the database's own as it was ends.
 std::string saveOverAnswers(const OperationFile& file) {
@@ -346,17 +355,17 @@ std::string changedFileQuestion(const OperationFile& file, std::string_view how)
 // How a save goes on after the check of its target.
 enum class SaveStep {
   kWrite,        // write the file (over a backup when one was made)
+  kWriteBeside,  // leave the own file as it is and write the database beside it
   kAnotherName,  // save under another name, as SaveAs does
   kStop,         // write nothing; the report says why
 };
 
 // Whether and how a save goes on over the target it found: another database, or the own file
 // changed since, is asked about, kept as a backup (its path in backup) or replaced, or (the own
-// file, nobody to ask) left as it is for a file beside it (target then that file). The own file's
-// name taken by no file (a folder) is left to the writing, which refuses it, unless nobody can be
-// asked.
+// file, nobody to ask) left as it is for a file beside it. The own file's name taken by no file (a
+// folder) is left to the writing, which refuses it, unless nobody can be asked.
 SaveStep decideOverTarget(DocumentView& view, const SoundingDatabase& database, SaveTarget found,
-                          const std::string& how, OtherDatabaseFile other, OperationFile& target,
+                          const std::string& how, OtherDatabaseFile other, const OperationFile& target,
                           DatabaseSave& report, std::string& backup) {
   const bool changed = found == SaveTarget::kChangedOwnFile || found == SaveTarget::kOwnNameNotAFile;
   if (changed) {
@@ -364,10 +373,9 @@ SaveStep decideOverTarget(DocumentView& view, const SoundingDatabase& database, 
     report.howChanged = how;
   }
   if (other == OtherDatabaseFile::kKeepAsBackup && changed) {
-    target = besideChangedFile(target, report);
-    if (target.path.empty()) return SaveStep::kStop;
-    report.file = trimmed(target.shown);
-    return SaveStep::kWrite;
+    report.tried.push_back({trimmed(target.shown), "another program changed it during the run (" + how +
+                                                       "); it was left as it is"});
+    return SaveStep::kWriteBeside;
   }
   if (found == SaveTarget::kOwnNameNotAFile) return SaveStep::kWrite;
   if (other == OtherDatabaseFile::kAsk) {
@@ -389,12 +397,15 @@ SaveStep decideOverTarget(DocumentView& view, const SoundingDatabase& database, 
              : SaveStep::kStop;
 }
 
-// Writes the database into the target, which replaces the file there only once it is whole;
-// renames: the database takes the file's name (SaveAs). A backup made before is removed again
-// when the new file does not take the name.
+// Writes the database into the target, which replaces the file there only once it is whole, or,
+// given names beside (the target then the first of them that was free), into a new file that takes
+// the first of those names still free once it is whole, replacing none; renames: the database
+// takes the file's name (SaveAs). A backup made before is removed again when the new file does not
+// take the name.
 void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
                const InversionControls& controls, const OperationFile& target, bool renames,
-               const std::string& backup, DatabaseSave& report, bool& cancel) {
+               const std::string& backup, DatabaseSave& report, bool& cancel, const BesideNames* beside = nullptr,
+               int firstBeside = 1) {
   const FileNameField& fileName = target.shown;
   // The backup is a second name of the old file (or a copy of it), which keeps its own name until
   // the new file takes it: a save that does not get that far needs no backup.
@@ -405,9 +416,14 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
   };
   FileReplacement replacement;
   replacement.writtenThroughHandle = true;
-  if (!beginFileReplacement(target.path, replacement)) {
-    const std::string gone = goneFolder(platform::nativePath(target.path));
-    giveUp(gone.empty() ? fileReplacementFailure(replacement) : gone);
+  if (!(beside != nullptr ? beginNewFile(target.path, replacement) : beginFileReplacement(target.path, replacement))) {
+    const std::string path = platform::nativePath(target.path);
+    const std::string gone = goneFolder(path);
+    // A name that leads nowhere (a link into a folder that is not there) is told as such.
+    const bool systemFailure = replacement.notAFile.empty() && replacement.systemError != 0;
+    giveUp(!gone.empty()     ? gone
+           : systemFailure ? openFailureReason(path, replacement.systemError)
+                           : fileReplacementFailure(replacement));
     LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + (gone.empty() ? "" : "\r\n" + gone) +
                notAFileReason(replacement.notAFile));
     return;
@@ -431,7 +447,10 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
   platform::ContentChecksum checksum;
   platform::transferChecksum(file, checksum);
   // Flushed to disk and renamed while the handle is open: the work file is never opened by name.
-  const bool committed = written && commitFileReplacement(replacement, file);
+  const auto besideName = [beside, firstBeside](int n) { return beside->name(firstBeside + n - 1); };
+  const bool committed = written && (beside != nullptr
+                                         ? commitNewFile(replacement, file, besideName, kNumberedNames - firstBeside + 1)
+                                         : commitFileReplacement(replacement, file));
   CloseBinaryFile(file);
   if (!written) {
     abandonFileReplacement(replacement);
@@ -443,12 +462,14 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
   if (!committed) showReplacementFailure(fileName.view(), replacement);  // complete, but not in place or not safe
   if (!report.written) return;
   // The file is the database's own now, also when its place is not yet safe on disk.
+  const std::string placed = beside != nullptr ? replacement.target : target.path;
+  if (beside != nullptr) report.file = bareNameOf(placed);
   if (platform::sameFile(database.PartlyRead.path, replacement.target)) database.PartlyRead = {};
-  database.FileFolder = absoluteFolderOf(target.path);
-  database.OwnFile = absoluteName(target.path);
+  database.FileFolder = absoluteFolderOf(placed);
+  database.OwnFile = absoluteName(placed);
   database.SaveFile = database.OwnFile;
   database.OwnFileIdentity = {};
-  platform::fileIdentity(platform::nativePath(target.path), database.OwnFileIdentity);
+  platform::fileIdentity(platform::nativePath(placed), database.OwnFileIdentity);
   database.OwnFileChecksum = checksum;
   if (!committed) {
     report.failure = fileReplacementFailure(replacement);
@@ -460,30 +481,60 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
   cancel = false;
 }
 
+// Writes the database beside its own file, which is left as it is (another program changed it, or
+// its name could not take the database, and nobody can be asked): under the first free of
+// "<stem>.new<ext>", "<stem>.new2<ext>", ... (BesideNames), never replacing a file, with the cancel
+// flag set. Each place tried in vain goes into the report.
+void writeBeside(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, const InversionControls& controls,
+                 const OperationFile& own, DatabaseSave& report, bool& cancel) {
+  report.changed = trimmed(own.shown);
+  const BesideNames beside(own);
+  int first = 1;
+  while (first <= kNumberedNames && platform::nameExists(beside.name(first))) ++first;
+  const std::string firstName = bareNameOf(beside.name(1));
+  if (first > kNumberedNames) {
+    report.tried.push_back({firstName + " to " + bareNameOf(beside.name(kNumberedNames)), "all taken"});
+    report.failure = "no name beside it is free";
+  } else {
+    OperationFile file;
+    file.path = beside.name(first);
+    file.shown = FileNameField(bareNameOf(file.path));
+    report.file = trimmed(file.shown);
+    report.failure.clear();
+    writeInto(view, database, mapFrame, controls, file, false, {}, report, cancel, &beside, first);
+    if (!report.written) report.tried.push_back({report.file, report.failure});
+  }
+  cancel = true;
+}
+
 // Saves into the target (renames: SaveAs, whose dialog has asked before replacing a file). The
 // target is checked first (saveTargetOf); kAnotherName when the person chose to save under another
-// name instead.
+// name instead. With nobody to ask (kKeepAsBackup), the database's own file that another program
+// changed, or whose name cannot take the database, is left as it is and the database written
+// beside it.
 SaveStep save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
               const InversionControls& controls, const OperationFile& target, bool renames,
               OtherDatabaseFile other, DatabaseSave& report, bool& cancel) {
   report.file = trimmed(target.shown);
+  removeLeftWorkFiles(target.path);
   std::string how;
   const SaveTarget found = saveTargetOf(database, target, how);
   // A changed file no longer holds what was not read from it: its own question covers it.
   bool asked = false;
   if (found != SaveTarget::kChangedOwnFile && !maySaveOver(view, database, target, asked)) return SaveStep::kStop;
-  OperationFile written = target;
   std::string backup;
   if (!asked && found != SaveTarget::kFree && found != SaveTarget::kOwnFile) {
     const SaveStep step = decideOverTarget(view, database, found, how, renames ? OtherDatabaseFile::kAskedBefore : other,
-                                           written, report, backup);
-    if (step != SaveStep::kWrite) return step;
+                                           target, report, backup);
+    if (step == SaveStep::kWriteBeside) writeBeside(view, database, mapFrame, controls, target, report, cancel);
+    if (step != SaveStep::kWrite) return step == SaveStep::kWriteBeside ? SaveStep::kWrite : step;
   }
-  writeInto(view, database, mapFrame, controls, written, renames, backup, report, cancel);
-  if (written.path == target.path) return SaveStep::kWrite;
-  // Written beside the changed file: not the file the save was to write.
-  if (!report.written) platform::deleteFile(platform::nativePath(written.path));
-  cancel = true;
+  writeInto(view, database, mapFrame, controls, target, renames, backup, report, cancel);
+  if (report.written || renames || other != OtherDatabaseFile::kKeepAsBackup || !isOwnName(database, target)) {
+    return SaveStep::kWrite;
+  }
+  report.tried.push_back({trimmed(target.shown), report.failure});
+  writeBeside(view, database, mapFrame, controls, target, report, cancel);
   return SaveStep::kWrite;
 }
 
@@ -495,6 +546,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
     LibMessage("CANNOT FIND FILE: " + trimmed(fileName));
     return;
   }
+  removeLeftWorkFiles(source.path);
   const std::int32_t file = OpenBinaryUpdate(source.path);
   if (file < 0) {
     const std::int32_t readOnly = OpenBinaryRead(source.path);
@@ -554,6 +606,9 @@ void fileCommand(DocumentView& view, SoundingDatabase& database, PlotFrame& mapF
                  std::string_view operation, std::string_view fileName, OtherDatabaseFile other, DatabaseSave& report,
                  bool& cancel) {
   cancel = true;
+  // The leftover work files beside the file are looked for once per folder, whatever the command
+  // writes there.
+  const OneWorkFileSweepPerFolder oncePerFolder;
   Operation op = operationOf(operation);
   OperationFile file;
   if (op == Operation::kSave) {

@@ -318,12 +318,24 @@ int bufferOpenFile(int handle, bool writable) {
   return 0;
 }
 
-BufferedFile* bufferedFile(int handle) {
+namespace {
+
+// The buffer of a handle beyond the direct table, looked up under the guard. A function of its
+// own, so that the lookup of a low handle, one per transfer of the record routines, saves and
+// restores none of the registers the guard's locking needs.
+[[gnu::noinline]] BufferedFile* bufferedFileUnderGuard(int handle) {
   BufferTable& table = bufferTable();
   const auto slot = static_cast<std::size_t>(handle);
-  if (handle >= 0 && slot < kDirectHandles) return table.direct[slot].load(std::memory_order_acquire);
   const std::lock_guard lock(table.guard);
   return handle >= 0 && slot < table.byHandle.size() ? table.byHandle[slot].get() : nullptr;
+}
+
+}  // namespace
+
+BufferedFile* bufferedFile(int handle) {
+  const auto slot = static_cast<std::size_t>(handle);
+  if (handle >= 0 && slot < kDirectHandles) return bufferTable().direct[slot].load(std::memory_order_acquire);
+  return bufferedFileUnderGuard(handle);
 }
 
 int flushFile(int handle, std::int32_t& stoppedTransfer) {

@@ -4,42 +4,45 @@
 // between the program and the system (a buffered file's blocks, buffered_file.h), so that knowing it
 // costs no second read; read again from the file only where it is asked for (fileChecksum).
 //
-// Each 8-byte word goes into one of sixteen lanes by its place (a word's own change, or two words
-// swapped, changes the sum); a lane adds its word and is stirred by an exclusive or with itself
-// shifted, four lanes side by side in each of four vector registers that the processor stirs at
-// once, so that the sum costs the reading or writing of a large file a few hundredths of its
-// instructions and of its time. The lanes and the byte count are
-// mixed at the end into 64 bits. No defence against a forgery made on purpose, but another
-// program's change of a file leaves the sum as it was only by a rare chance.
+// The checksum is XXH3 of 64 bits, of the xxHash library (Debian's libxxhash-dev), fed block by
+// block through its streaming interface (xxh3_stream.h): a hash made for telling contents apart,
+// which passes the SMHasher tests (every bit of the input moves about half the bits of the result,
+// so no small edit, a byte raised here and another lowered 128 bytes on, leaves it as it was but by
+// a chance of one in 2^64), and which runs in the processor's 256-bit vector registers at the
+// speed the memory delivers the bytes: the reading or writing of a large file costs about what the
+// sum it replaced cost. No defence against a forgery made on purpose.
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 namespace orva::platform {
 
+namespace xxh3 {
+struct StreamState;  // the library's, kept out of the callers' sight
+}
+
 struct ContentChecksum {
   std::int64_t bytes = 0;   // how many bytes from the file's start it covers
-  std::uint64_t value = 0;  // their sum
+  std::uint64_t value = 0;  // their hash
   bool operator==(const ContentChecksum&) const = default;
 };
 
 // The checksum of the bytes handed to it, in their order, however they are split up.
 class RunningChecksum {
  public:
-  static constexpr std::size_t kStripeBytes = 128;  // one 8-byte word for each of the sixteen lanes
+  RunningChecksum();
+  ~RunningChecksum();
+  RunningChecksum(const RunningChecksum&) = delete;
+  RunningChecksum& operator=(const RunningChecksum&) = delete;
 
   void add(std::span<const std::byte> bytes);
   ContentChecksum sum() const;
   std::int64_t bytes() const { return bytes_; }
 
  private:
-
-  std::array<std::uint64_t, kStripeBytes / 8> lanes_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  std::array<std::byte, kStripeBytes> pending_{};  // the start of a stripe not yet whole
-  std::size_t pendingBytes_ = 0;
+  std::unique_ptr<xxh3::StreamState> state_;
   std::int64_t bytes_ = 0;
 };
 

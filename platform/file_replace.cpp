@@ -1,6 +1,7 @@
 #include "platform/file_replace.h"
 
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -205,21 +206,28 @@ int createUnnamedWorkFile(const std::string& target, mode_t permissions) {
   return descriptor;
 }
 
-// Gives the unnamed work file open as descriptor a fresh work file's name beside target (through
-// the process's view of its descriptors, or, without it, the descriptor itself). 0 or the system's
-// error number.
+// Gives the unnamed file open as descriptor the name (through the process's view of its
+// descriptors, or, without it, the descriptor itself); fails with EEXIST when the name exists. 0 or
+// the system's error number.
+int linkDescriptor(int descriptor, const std::string& name) {
+  const std::string own = "/proc/self/fd/" + std::to_string(descriptor);
+  int result = ::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+  if (result != 0 && errno == ENOENT) result = ::linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+  return result == 0 ? 0 : errno;
+}
+
+// Gives the unnamed work file open as descriptor a fresh work file's name beside target. 0 or the
+// system's error number.
 int linkUnnamedWorkFile(int descriptor, const std::string& target, std::string& linkedName) {
   constexpr int kMostTries = 100;  // names taken by other writers at the same moment
-  const std::string own = "/proc/self/fd/" + std::to_string(descriptor);
   for (int tries = 0; tries < kMostTries; ++tries) {
     std::string name = workFileName(target);
-    int result = ::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-    if (result != 0 && errno == ENOENT) result = ::linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
-    if (result == 0) {
+    const int error = linkDescriptor(descriptor, name);
+    if (error == 0) {
       linkedName = std::move(name);
       return 0;
     }
-    if (errno != EEXIST && errno != EINTR) return errno;
+    if (error != EEXIST && error != EINTR) return error;
   }
   return EEXIST;
 }
@@ -338,6 +346,25 @@ ReplacementOutcome replaceWithOpenWorkFile(int descriptor, const std::string& wo
   const ReplacementOutcome outcome = renameIntoPlace(linked, target);
   if (!outcome.replaced) ::unlink(linked.c_str());
   return outcome;
+}
+
+int nameCompleteWorkFile(const std::string& workName, const std::string& name) {
+  if (const int error = renameWithoutReplacing(workName, name); error != 0) return error;
+  return flushFolder(folderOf(name));
+}
+
+ReplacementOutcome placeOpenWorkFile(int descriptor, const std::string& workName,
+                                     const std::function<std::string(int)>& nameOf, int count, std::string& taken) {
+  if (const int error = flushFileToDisk(descriptor); error != 0) return {error, false};
+  for (int n = 1; n <= count; ++n) {
+    const std::string name = nameOf(n);
+    const int error = workName.empty() ? linkDescriptor(descriptor, name) : renameWithoutReplacing(workName, name);
+    if (error == EEXIST) continue;
+    if (error != 0) return {error, false};
+    taken = name;
+    return {flushFolder(folderOf(name)), true};
+  }
+  return {EEXIST, false};
 }
 
 ReplacementOutcome replaceWithWorkFile(const std::string& workName, const std::string& target) {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 namespace orva::platform {
@@ -70,6 +71,22 @@ struct ReplacementOutcome {
   int error = 0;
   bool replaced = false;
 };
+
+// Gives a complete work file (flushed to disk) the name, never replacing a file there: renamed when
+// nothing bears the name (EEXIST otherwise, changing nothing), then the folder's entries flushed,
+// so that the name appears only for the whole file and stays after a crash of the system. 0 or the
+// system's error number; a failure of the folder's flush comes after the rename (the file then
+// bears the name).
+int nameCompleteWorkFile(const std::string& workName, const std::string& name);
+
+// A new file that replaces none: the complete work file open as descriptor (workName empty when it
+// has no name) flushed to disk through it and given the first of nameOf(1), nameOf(2), ...
+// nameOf(count) that nothing bears (linked, or renamed without replacing: a name another process
+// takes at the same moment is passed over), then the folder's entries flushed. taken receives the
+// name; `replaced` tells that the file bears it. A failure before leaves a named work file for the
+// caller to remove; EEXIST when every name is taken.
+ReplacementOutcome placeOpenWorkFile(int descriptor, const std::string& workName,
+                                     const std::function<std::string(int)>& nameOf, int count, std::string& taken);
 
 // Flushes the work file to disk, gives it the old target's permissions when there is one, renames
 // it over the target in one step and flushes the folder's entries (a folder its file system cannot

@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include "platform/file_io.h"
+#include "platform/file_replace.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -64,11 +65,13 @@ int copyBytes(int source, int target) {
   }
 }
 
-// Copies the file whole into a new file named copy (made only when nothing has that name, with the
-// file's permissions as the file mask allows), flushed to disk before it is closed, so that the copy
-// is whole on disk before anything relies on it. 0 or the system's error number of the step that
-// failed, the copy then left for the caller to remove.
-int copyFlushed(const std::string& file, const std::string& copy) {
+// Copies the file whole into a new work file beside secondName (hidden, ".<second name>.orva-<pid>-
+// XXXXXX", locked while it is written, with the file's permissions as the file mask allows, as
+// createOpenWorkFile makes it), flushed to disk, and only then gives the copy secondName (fails
+// with EEXIST when that name exists): no name a user would open ever holds a part of a copy, and a
+// copy whose writer was killed is a work file the next save or open of the folder's database
+// removes. 0 or the system's error number of the step that failed; the work file is removed then.
+int copyUnderSecondName(const std::string& file, const std::string& secondName) {
   int source = -1;
   if (const int error = openFile(file, FileOpenMode::Read, source); error != 0) return error;
   struct stat facts {};
@@ -77,16 +80,20 @@ int copyFlushed(const std::string& file, const std::string& copy) {
     closeFile(source);
     return error;
   }
-  const int target = fileSystemCalls().open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, facts.st_mode & 0777);
-  if (target < 0) {
-    const int error = errno;
-    closeFile(source);
-    return error;
+  std::string work;
+  int target = -1;
+  int error = createOpenWorkFile(secondName, static_cast<int>(facts.st_mode & 0777), false, work, target);
+  if (error == 0) {
+    error = copyBytes(source, target);
+    if (error == 0) error = flushFileToDisk(target);
+    if (fileSystemCalls().close(target) != 0 && error == 0) error = errno;
   }
-  int error = copyBytes(source, target);
-  if (error == 0) error = flushFileToDisk(target);
   closeFile(source);
-  if (fileSystemCalls().close(target) != 0 && error == 0) error = errno;
+  if (work.empty()) return error;
+  if (error == 0) error = nameCompleteWorkFile(work, secondName);
+  // The copy goes on a failure, under the work name or, when only the folder's flush failed after
+  // the rename, under the second name, which then may not last.
+  if (error != 0) ::unlink((nameExists(work) ? work : secondName).c_str());
   return error;
 }
 
@@ -157,12 +164,7 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 int addSecondName(const std::string& file, const std::string& secondName) {
   if (fileSystemCalls().link(file.c_str(), secondName.c_str()) == 0) return 0;
   if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV) return errno;
-  const std::string work = secondName + ".orva-copy-" + std::to_string(::getpid());
-  ::unlink(work.c_str());  // one a killed run of this process number left
-  int error = copyFlushed(file, work);
-  if (error == 0) error = renameWithoutReplacing(work, secondName);
-  if (error != 0) ::unlink(work.c_str());
-  return error;
+  return copyUnderSecondName(file, secondName);
 }
 
 int copyFileReplacing(const std::string& source, const std::string& target) {

@@ -58,9 +58,12 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 // Gives a file a second name beside the first; fails with EEXIST, changing nothing, when that
 // name exists. A hard link: no byte is copied, and the file never stops bearing its first name.
 // Where no hard link can be made (a file system without them, or a second name on another file
-// system than the file's: a link into another disk), a copy made whole under a work name and
-// flushed to disk takes the second; the error of a copy that fails is the failed step's own
-// (ENOSPC for a full disk), and the work name is removed.
+// system than the file's: a link into another disk), a copy is written under a hidden work name
+// beside the second name (".<second name>.orva-<pid>-XXXXXX", file_replace.h, locked while it is
+// written) and takes the second name only whole and flushed to disk, the folder's entries flushed
+// after; the error of a copy that fails is the failed step's own (ENOSPC for a full disk), and the
+// copy is removed. A copy whose writer was killed is such a work file: the next save or open of a
+// database in that folder removes it (removeStaleWorkFiles).
 int addSecondName(const std::string& file, const std::string& secondName);
 
 // Copies a file, replacing an existing target.

@@ -93,8 +93,12 @@ inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cann
 inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
 inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written into its
                                                       // file (another program changed that file during
-                                                      // the run: written beside it, the log says where)
+                                                      // the run, or its name could not take it: written
+                                                      // beside it, the log says where)
 inline constexpr int kExitUnknownOption = 7;          // an unknown or misplaced command-line option, or two modes
+inline constexpr int kExitDatabaseWrittenNowhere = 8;  // neither the database's file nor a file beside it
+                                                       // could take the run's result: kept nowhere, the
+                                                       // log names every place tried
 
 struct SmoothValues;
 struct NewSoundingMember;

@@ -165,15 +165,17 @@ void Shell::RunUnattended() {
   }
   if (save) {
     // Another database of its name (one opened as "DB.OVP.bak" saves as DB.OVP) is kept as a backup;
-    // the database's own file, replaced, cut or written by another program during the run, is left
-    // as it is, and the run's result is written beside it: the database was not written into its
-    // file, and the run ends so, its line on standard error naming what became of the database.
+    // the database's own file, replaced, cut or written by another program during the run, or whose
+    // name cannot take the result, is left as it is, and the run's result is written beside it: the
+    // database was not written into its file, and the run ends so, its line on standard error naming
+    // what became of the database. When nothing beside it could be written either, the result is
+    // kept nowhere, and the run ends with a status of its own.
     DatabaseSave written;
     bool cancel = true;
     SaveDatabase(View, Database, MapFrame, InversionParameters, OtherDatabaseFile::kKeepAsBackup, written, cancel);
     const std::string saved = databaseSaveLine(written);
     if (cancel) {
-      status = kExitDatabaseNotWritten;
+      status = !written.written && !written.changed.empty() ? kExitDatabaseWrittenNowhere : kExitDatabaseNotWritten;
       summary += (summary.empty() ? "" : "; ") + saved;
     }
     log.closingLine(saved);

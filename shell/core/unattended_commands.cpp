@@ -109,18 +109,23 @@ std::string invalidSmoothLine(const SmoothValues& values) {
 }
 
 std::string databaseSaveLine(const DatabaseSave& save) {
-  const std::string changed =
-      save.changed.empty() ? std::string()
-                           : save.changed + ", which another program changed during the run (" + save.howChanged + ")";
   if (!save.written) {
-    if (!changed.empty()) {
-      return "The database could not be written: " + changed + ", was left as it is, and nothing could be written "
-             "beside it: " + save.failure;
+    if (save.changed.empty()) {
+      return "The database could not be written" + (save.failure.empty() ? std::string() : ": " + save.failure);
     }
-    return "The database could not be written" + (save.failure.empty() ? std::string() : ": " + save.failure);
+    std::string line = "The database was written nowhere. Tried:";
+    for (std::size_t i = 0; i < save.tried.size(); ++i) {
+      line += std::string(i == 0 ? " " : "; ") + save.tried[i].file + " (" + save.tried[i].why + ")";
+    }
+    return line;
   }
   std::string line = "Database written: " + save.file;
-  if (!changed.empty()) line += ", beside " + changed + " and which was left as it is";
+  if (!save.changed.empty()) {
+    line += ", beside " + save.changed +
+            (save.howChanged.empty() && !save.tried.empty()
+                 ? ", which could not take it (" + save.tried.front().why + ")"
+                 : ", which another program changed during the run (" + save.howChanged + ") and which was left as it is");
+  }
   if (!save.durable) {
     line += ", but it could not be made safe on disk (" + save.failure + "): a power loss may still lose it";
   }

@@ -68,11 +68,13 @@ struct DatabaseSave;
 // taken the old one's place: "Database written: " + the file, with ", but it could not be made
 // safe on disk (" + why + "): a power loss may still lose it" when its place was not made durable
 // and "; the other database of its name kept as " + the backup when one was kept; else "The
-// database could not be written: " + why. A database file another program changed during the run
-// is named with what became of it: "Database written: DB.new.OVP, beside DB.OVP, which another
-// program changed during the run (another file took its place) and which was left as it is", or
-// "The database could not be written: DB.OVP, which ... (...), was left as it is, and nothing could
-// be written beside it: " + why.
+// database could not be written: " + why. A database file left as it is, the database written
+// beside it, is named with what became of it: "Database written: DB.new.OVP, beside DB.OVP, which
+// another program changed during the run (another file took its place) and which was left as it
+// is", or, its name unable to take the database, "Database written: DB.new.OVP, beside DB.OVP,
+// which could not take it (" + why + ")". When nothing beside it could be written either, every
+// place tried: "The database was written nowhere. Tried: DB.OVP (" + why + "); DB.new.OVP (" + why
+// + ")".
 std::string databaseSaveLine(const DatabaseSave& save);
 
 }  // namespace orva

@@ -1,6 +1,6 @@
 // The backup a save keeps of another database of its file's name where the file system has no hard
 // links (the link refused as such a file system refuses it, through the file seam): a copy, whole
-// and flushed to disk before it takes the backup's name; on a disk that fills up while it is made
+// and flushed to disk under a hidden work name before it takes the backup's name; on a disk that fills up while it is made
 // (a real one: a small file system of its own, full), the save says the disk is full and writes
 // nothing.
 
@@ -107,9 +107,15 @@ TEST(CopyBackup, IsWholeAndFlushedToDiskBeforeItTakesTheBackupsName) {
   EXPECT_TRUE(save.written) << save.failure;
   EXPECT_EQ(save.backup, "DB.OVP.bak");
   EXPECT_EQ(contentOf(folder.path() / "DB.OVP.bak"), older) << "the other database, byte for byte";
-  const std::string copyFlushed =
-      "DB.OVP.bak.orva-copy-" + std::to_string(::getpid()) + " " + std::to_string(older.size()) + " before the backup's name";
-  EXPECT_EQ(std::count(NoHardLinks::flushes().begin(), NoHardLinks::flushes().end(), copyFlushed), 1)
+  // Under a hidden work name of this process, which no user takes for a backup.
+  const std::string workName = ".DB.OVP.bak.orva-" + std::to_string(::getpid()) + "-";
+  const std::string flushedWhole = " " + std::to_string(older.size()) + " before the backup's name";
+  EXPECT_EQ(std::count_if(NoHardLinks::flushes().begin(), NoHardLinks::flushes().end(),
+                          [&](const std::string& flush) {
+                            return flush.starts_with(workName) && flush.ends_with(flushedWhole) &&
+                                   flush.size() == workName.size() + 6 + flushedWhole.size();
+                          }),
+            1)
       << ::testing::PrintToString(NoHardLinks::flushes());
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"DB.OVP", "DB.OVP.bak"}));
   EXPECT_TRUE(boxes.shown().empty());

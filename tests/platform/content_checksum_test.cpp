@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,10 +53,12 @@ void writeBytes(const std::string& name, std::span<const std::byte> bytes) {
 }
 
 TEST(ContentChecksum, IsTheSameHoweverTheBytesComeAndMovesWithAnyChangeOfThem) {
-  const std::vector<std::byte> bytes = someBytes(1000);  // 7 stripes of sixteen 8-byte lanes and a part
+  const std::vector<std::byte> bytes = someBytes(1000);  // pieces below, around and above XXH3's 64-byte stripes
   const ContentChecksum whole = inPieces(bytes, bytes.size());
   EXPECT_EQ(whole.bytes, 1000);
-  for (const std::size_t piece : {1, 7, 127, 128, 129, 500}) EXPECT_EQ(inPieces(bytes, piece), whole) << piece;
+  for (const std::size_t piece : {1, 7, 63, 64, 65, 127, 128, 129, 255, 256, 257, 500}) {
+    EXPECT_EQ(inPieces(bytes, piece), whole) << piece;
+  }
   ScopedFolder folder;
   writeBytes(folder / "f", bytes);
   EXPECT_EQ(ofFile(folder / "f"), whole);
@@ -87,6 +90,56 @@ TEST(ContentChecksum, IsTheSameHoweverTheBytesComeAndMovesWithAnyChangeOfThem) {
     change.make(changed);
     EXPECT_NE(inPieces(changed, changed.size()).value, whole.value) << change.name;
   }
+}
+
+// Many small edits in place of a file's bytes, as another program makes them while the size stays:
+// one to four bytes, each raised or lowered by a small amount or two of them swapped, the next
+// byte of an edit up to 4 KiB after the one before, half of those distances a multiple of 128
+// bytes (where a sum of 8-byte words in lanes, 16 lanes of 8 bytes, can let two changes cancel).
+// Every one moves the checksum. The bytes are an example database's size in small (16 KiB), made
+// of few different values, as a database's floats and blank fields are.
+TEST(ContentChecksum, SeesEveryRandomSmallEditOfOneToFourBytesAtDistancesUpToFourKibibytes) {
+  constexpr std::size_t kSize = 16 * 1024;
+  constexpr int kEdits = 36000;
+  constexpr std::size_t kFarthest = 4096;
+  std::vector<std::byte> bytes = someBytes(kSize);
+  for (std::size_t i = 0; i < kSize; i += 3) bytes[i] = std::byte{0x20};  // blanks among the values
+  const ContentChecksum original = inPieces(bytes, kFileBlockBytes);
+  std::mt19937_64 random(20261217);
+  const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  int unseen = 0;
+  int edits = 0;
+  std::string firstUnseen;
+  for (int e = 0; e < kEdits; ++e) {
+    const std::size_t count = 1 + below(4);
+    std::vector<std::size_t> at{below(kSize)};
+    while (at.size() < count) {
+      const std::size_t step = below(2) == 0 ? 128 * (1 + below(kFarthest / 128)) : 1 + below(kFarthest);
+      at.push_back((at.back() + step) % kSize);
+    }
+    std::vector<std::byte> before;  // the bytes at the edit's positions, to be put back
+    for (const std::size_t i : at) before.push_back(bytes[i]);
+    // Raise, lower, or (two bytes or more) swap each with the next position's byte.
+    const int kind = static_cast<int>(below(count == 1 ? 2 : 3));
+    for (std::size_t i = 0; i < count; ++i) {
+      std::byte& b = bytes[at[i]];
+      const auto amount = static_cast<unsigned>(1 + below(3));
+      if (kind == 0) b = static_cast<std::byte>(static_cast<unsigned>(b) + amount);
+      if (kind == 1) b = static_cast<std::byte>(static_cast<unsigned>(b) - amount);
+      if (kind == 2) std::swap(b, bytes[at[(i + 1) % count]]);
+    }
+    bool changed = false;
+    for (std::size_t i = 0; i < count; ++i) changed = changed || bytes[at[i]] != before[i];
+    if (changed) {
+      ++edits;
+      if (inPieces(bytes, kFileBlockBytes).value == original.value) {
+        if (unseen++ == 0) firstUnseen = "kind " + std::to_string(kind) + " at " + std::to_string(at[0]);
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i) bytes[at[i]] = before[i];
+  }
+  EXPECT_GT(edits, kEdits * 8 / 10) << "edits that changed the bytes";
+  EXPECT_EQ(unseen, 0) << "of " << edits << " edits; the first " << firstUnseen;
 }
 
 // A file of 200,000 bytes (three 64 KiB blocks and a part) written and read through buffered

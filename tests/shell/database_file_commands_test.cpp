@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/example_database.h"
 #include "tests/support/other_file_system.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_table.h"
@@ -488,6 +489,53 @@ TEST_F(DatabaseFileCommands, RootSaveOverItsFileChangedOnDiskAsksAndKeepsWhatThe
       EXPECT_FALSE(fs::exists(file("OTHER.OVP")));
       EXPECT_FALSE(shell().Database.Saved) << "the edit is in no file";
     }
+  }
+}
+
+// The example database opened as DB.OVP, its sounding 3 edited; then another program changes
+// DB.OVP's bytes, or only its inode: it puts the same bytes back under a new inode (rsync without
+// --inplace, a restore from a copy), or raises two bytes 128 apart by one in place (size and
+// inode kept). Root File > Save saves over the first as its own file without a question, keeping
+// no backup; the second is a change like any other: the question, and Cancel leaves DB.OVP as the
+// other program left it.
+TEST_F(DatabaseFileCommands, RootSaveTellsTheBytesItReadFromATwoByteEditWhateverTheInode) {
+  struct Row {
+    const char* name;
+    std::string change;  // a shell command in the session's folder
+    bool asks;
+  };
+  const Row rows[] = {
+      {"the same bytes under a new inode", "cp -p DB.OVP copy.tmp && mv copy.tmp DB.OVP", false},
+      {"two bytes 128 apart raised by one in place", testing_support::raiseTwoExampleBytesInPlace("DB.OVP"), true},
+  };
+  const std::string examples = fileContent(exampleDatabase);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(file("DB.OVP.bak"));
+    testing_support::writeWholeFile(file("DB.OVP"), examples);
+    shell().Database.Saved = true;  // the edit a row before left unsaved is given up
+    session.closeProfileWindow();  // the example database's profile, which the row before opened
+    files.chooseFiles({file("DB.OVP")});
+    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+    shell().Database.Saved = false;
+    ASSERT_EQ(std::system(("cd " + session.folder().string() + " && " + row.change).c_str()), 0);
+    const std::string onDisk = fileContent(file("DB.OVP"));
+    ASSERT_EQ(onDisk.size(), examples.size());
+    const std::size_t shownBefore = session.boxTexts().size();
+    if (row.asks) session.boxes.answer(kAnswerCancel);
+    ASSERT_TRUE(session.choose(kSave, kRootWindow));
+    if (!row.asks) {
+      EXPECT_TRUE(boxTextsAfter(session, shownBefore).empty()) << "its own bytes: no question";
+      EXPECT_EQ(databaseIn(file("DB.OVP")).thirdValue, 4321.0f);
+      EXPECT_TRUE(shell().Database.Saved);
+      EXPECT_FALSE(fs::exists(file("DB.OVP.bak")));
+      continue;
+    }
+    EXPECT_EQ(boxTextsAfter(session, shownBefore),
+              std::vector<std::string>{changedFileQuestion("DB.OVP", "it was written to", "DB.OVP.bak")});
+    EXPECT_TRUE(fileContent(file("DB.OVP")) == onDisk) << "left as the other program left it";
+    EXPECT_FALSE(shell().Database.Saved);
   }
 }
 

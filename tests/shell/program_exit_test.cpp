@@ -44,6 +44,7 @@
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
 #include "tests/support/file_access_override.h"
+#include "tests/support/held_file_call.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
@@ -57,6 +58,7 @@ namespace orva {
 namespace {
 
 using testing_support::expectRunLog;
+using testing_support::HeldFileCall;
 using testing_support::fileContent;
 using testing_support::logLines;
 using testing_support::TemporaryFolder;
@@ -329,46 +331,6 @@ TEST_F(ProgramExitTest, AnUnattendedSaveWhoseFolderCannotBeFlushedToDiskSaysSoAn
   EXPECT_EQ(database.NumSoundings, 7);
 }
 
-// A step of a run that writes files: an opening of a file for writing, a write, or a flush to disk.
-// The child holds at its k-th step for ever, once it has told the test so.
-struct HeldStep {
-  static int& wanted() {
-    static int k = 0;
-    return k;
-  }
-  static int& channel() {
-    static int pipeEnd = -1;
-    return pipeEnd;
-  }
-  static void reached() {
-    static int steps = 0;
-    if (++steps != wanted()) return;
-    const char held = 'h';
-    [[maybe_unused]] const ssize_t told = ::write(channel(), &held, 1);
-    for (;;) ::pause();
-  }
-  static platform::FileSystemCalls calls() {
-    platform::FileSystemCalls held = platform::systemFileCalls();
-    held.open = [](const char* name, int flags, mode_t permissions) {
-      if ((flags & (O_WRONLY | O_RDWR)) != 0) reached();
-      return ::open(name, flags, permissions);
-    };
-    held.write = [](int handle, const void* data, size_t count) {
-      reached();
-      return ::write(handle, data, count);
-    };
-    held.pwrite = [](int handle, const void* data, size_t count, off_t position) {
-      reached();
-      return ::pwrite(handle, data, count, position);
-    };
-    held.fsync = [](int handle) {
-      reached();
-      return ::fsync(handle);
-    };
-    return held;
-  }
-};
-
 // `orva EXAMPLES.USF EXIT` beside the example database of that name, killed at each step of its
 // run in turn (k = 1, 2, ... until a run ends by itself): the import's save keeps the example
 // database as a backup and writes the USF file's soundings in its place, and the run saves again at
@@ -392,16 +354,14 @@ TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseO
     if (child == 0) {
       ::close(channel[0]);
       enterChildEnvironment(nullptr, nullptr);
-      HeldStep::wanted() = step;
-      HeldStep::channel() = channel[1];
-      platform::fileSystemCalls() = HeldStep::calls();
+      HeldFileCall::wanted() = step;
+      HeldFileCall::channel() = channel[1];
+      platform::fileSystemCalls() = HeldFileCall::calls();
       testing_support::exitChildProcess(runProgram({(work() / "orva").string(), "EXAMPLES.USF", "EXIT"}));
     }
     ::close(channel[1]);
-    pollfd told{channel[0], POLLIN, 0};
     constexpr int kLongestWaitMilliseconds = 60000;
-    char byte = 0;
-    const bool held = ::poll(&told, 1, kLongestWaitMilliseconds) == 1 && ::read(channel[0], &byte, 1) == 1;
+    const bool held = testing_support::heldWithin(channel[0], kLongestWaitMilliseconds);
     ::close(channel[0]);
     if (held) ::kill(child, SIGKILL);
     const Ending ending = waitForChild(child);
@@ -534,29 +494,37 @@ TEST_F(ProgramExitTest, ADatabaseFileChangedDuringAnUnattendedRunIsLeftAsItIsAnd
 
 // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT` while another program (a shell, started when the
 // run log gets SMOOTH's line) does to EXAMPLES.OVP what backup, sync and editing programs do. When
-// it only touched the file, or wrote the same bytes into it again, the run saves over it as its own
-// file and ends with status 0. When it wrote other bytes in place, keeping the size, and set the
-// time of the last write back (touch -r), or put a folder or a named pipe in its place, the run
-// leaves it as it is, writes its result beside it as EXAMPLES.new.OVP, names that file in its log
-// and in its line on standard error, and ends with status 6.
+// it only touched the file, wrote the same bytes into it again, or put the same bytes back under a
+// new inode (rsync without --inplace, a restore from a copy), the run saves over it as its own file
+// and ends with status 0. When it wrote other bytes in place, keeping the size (the time of the
+// last write set back, or two bytes 128 apart raised by one), or put a folder or a named pipe in
+// its place, the run leaves it as it is, writes its result beside it as EXAMPLES.new.OVP, names
+// that file in its log and in its line on standard error, and ends with status 6.
 TEST_F(ProgramExitTest, AnUnattendedRunSavesOverItsFileOnlyWhileItHoldsTheBytesTheRunRead) {
   struct Row {
     const char* name;
     std::string command;  // run in the work folder
     const char* how;      // what became of the file, in the log; nullptr: saved over it
+    std::function<void(std::string&)> edit = {};  // what the other program left (a regular file)
+    bool writeTimeSetBack = false;                 // the time of its last write as it was
   };
   const std::vector<Row> rows = {
       {"touched", "touch EXAMPLES.OVP", nullptr},
       {"the same bytes written again", "cat EXAMPLES.OVP > copy.tmp && cat copy.tmp > EXAMPLES.OVP && rm copy.tmp",
        nullptr},
+      {"the same bytes under a new inode", "cp -p EXAMPLES.OVP copy.tmp && mv copy.tmp EXAMPLES.OVP", nullptr},
       {"other bytes of its size written in place, the time of its last write set back",
        "touch -r EXAMPLES.OVP time.tmp && printf XXXX | dd of=EXAMPLES.OVP bs=1 seek=8 conv=notrunc status=none && "
        "touch -r time.tmp EXAMPLES.OVP && rm time.tmp",
-       "it was written to"},
+       "it was written to", [](std::string& bytes) { bytes.replace(8, 4, "XXXX"); }, true},
+      {"two bytes 128 apart raised by one in place", testing_support::raiseTwoExampleBytesInPlace("EXAMPLES.OVP"),
+       "it was written to", testing_support::raiseTwoExampleBytes},
       {"a folder in its place", "rm EXAMPLES.OVP && mkdir EXAMPLES.OVP", "a folder took its place"},
       {"a named pipe in its place", "rm EXAMPLES.OVP && mkfifo EXAMPLES.OVP", "a named pipe took its place"},
   };
   const std::string examples = fileContent(testing_support::exampleDatabaseFile());
+  ASSERT_EQ(examples.at(testing_support::kExampleRaisedByte), 0);
+  ASSERT_EQ(examples.at(testing_support::kExampleRaisedByte + testing_support::kExampleRaisedDistance), 0);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     for (const auto& entry : std::filesystem::directory_iterator(work())) std::filesystem::remove(entry.path());
@@ -595,13 +563,74 @@ TEST_F(ProgramExitTest, AnUnattendedRunSavesOverItsFileOnlyWhileItHoldsTheBytesT
     EXPECT_THAT(errors(), ::testing::HasSubstr(fate + "; ")) << "the line on standard error names it too";
     EXPECT_THAT(errors(), ::testing::HasSubstr("status 6; log EXAMPLES.LOG"));
     EXPECT_EQ(workFolderNames(), (std::set<std::string>{"EXAMPLES.OVP", "EXAMPLES.new.OVP", "EXAMPLES.LOG"}));
-    const std::filesystem::path left = work() / "EXAMPLES.OVP";
-    if (std::filesystem::is_regular_file(left)) {
+    if (row.edit) {
       std::string edited = examples;
-      edited.replace(8, 4, "XXXX");
-      EXPECT_TRUE(fileContent(left) == edited) << "left as the other program left it";
-      EXPECT_EQ(std::filesystem::last_write_time(left), written) << "its time of the last write set back";
+      row.edit(edited);
+      EXPECT_TRUE(fileContent(work() / "EXAMPLES.OVP") == edited) << "left as the other program left it";
     }
+    if (row.writeTimeSetBack) {
+      EXPECT_EQ(std::filesystem::last_write_time(work() / "EXAMPLES.OVP"), written) << "its time of the last write set back";
+    }
+  }
+}
+
+// `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT` while another program replaces EXAMPLES.OVP by a
+// symbolic link into a folder that does not exist (a drive no longer mounted): the database's name
+// cannot take the run's result, which goes beside it, as EXAMPLES.new.OVP, named in the log and on
+// standard error (status 6). With every name beside it taken too, the run says it kept its result
+// nowhere, names each place tried, and ends with status 8; no new file is left anywhere.
+TEST_F(ProgramExitTest, AnUnattendedRunWhoseDatabaseNameLeadsNowhereKeepsItsResultBesideIt) {
+  const std::filesystem::path gone = folder.path() / "unmounted" / "EXAMPLES.OVP";
+  const std::string refused = "it is a link to " + gone.string() + ": No such file or directory";
+  struct Row {
+    const char* name;
+    bool everyNameTaken;  // EXAMPLES.new.OVP to EXAMPLES.new999.OVP are there already
+    int status;
+    std::string fate;     // the log's line of the database
+  };
+  const Row rows[] = {
+      {"a name beside it free", false, kExitDatabaseNotWritten,
+       "Database written: EXAMPLES.new.OVP, beside EXAMPLES.OVP, which could not take it (" + refused + ")"},
+      {"every name beside it taken", true, kExitDatabaseWrittenNowhere,
+       "The database was written nowhere. Tried: EXAMPLES.OVP (" + refused +
+           "); EXAMPLES.new.OVP to EXAMPLES.new999.OVP (all taken)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const auto& entry : std::filesystem::directory_iterator(work())) std::filesystem::remove(entry.path());
+    std::filesystem::copy_file(testing_support::exampleDatabaseFile(), work() / "EXAMPLES.OVP");
+    std::set<std::string> left = {"EXAMPLES.OVP", "EXAMPLES.LOG"};
+    for (int n = 1; n <= 999 && row.everyNameTaken; ++n) {
+      const std::string taken = "EXAMPLES.new" + (n == 1 ? std::string() : std::to_string(n)) + ".OVP";
+      testing_support::writeWholeFile(work() / taken, "taken");
+      left.insert(taken);
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      enterChildEnvironment(nullptr, nullptr);
+      if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
+      ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
+      ChangedAtLogLine::command() = "cd " + work().string() + " && rm EXAMPLES.OVP && ln -s " + gone.string() + " EXAMPLES.OVP";
+      platform::fileSystemCalls() = ChangedAtLogLine::calls();
+      testing_support::exitChildProcess(
+          runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
+    }
+    const Ending ending = waitForChild(child);
+    EXPECT_EQ(ending.status, row.status) << errors();
+    const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
+    EXPECT_THAT(lines, ::testing::Contains(row.fate));
+    EXPECT_THAT(errors(), ::testing::HasSubstr(row.fate + "; ")) << "the line on standard error names it too";
+    EXPECT_TRUE(std::filesystem::is_symlink(work() / "EXAMPLES.OVP")) << "the link left as it is";
+    EXPECT_FALSE(std::filesystem::exists(gone.parent_path())) << "nothing made where it leads";
+    if (!row.everyNameTaken) {
+      left.insert("EXAMPLES.new.OVP");
+      SoundingDatabase result;
+      ASSERT_TRUE(readBack(work() / "EXAMPLES.new.OVP", result));
+      ASSERT_EQ(result.NumSoundings, 7);
+      for (int k = 1; k <= result.NumSoundings; ++k) EXPECT_EQ(result.Twins(k).NumLayers, 5) << k;
+    }
+    EXPECT_EQ(workFolderNames(), left);
   }
 }
 

@@ -449,9 +449,10 @@ TEST_F(UnattendedCommandLine, ARunLogThatCannotBeWrittenSaysWhyAndWhatWasDone) {
 }
 
 // A disk that fills up while the run writes (a small file system of its own, mounted on the work
-// folder): the database cannot be written, and the box says so with the system's words for a full
-// disk, what was not written and what was kept; the run log keeps room for its last lines, so it
-// still ends with the database's fate and the run's status, every line whole. First the database
+// folder): the database cannot be written, nor beside its file, and the box says so with the
+// system's words for a full disk, what was not written and what was kept; the run log keeps room
+// for its last lines, so it still ends with the database's fate (every place tried, none left
+// holding a part of it) and the run's status 8, every line whole. First the database
 // fills the disk (the log's lines all written), then the log's own lines do (those that found no
 // room counted in the log and on standard error).
 TEST_F(UnattendedCommandLine, ADiskThatFillsUpEndsTheRunLogWithTheRunsStatusAndSaysTheDiskIsFull) {
@@ -499,17 +500,18 @@ TEST_F(UnattendedCommandLine, ADiskThatFillsUpEndsTheRunLogWithTheRunsStatusAndS
       return seenText + errors().substr(errors().rfind("status "));
     });
     ASSERT_TRUE(seen) << seen.error();
-    EXPECT_THAT(*seen, ::testing::StartsWith("status 6\nEXAMPLES.OVP as it was\nEXAMPLES.LOG EXAMPLES.OVP FILLER \n"));
+    EXPECT_THAT(*seen, ::testing::StartsWith("status 8\nEXAMPLES.OVP as it was\nEXAMPLES.LOG EXAMPLES.OVP FILLER \n"));
     const std::string box = "box: No space left on device. EXAMPLES.OVP was not written; a file of that name already "
                             "there is kept as it was.\n";
-    const std::string notWritten = "The database could not be written: it could not be written whole: No space left "
-                                   "on device\n";
+    const std::string full = "it could not be written whole: No space left on device";
+    const std::string notWritten =
+        "The database was written nowhere. Tried: EXAMPLES.OVP (" + full + "); EXAMPLES.new.OVP (" + full + ")\n";
     const std::string lost = "lines of this log were not written: No space left on device";
     if (row.boxLogged) {
-      EXPECT_THAT(*seen, HasSubstr(box + notWritten + " s, status 6\nstatus 6; log EXAMPLES.LOG\n"));
+      EXPECT_THAT(*seen, HasSubstr(box + notWritten + " s, status 8\nstatus 8; log EXAMPLES.LOG\n"));
     } else {
       EXPECT_THAT(*seen, HasSubstr("no box\n" + notWritten));
-      EXPECT_THAT(*seen, HasSubstr(lost + "\n s, status 6\nstatus 6; log EXAMPLES.LOG ("));
+      EXPECT_THAT(*seen, HasSubstr(lost + "\n s, status 8\nstatus 8; log EXAMPLES.LOG ("));
       EXPECT_THAT(*seen, ::testing::EndsWith(lost + ")\n")) << "standard error counts them too";
     }
   }

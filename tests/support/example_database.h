@@ -6,7 +6,9 @@
 #include "data/profile_file.h"
 #include "data/sounding_database.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 namespace orva::testing_support {
 
@@ -24,6 +26,28 @@ inline void loadDatabaseFile(SoundingDatabase& database, PlotFrame& mapFrame, co
 // The same for the example database.
 inline void loadExampleDatabase(SoundingDatabase& database, PlotFrame& mapFrame, bool& cancel) {
   loadDatabaseFile(database, mapFrame, exampleDatabaseFile(), cancel);
+}
+
+// Two bytes of the example database 128 bytes apart, both 0, that another program raises by one
+// in place: the file's size stays, and so would a sum of its 8-byte words in sixteen lanes (the
+// checksum this program once kept, which such an edit left as it was).
+inline constexpr std::size_t kExampleRaisedByte = 1032;
+inline constexpr std::size_t kExampleRaisedDistance = 128;
+
+// The shell command that raises those two bytes of the file by one in place.
+inline std::string raiseTwoExampleBytesInPlace(const std::string& file) {
+  std::string command;
+  for (const std::size_t at : {kExampleRaisedByte, kExampleRaisedByte + kExampleRaisedDistance}) {
+    command += std::string(command.empty() ? "" : " && ") + "printf '\\001' | dd of=" + file + " bs=1 seek=" +
+               std::to_string(at) + " conv=notrunc status=none";
+  }
+  return command;
+}
+
+// The example database's bytes as that command leaves them.
+inline void raiseTwoExampleBytes(std::string& bytes) {
+  ++bytes[kExampleRaisedByte];
+  ++bytes[kExampleRaisedByte + kExampleRaisedDistance];
 }
 
 }  // namespace orva::testing_support

@@ -45,17 +45,23 @@ void closeWorkDescriptor(FileReplacement& replacement) {
   if (replacement.workDescriptor >= 0) platform::closeFile(std::exchange(replacement.workDescriptor, -1));
 }
 
-// Takes the target's name, through a symbolic link to the file it points to, and what is found
-// there; a blank name, links that lead nowhere, and a name that names no file to write (a pipe, a
-// device, a socket; a folder unless keepWorkBesideFolder) are reported and give false.
-bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts,
-                bool keepWorkBesideFolder) {
+// Closes what an earlier replacement left open and clears it, keeping only what the caller set
+// before the begin (the routine's name, whether it writes through the handle).
+void startAfresh(FileReplacement& replacement) {
   closeWorkDescriptor(replacement);
   std::string routine = std::move(replacement.routine);
   const bool throughHandle = replacement.writtenThroughHandle;
   replacement = {};
   replacement.routine = std::move(routine);
   replacement.writtenThroughHandle = throughHandle;
+}
+
+// Takes the target's name, through a symbolic link to the file it points to, and what is found
+// there; a blank name, links that lead nowhere, and a name that names no file to write (a pipe, a
+// device, a socket; a folder unless keepWorkBesideFolder) are reported and give false.
+bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts,
+                bool keepWorkBesideFolder) {
+  startAfresh(replacement);
   if (withoutSurroundingBlanks(target).empty()) {
     reportFailure(replacement, kErrorOpeningFile, 0);  // the caller's fault, no system error
     return false;
@@ -137,6 +143,40 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
   }
   replacement.unnamed = replacement.workName.empty();
   return true;
+}
+
+bool beginNewFile(std::string_view firstName, FileReplacement& replacement) {
+  startAfresh(replacement);
+  replacement.target = platform::nativePath(withoutSurroundingBlanks(firstName));
+  if (const int error = replacement.target.empty() ? EINVAL
+                                                   : platform::createOpenWorkFile(
+                                                         replacement.target, -1, replacement.writtenThroughHandle,
+                                                         replacement.workName, replacement.workDescriptor);
+      error != 0) {
+    reportFailure(replacement, kErrorOpeningFile, error);
+    replacement.workName.clear();
+    return false;
+  }
+  replacement.unnamed = replacement.workName.empty();
+  return true;
+}
+
+bool commitNewFile(FileReplacement& replacement, std::int32_t handle, const std::function<std::string(int)>& nameOf,
+                   int count) {
+  std::string taken;
+  const platform::ReplacementOutcome outcome =
+      platform::placeOpenWorkFile(handle, replacement.workName, nameOf, count, taken);
+  if (outcome.replaced) {
+    replacement.target = taken;
+    replacement.workName.clear();
+    replacement.unnamed = false;
+  }
+  closeWorkDescriptor(replacement);
+  if (outcome.error == 0) return true;
+  replacement.replacedNotDurable = outcome.replaced;
+  abandonFileReplacement(replacement);
+  reportFailure(replacement, kErrorReadingWritingFile, outcome.error);
+  return false;
 }
 
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement) {

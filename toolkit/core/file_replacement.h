@@ -34,6 +34,7 @@
 // when the settings file is missing) begins with that name instead of a fresh unique one.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,20 @@ bool commitFileReplacement(FileReplacement& replacement);
 // The same for a work file still open as the caller's handle (takeWorkFileHandle), whose bytes
 // have all been sent: flushed to disk through the handle, which the caller closes afterwards.
 bool commitFileReplacement(FileReplacement& replacement, std::int32_t handle);
+
+// A new file that replaces none (a result kept beside a file that could not take it): the work
+// file is made in the folder of firstName (the name as it is, links not followed), as
+// beginFileReplacement makes it, and its commit (commitNewFile) gives it the first of a series of
+// names that nothing bears.
+bool beginNewFile(std::string_view firstName, FileReplacement& replacement);
+
+// Commits such a work file, still open as the caller's handle with all its bytes sent: flushed to
+// disk, given the first of nameOf(1) ... nameOf(count) that nothing bears, never replacing a file
+// (`target` receives it), and the folder's entries flushed. The name appears only for the whole
+// file. On failure the work file is removed (EEXIST in `systemError`: every name taken), except
+// that a failed flush of the folder comes after it bears the name (`replacedNotDurable`).
+bool commitNewFile(FileReplacement& replacement, std::int32_t handle, const std::function<std::string(int)>& nameOf,
+                   int count);
 
 // Removes the work file, leaving the target untouched.
 void abandonFileReplacement(FileReplacement& replacement);
