@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream first(text);
   const FlatCount count = countFlatRows(first, layout);
   // A line of numbers written with decimal commas between blanks or tabs ends the pass, told.
-  const bool refused = count.end == FlatPassEnd::DecimalComma;
+  const bool refused = count.end == FlatPassEnd::SeparationRefused;
   if (count.end != FlatPassEnd::Complete && !refused) std::abort();
   if (refused != count.refusal.starts_with("field ")) std::abort();
   if (count.rows + count.droppedCount > count.lines) std::abort();

@@ -39,4 +39,36 @@ std::size_t firstOfSet(std::string_view text, const ByteSet& set) {
   return text.size();
 }
 
+LineMarks lineMarks(std::string_view text) {
+  constexpr std::size_t kStep = sizeof(SixteenBytes);
+  SixteenBytes high{}, comma{}, gap{};
+  const auto take = [&](const char* bytes) {
+    SixteenBytes lanes;
+    std::memcpy(&lanes, bytes, sizeof lanes);
+    high |= lanes;
+    comma |= lanes == ',';
+    gap |= (lanes == ' ') | (lanes == '\t');
+  };
+  std::size_t at = 0;
+  for (; at + kStep <= text.size(); at += kStep) take(text.data() + at);
+  if (at < text.size()) {
+    // The last bytes: the sixteen that end the text where it has them, else the text padded with
+    // NULs (which are none of the marks).
+    if (text.size() >= kStep) {
+      take(text.data() + text.size() - kStep);
+    } else {
+      char padded[kStep] = {};
+      std::memcpy(padded, text.data() + at, text.size() - at);
+      take(padded);
+    }
+  }
+  const auto any = [](SixteenBytes lanes, bool sign) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    const std::uint64_t both = halves[0] | halves[1];
+    return sign ? (both & 0x8080808080808080u) != 0 : both != 0;
+  };
+  return {any(high, true), any(comma, false), any(gap, false)};
+}
+
 }  // namespace orva

@@ -26,4 +26,13 @@ constexpr ByteSet byteSetOf(Predicate isIn) {
 // character, DEL or a byte from 128 up). Most lines are printable ASCII throughout.
 std::size_t firstOfSet(std::string_view text, const ByteSet& set);
 
+// What a line of text holds, found in one pass over it sixteen bytes at a time: the checks every
+// reader of column files makes of every line.
+struct LineMarks {
+  bool beyondAscii = false;  // a byte from 128 up
+  bool comma = false;
+  bool blankOrTab = false;
+};
+LineMarks lineMarks(std::string_view text);
+
 }  // namespace orva

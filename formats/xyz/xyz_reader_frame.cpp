@@ -12,6 +12,8 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
+#include "util/byte_scan.h"
+#include "util/field_separation.h"
 #include "util/text_fields.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace orva {
 namespace {
@@ -48,9 +51,6 @@ std::string segmentName(std::string_view line, int segment) {
   digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
   return std::string(nameCutToWidth(std::string(line) + "-" + digits, kXyzLineNameWidth));
 }
-
-// A line of the file that may be a data row: neither a header record nor a LINE record.
-bool isXyzDataLine(int /*line*/, std::string_view text) { return !isXyzHeaderRecord(text) && !isXyzLineRecord(text); }
 
 }  // namespace
 
@@ -193,6 +193,29 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
   return true;
 }
 
+std::optional<XyzReaderFrame::SeparationHeld> XyzReaderFrame::heldToTheSeparation(std::string_view asRead,
+                                                                                   bool comma) const {
+  // Most rows are told at a compare or two: a row without a comma in a file of blank- or
+  // tab-separated rows shows nothing, one without a blank or a tab in a file of comma-separated
+  // rows is one of them.
+  const Separation file = separation_.separation();
+  if (!comma && file == Separation::kBlanks) return std::nullopt;
+  const LineMarks marks = lineMarks(asRead);
+  if (!marks.blankOrTab && (!comma || file == Separation::kCommas)) return std::nullopt;
+  const SettingsCommon& settings = settingsCommon();
+  const int fieldsNeeded = std::max({settings.DataColumn, settings.EastingColumn, settings.NorthingColumn,
+                                     settings.ElevationColumn, settings.PDistColumn});
+  SeparationHeld held;
+  held.shown = lineSeparation(asRead);
+  held.by = separation_.readBy(held.shown, fieldsNeeded);
+  if (held.by == Separation::kBlanks && held.shown.commaNumber.found()) {
+    held.why = commaNumberRefusal(held.shown);
+  } else {
+    separation_.fits(held.by, held.shown, held.why);
+  }
+  return held;
+}
+
 void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel) {
   fileName_ = std::string(fileName);
   columnIncrement_ = stateCommon().ColumnIncrement;
@@ -206,8 +229,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   lineFeeds_ = std::max(lineFeeds, 0);
   records_ = 0;
   roomMade_ = false;
-  commasSeparate_ = false;
-  const std::streampos start = text.tellg();
+  separation_ = {};
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   repaintStep_ = xyzRepaintStep(lineFeeds);
@@ -284,24 +306,23 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     } else if (lineRecord) {
       step = lineRecordAfterEmptyLine(record, takeLine());
     } else {
-      // A data row that held a comma is looked at as read, its commas not yet blanks: a number
-      // with a comma inside it (1,5; 1,042.394) between blanks or tabs would be cut in two, its
-      // values moved, unless the file's commas separate its fields, which the first such row
-      // decides from every data row of the file (commasSeparateFieldsOfText).
-      const auto commaNumber = [&] { return commaNumberField(asRead, std::numeric_limits<int>::max()); };
-      bool cutByAComma = found.comma && !commasSeparate_ && commaNumber().found();
-      if (cutByAComma && commasSeparateFieldsOfText(text, start, isXyzDataLine)) {
-        commasSeparate_ = true;
-        cutByAComma = false;
-      }
+      // A data row is held to the separation of the file's data rows as read, its commas and tabs
+      // not yet blanks (util/field_separation.h): a number with a comma inside it (1,5; 1,042.394)
+      // between blanks or tabs would be cut in two, its values moved; a station row that separates
+      // its fields otherwise than the rows before it is refused.
+      const std::optional<SeparationHeld> held = heldToTheSeparation(asRead, found.comma);
+      const bool refused = held && !held->why.empty();
       const StrayByte& stray = found.stray;
-      if (!dataRow(record, stray.found() || cutByAComma, step)) {
+      const int stationsBefore = stationsRead_;
+      if (!dataRow(record, stray.found() || refused, step)) {
         if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
         if (stray.found()) why = strayWordBreakText(stray) + ".";
-        if (!stray.found() && cutByAComma) {
-          why = commaNumberText(commaNumber()) + ".";
+        if (!stray.found() && refused) {
+          why = held->why + ".";
           why.front() = toAsciiUpper(why.front());
         }
+      } else if (held && stationsRead_ > stationsBefore) {
+        separation_.take(records_, held->by, held->shown);
       }
     }
   }

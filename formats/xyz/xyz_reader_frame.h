@@ -9,11 +9,13 @@
 #include "formats/xyz/xyz_add_sounding.h"
 #include "formats/xyz/xyz_import_buffer.h"
 #include "formats/xyz/xyz_records.h"
+#include "util/field_separation.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,9 +84,9 @@ class XyzReaderFrame {
   // Reads the text of the file named fileName from the stream, one line at a time: no more than a
   // record and one character past it is held, however long a line or the file. An import adds all
   // its lines or none: when it ends early (a bad value, a data row whose word a stray byte splits, a
-  // record over 1024 characters, a data row whose number is written with a decimal comma or with
-  // commas between its thousands in a file whose commas do not separate its fields
-  // (util/text_fields.h), a line that cannot be read, a refusal, the profile limit, no
+  // record over 1024 characters, a data row read by blanks or tabs with a number written with a
+  // decimal comma or with commas between its thousands, or one that separates its fields
+  // otherwise than the station rows before it (util/field_separation.h), a line that cannot be read, a refusal, the profile limit, no
   // memory) the database is put back as it was. cancel comes back set when the import was refused
   // or a bad record or the profile limit ended it, clear when the file was read.
   void read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel);
@@ -130,10 +132,17 @@ class XyzReaderFrame {
   // and records passed over before the first line (a long preamble) take no room.
   void makeRoom();
   bool handOver(std::string_view name);
-  // valuesMoved: a stray byte split a word of the record as read, or a comma a number written
-  // with a decimal comma in a record whose fields blanks or tabs separate (a data row so split is
-  // bad data).
+  // valuesMoved: a stray byte split a word of the record as read, or the row was refused for its
+  // separation (heldToTheSeparation): a data row so read is bad data.
   bool dataRow(std::string& record, bool valuesMoved, XyzStep& step);
+  // A data row as read held to the separation of the station rows before it: nothing where it
+  // shows none, else what it shows, what it is read by and why it is refused (empty: it is not).
+  struct SeparationHeld {
+    LineSeparation shown;
+    Separation by = Separation::kUndecided;
+    std::string why;
+  };
+  std::optional<SeparationHeld> heldToTheSeparation(std::string_view asRead, bool comma) const;
   void badData(std::string_view heading, int record, std::string_view why);
   void progress(int record);
   // Every sounding and profile after the first ones kept goes.
@@ -154,7 +163,7 @@ class XyzReaderFrame {
   int records_ = 0;    // records read so far
   int lineFeeds_ = 0;  // the file's line feeds, as the caller counted them
   bool roomMade_ = false;
-  bool commasSeparate_ = false;  // the file's commas separate its fields, as its data rows show
+  FileSeparation separation_;  // of the station rows read so far
 };
 
 }  // namespace orva
