@@ -19,6 +19,7 @@
 #include "formats/flat/flat_rows.h"
 #include "formats/xyz/xyz_dc_import.h"
 #include "formats/xyz/xyz_import_buffer.h"
+#include "formats/xyz/xyz_records.h"
 #include "fuzz/fuzz_input.h"
 
 #include <cstdint>
