@@ -23,6 +23,7 @@
 #include "fuzz/fuzz_input.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -88,8 +89,8 @@ std::string written(const Number& n, Form form) {
       return grouped(n.whole, ',') + (n.fraction.empty() ? "" : "." + n.fraction);
     case Form::kDecimalComma:
       return n.whole + (n.fraction.empty() ? "" : "," + n.fraction);
-    case Form::kPointsAndComma:
-      return grouped(n.whole, '.') + (n.fraction.empty() ? "" : "," + n.fraction);
+    case Form::kPointsAndComma:  // a German sheet's #.##0,0: always a decimal comma
+      return grouped(n.whole, '.') + "," + (n.fraction.empty() ? "0" : n.fraction);
   }
   return n.plain();
 }
@@ -175,6 +176,12 @@ Table tableFrom(Bytes& bytes, bool xyz) {
   return t;
 }
 
+// A number read other than as written: the table and what went wrong, then the finding.
+[[noreturn]] void numberMisread(const Table& t, const std::string& what) {
+  std::fprintf(stderr, "%s in the table:\n%s\n", what.c_str(), t.text.c_str());
+  std::abort();
+}
+
 void writeSeeds(const std::string& folder) {
   const std::string seeds[] = {std::string(64, '\x01'), std::string(64, '\x37'), std::string(96, '\xA5'),
                                std::string(128, '\x5C')};
@@ -205,7 +212,7 @@ void checkColumnEngine(const Table& t, Bytes& bytes) {
     }
     return true;
   });
-  if (wrong && count.end != FlatPassEnd::SeparationRefused) std::abort();
+  if (wrong && count.end != FlatPassEnd::SeparationRefused) numberMisread(t, "A row read other than written");
 }
 
 // The XYZ DC reader, easting in column 1, northing in 2, a resistivity per spacing from 3: an
@@ -228,7 +235,7 @@ void checkXyzFrame(const Table& t) {
   bool cancel = false;
   readXyzDcText(database, text, "TABLE.XYZ", 0, cancel);
   if (cancel || database.NumSoundings == 0) return;
-  if (database.NumSoundings != static_cast<int>(t.rows.size())) std::abort();
+  if (database.NumSoundings != static_cast<int>(t.rows.size())) numberMisread(t, "Stations not as the rows");
   const auto value = [](const Number& n) {
     float v = 0.0f;
     int cursor = 1;
@@ -238,10 +245,15 @@ void checkXyzFrame(const Table& t) {
   int k = 0;
   for (const auto& [line, numbers] : t.rows) {
     const SoundingRecord& sounding = database.Soundings(++k);
-    if (sounding.Easting != value(numbers[0]) || sounding.Northing != value(numbers[1])) std::abort();
-    if (sounding.NumPoints != t.columns - 2) std::abort();
+    const std::string station = "Station " + std::to_string(k) + " (line " + std::to_string(line) + ")";
+    if (sounding.Easting != value(numbers[0]) || sounding.Northing != value(numbers[1])) {
+      numberMisread(t, station + " at " + std::to_string(sounding.Easting) + " " + std::to_string(sounding.Northing));
+    }
+    if (sounding.NumPoints != t.columns - 2) numberMisread(t, station + " with " + std::to_string(sounding.NumPoints) + " points");
     for (int j = 1; j <= sounding.NumPoints; ++j) {
-      if (sounding.VOLTS(j, 1) != value(numbers[static_cast<std::size_t>(j + 1)])) std::abort();
+      if (sounding.VOLTS(j, 1) != value(numbers[static_cast<std::size_t>(j + 1)])) {
+        numberMisread(t, station + ", value " + std::to_string(j) + ": " + std::to_string(sounding.VOLTS(j, 1)));
+      }
     }
   }
 }

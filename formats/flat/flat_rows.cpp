@@ -126,8 +126,9 @@ class FlatLine {
     return false;
   }
 
-  // The line, not a row, stands before the first row: a heading of comma-separated fields names
-  // the fields of the rows after it (commaHeadingFields), any other line names none.
+  // The line, not a row and holding no number, stands before the first row: a heading of
+  // comma-separated names names the fields of the rows after it (commaHeadingFields), any other
+  // line names none.
   void takeAsHeading() {
     headingFields_ = commaHeadingFields(record_);
     headingLine_ = line_;
@@ -393,7 +394,8 @@ FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink 
         return FlatPassEnd::SeparationRefused;
       }
       if (outcome == RowOutcome::Blank) continue;
-      if (!anyRow) line.takeAsHeading();
+      // (A line holding a number, a title or a line of data not read, leaves the heading as it was.)
+      if (!anyRow && !line.holdsANumber()) line.takeAsHeading();
       if (outcome != RowOutcome::Dropped) continue;
       const FlatDroppedLine& why = line.dropped();
       if (why.reason == FlatDropReason::TooFewWords) tally.shortLineWords = std::max(tally.shortLineWords, why.word - 1);

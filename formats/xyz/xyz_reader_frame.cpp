@@ -314,7 +314,11 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       const bool refused = held && !held->why.empty();
       const StrayByte& stray = found.stray;
       const int stationsBefore = stationsRead_;
-      if (!dataRow(record, stray.found() || refused, step)) {
+      // A row whose first field is a number with a comma inside it is a station row, though the
+      // piece before its comma may be no number (2.076.562,0).
+      const bool firstFieldCut = refused && held->shown.commaNumber.field == 1;
+      if (firstFieldCut) step = XyzStep::BadData;
+      if (firstFieldCut || !dataRow(record, stray.found() || refused, step)) {
         if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
         if (stray.found()) why = strayWordBreakText(stray) + ".";
         if (!stray.found() && refused) {
