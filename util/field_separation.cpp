@@ -227,7 +227,7 @@ LineField fieldPastTheHeading(std::string_view line, int headingFields) {
   }
   if (!reach[n][named]) return {};
   const CommaFieldSpan past = fields[named];
-  return {static_cast<int>(named) + 1, line.substr(past.start, past.end - past.start)};
+  return {static_cast<int>(named) + 1, withoutBlanksAround(line.substr(past.start, past.end - past.start))};
 }
 
 std::string fieldPastTheHeadingRefusal(const LineField& past, int headingFields, int headingLine) {

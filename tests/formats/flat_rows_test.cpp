@@ -191,6 +191,8 @@ TEST(FlatRows, ALineThatWouldHaveANumberReadInPiecesEndsThePassNamingItsLineFiel
        "field 5 is 41.755" + pastTheHeading},
       {"decimal commas under a heading", "ab2,mn,rho,err\n1,5,1,5,63,25,2,5\n", {{1, 2, 3, 4}}, 0, 2,
        "field 5 is 63" + pastTheHeading},
+      {"German grouping under a heading, after a line not read", "a, b, c, d\n\"1,5\", 2, 3, 4\n84.444,44, 2, 3, 4\n",
+       {{1, 2, 3, 4}}, 0, 3, "field 5 is 4" + pastTheHeading},
   };
   for (const Case& c : cases) {
     const FlatCount count = counted(c.text, c.layout);

@@ -303,6 +303,14 @@ TEST_F(WholeNumbersSession, ATabRowAmongCommaRowsOfAnXyzDcSurveyIsRefusedAtItsGr
                                                 "fields by tabs or blanks",
                                                 1)});
   EXPECT_EQ(shell().Database.NumSoundings, soundings);
+
+  // A German sheet's grouping in the first field, whose piece before the comma is no number.
+  const fs::path german = write("GERMAN.XYZ", "/AB: 2 4 6 10\n/MN: 0.5 0.5 1 1\nLINE L1\n"
+                                              "2.076.562,0\t1200,0\t120,5\t98,1\t75,0\t60,2\n"
+                                              "2.076.612,0\t1200,0\t118,0\t97,2\t74,1\t61,0\n");
+  EXPECT_EQ(boxesOf(*session_, [&] { testing_support::importXyzDc(*session_, german); }),
+            std::vector<std::string>{xyzRefusal(german, 4, "field 1 is 2.076.562,0" + kDecimalComma)});
+  EXPECT_EQ(shell().Database.NumSoundings, soundings);
 }
 
 TEST(WholeNumbers, TheMarineFemImportRefusesTabRowsOfDecimalCommasAfterCommaRows) {
