@@ -153,6 +153,25 @@ LineSeparation lineSeparation(std::string_view line) {
   }
 }
 
+bool hasGapWithoutComma(std::string_view line) {
+  line = withoutTrailingCommas(line);
+  const std::size_t start = line.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return false;
+  for (std::size_t at = start; at < line.size(); ++at) {
+    if (line[at] == '"') {
+      const std::size_t close = closingQuote(line, at);
+      if (close != std::string_view::npos) at = close;
+      continue;
+    }
+    if (!separatesFields(line[at])) continue;
+    const char before = line[at - 1];
+    while (at < line.size() && separatesFields(line[at])) ++at;
+    if (at < line.size() && before != ',' && line[at] != ',') return true;
+    --at;
+  }
+  return false;
+}
+
 Separation FileSeparation::readBy(const LineSeparation& shown, int fieldsNeeded) const {
   const Separation own = shownSeparation(shown);
   if (own != Separation::kUndecided) return own;

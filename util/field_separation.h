@@ -43,6 +43,11 @@ struct LineSeparation {
 // The line's separation shown. A line without a comma outside quotes costs a walk over its fields.
 LineSeparation lineSeparation(std::string_view line);
 
+// Whether blanks or tabs outside quotes stand between two words of the line with no comma beside
+// them, as they must where it shows blanks (1.5, 2.0 and "Line 4, S01",1.5 have none): a scan of
+// the line, for the lines of a comma-separated file.
+bool hasGapWithoutComma(std::string_view line);
+
 enum class Separation : std::uint8_t { kUndecided, kBlanks, kCommas };
 
 // The separation a line shows: blanks or tabs before commas (a line of both is held to its blanks,

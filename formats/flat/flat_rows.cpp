@@ -97,12 +97,13 @@ class FlatLine {
     const RowOutcome outcome = readWords();
     // Most lines are told at a compare or two: a line without a comma shows nothing of commas, and
     // nothing of blanks without a blank or a tab or in a file of blank- or tab-separated rows; a
-    // line without a blank or a tab in a file of comma-separated rows is one of them.
+    // line without a blank or a tab, or without one that no comma stands beside, in a file of
+    // comma-separated rows is one of them.
     if (!marks_.comma) {
       if (outcome != RowOutcome::Row || !marks_.blankOrTab || separation_.separation() == Separation::kBlanks) {
         return outcome;
       }
-    } else if (!marks_.blankOrTab && separation_.separation() == Separation::kCommas) {
+    } else if (separation_.separation() == Separation::kCommas && (!marks_.blankOrTab || !hasGapWithoutComma(record_))) {
       return outcome == RowOutcome::Row ? heldToTheHeading(outcome) : outcome;
     }
     return heldToTheSeparation(outcome);

@@ -196,12 +196,13 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
 std::optional<XyzReaderFrame::SeparationHeld> XyzReaderFrame::heldToTheSeparation(std::string_view asRead,
                                                                                    bool comma) const {
   // Most rows are told at a compare or two: a row without a comma in a file of blank- or
-  // tab-separated rows shows nothing, one without a blank or a tab in a file of comma-separated
-  // rows is one of them.
+  // tab-separated rows shows nothing, one without a blank or a tab (or one that no comma stands
+  // beside) in a file of comma-separated rows is one of them.
   const Separation file = separation_.separation();
   if (!comma && file == Separation::kBlanks) return std::nullopt;
   const LineMarks marks = lineMarks(asRead);
-  if (!marks.blankOrTab && (!comma || file == Separation::kCommas)) return std::nullopt;
+  if (!marks.blankOrTab && !comma) return std::nullopt;
+  if (file == Separation::kCommas && (!marks.blankOrTab || !hasGapWithoutComma(asRead))) return std::nullopt;
   const SettingsCommon& settings = settingsCommon();
   const int fieldsNeeded = std::max({settings.DataColumn, settings.EastingColumn, settings.NorthingColumn,
                                      settings.ElevationColumn, settings.PDistColumn});

@@ -47,6 +47,23 @@ TEST(FieldSeparation, ALineShowsBlanksWhereATabStandsBetweenTwoWordsOrBlanksBetw
   }
 }
 
+TEST(FieldSeparation, AGapWithoutACommaBesideItIsFoundOutsideQuotes) {
+  struct Row {
+    std::string_view line;
+    bool gap;
+  };
+  const Row rows[] = {
+      {"1.5\t2", true},          {"Layer 4,200", true},       {"1.5, 2.0, 3.0", false},   {"3,100 ,99 ,2", false},
+      {"\"Line 4, S01\",1.5", false}, {"  1.5,2  ", false},  {"1.5,2 ,\t", false},       {"1.5,2.0 note", true},
+      {"\"a b\" \"c\"", true},     {"", false},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(hasGapWithoutComma(r.line), r.gap) << r.line;
+    // A line that shows blanks has such a gap.
+    EXPECT_TRUE(r.gap || !lineSeparation(r.line).blanks.found()) << r.line;
+  }
+}
+
 TEST(FieldSeparation, ANumberWithACommaInsideIsFoundInAnyFieldOfTheLine) {
   struct Row {
     const char* name;
