@@ -11,10 +11,9 @@
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
-#include "util/library_messages.h"
 #include "util/byte_scan.h"
 #include "util/field_separation.h"
-#include "util/text_fields.h"
+#include "util/library_messages.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
@@ -22,7 +21,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 #include <optional>
 
