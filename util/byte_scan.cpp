@@ -1,5 +1,6 @@
 #include "util/byte_scan.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -39,36 +40,67 @@ std::size_t firstOfSet(std::string_view text, const ByteSet& set) {
   return text.size();
 }
 
+namespace {
+
+constexpr std::uint64_t kByteOnes = 0x0101010101010101u;
+
+// The sum of sixteen byte counters of at most 31 each: eight bytes at a time summed by a
+// multiplication that adds every byte into the top one.
+int sumOfCounters(SixteenBytes counters) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &counters, sizeof halves);
+  return static_cast<int>(((halves[0] * kByteOnes) >> 56) + ((halves[1] * kByteOnes) >> 56));
+}
+
+bool anyBitOf(SixteenBytes lanes, std::uint64_t bits) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return ((halves[0] | halves[1]) & bits) != 0;
+}
+
+}  // namespace
+
 LineMarks lineMarks(std::string_view text) {
   constexpr std::size_t kStep = sizeof(SixteenBytes);
-  SixteenBytes high{}, comma{}, gap{};
-  const auto take = [&](const char* bytes) {
+  LineMarks marks;
+  if (text.size() < kStep) {
+    for (const char c : text) {
+      marks.beyondAscii = marks.beyondAscii || static_cast<unsigned char>(c) >= 0x80;
+      marks.commas += c == ',' ? 1 : 0;
+      marks.blankOrTab = marks.blankOrTab || c == ' ' || c == '\t';
+    }
+    return marks;
+  }
+  SixteenBytes high{};
+  SixteenBytes gap{};
+  SixteenBytes commas{};  // per lane, at most kMostBlocks
+  constexpr std::size_t kMostBlocks = 30;
+  const auto take = [&](const char* bytes, SixteenBytes counted) {
     SixteenBytes lanes;
     std::memcpy(&lanes, bytes, sizeof lanes);
     high |= lanes;
-    comma |= lanes == ',';
     gap |= (lanes == ' ') | (lanes == '\t');
+    commas -= (lanes == ',') & counted;
   };
-  std::size_t at = 0;
-  for (; at + kStep <= text.size(); at += kStep) take(text.data() + at);
-  if (at < text.size()) {
-    // The last bytes: the sixteen that end the text where it has them, else the text padded with
-    // NULs (which are none of the marks).
-    if (text.size() >= kStep) {
-      take(text.data() + text.size() - kStep);
-    } else {
-      char padded[kStep] = {};
-      std::memcpy(padded, text.data() + at, text.size() - at);
-      take(padded);
+  const SixteenBytes every = ~SixteenBytes{};
+  const std::size_t whole = text.size() / kStep * kStep;
+  for (std::size_t chunk = 0; chunk < whole; chunk += kMostBlocks * kStep) {
+    const std::size_t end = std::min(whole, chunk + kMostBlocks * kStep);
+    for (std::size_t at = chunk; at < end; at += kStep) take(text.data() + at, every);
+    if (end < whole) {
+      marks.commas += sumOfCounters(commas);
+      commas = SixteenBytes{};
     }
   }
-  const auto any = [](SixteenBytes lanes, bool sign) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &lanes, sizeof halves);
-    const std::uint64_t both = halves[0] | halves[1];
-    return sign ? (both & 0x8080808080808080u) != 0 : both != 0;
-  };
-  return {any(high, true), any(comma, false), any(gap, false)};
+  if (whole < text.size()) {
+    // The last sixteen bytes of the text; the commas only of those not taken yet.
+    const SixteenBytes lane = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    take(text.data() + text.size() - kStep, lane >= static_cast<signed char>(kStep - (text.size() - whole)));
+  }
+  marks.commas += sumOfCounters(commas);
+  marks.beyondAscii = anyBitOf(high, 0x8080808080808080u);
+  marks.blankOrTab = anyBitOf(gap, ~std::uint64_t{0});
+  return marks;
 }
 
 }  // namespace orva

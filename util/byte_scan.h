@@ -26,11 +26,11 @@ constexpr ByteSet byteSetOf(Predicate isIn) {
 // character, DEL or a byte from 128 up). Most lines are printable ASCII throughout.
 std::size_t firstOfSet(std::string_view text, const ByteSet& set);
 
-// What a line of text holds, found in one pass over it sixteen bytes at a time: the checks every
-// reader of column files makes of every line.
+// What a text holds, found in one pass over it sixteen bytes at a time: what the readers of column
+// files look for in the part of a line past the words they read.
 struct LineMarks {
   bool beyondAscii = false;  // a byte from 128 up
-  bool comma = false;
+  int commas = 0;
   bool blankOrTab = false;
 };
 LineMarks lineMarks(std::string_view text);

@@ -85,8 +85,10 @@ class FlatLine {
     if (line_ == 1 && record_.starts_with(kByteOrderMark)) {
       record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
     }
-    marks_ = lineMarks(record_);
-    roles_ = marks_.beyondAscii && isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
+    // A file of blank- or tab-separated rows looks for a comma in a line only once its words are read.
+    const bool marked = separation_.separation() != Separation::kBlanks;
+    if (marked) marks_ = lineMarks(record_);
+    roles_ = (!marked || marks_.beyondAscii) && isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
     return true;
   }
 
@@ -99,10 +101,11 @@ class FlatLine {
     // nothing of blanks without a blank or a tab or in a file of blank- or tab-separated rows; a
     // line without a blank or a tab, or without one that no comma stands beside, in a file of
     // comma-separated rows is one of them.
-    if (!marks_.comma) {
-      if (outcome != RowOutcome::Row || !marks_.blankOrTab || separation_.separation() == Separation::kBlanks) {
-        return outcome;
-      }
+    if (separation_.separation() == Separation::kBlanks) {
+      if (record_.find(',') == std::string::npos) return outcome;
+      marks_ = lineMarks(record_);
+    } else if (marks_.commas == 0) {
+      if (outcome != RowOutcome::Row || !marks_.blankOrTab) return outcome;
     } else if (separation_.separation() == Separation::kCommas && (!marks_.blankOrTab || !hasGapWithoutComma(record_))) {
       return outcome == RowOutcome::Row ? heldToTheHeading(outcome) : outcome;
     }
@@ -191,7 +194,7 @@ class FlatLine {
   // A comma-separated row with more fields than the heading before the first row names, where a
   // number with a comma inside it would explain them, is refused (fieldPastTheHeading).
   RowOutcome heldToTheHeading(RowOutcome outcome) {
-    if (headingFields_ == 0 || std::count(record_.begin(), record_.end(), ',') < headingFields_) return outcome;
+    if (headingFields_ == 0 || marks_.commas < headingFields_) return outcome;
     const LineField past = fieldPastTheHeading(record_, headingFields_);
     if (!past.found()) return outcome;
     return refuse(fieldPastTheHeadingRefusal(past, headingFields_, headingLine_));
@@ -341,7 +344,7 @@ class FlatLine {
   std::string_view text_;  // into record_ or textBuffer_
   std::string textBuffer_;  // the text word with its doubled quotes read as one
   FlatDroppedLine dropped_;
-  LineMarks marks_;  // of the line read
+  LineMarks marks_;  // of the line read (in a file of blank- or tab-separated rows, of one with a comma)
   FileSeparation separation_;  // of the data rows read so far
   int headingFields_ = 0;  // the fields that the comma-separated heading before the first row names
   int headingLine_ = 0;
