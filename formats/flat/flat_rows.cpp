@@ -45,6 +45,8 @@ constexpr RowBytes rowBytes(bool highBytesAreLetters) {
 
 constexpr RowBytes kFlatRoles = rowBytes(false);
 constexpr RowBytes kFlatUtf8Roles = rowBytes(true);
+static_assert(kFlatRoles['\0'] == RowByte::kStray && kFlatUtf8Roles['\0'] == RowByte::kStray,
+              "a word's run stops at the NUL that ends the line");
 
 // Whether a part of a line between semicolons (blanks and quotes around it aside) is a number.
 bool isSemicolonPartANumber(std::string_view part) {
@@ -85,10 +87,11 @@ class FlatLine {
     if (line_ == 1 && record_.starts_with(kByteOrderMark)) {
       record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
     }
-    // A file of blank- or tab-separated rows looks for a comma in a line only once its words are read.
-    const bool marked = separation_.separation() != Separation::kBlanks;
-    if (marked) marks_ = lineMarks(record_);
-    roles_ = (!marked || marks_.beyondAscii) && isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
+    // A file of blank- or tab-separated rows needs the marks of a line only where it holds a comma
+    // or a byte from 128 up.
+    const bool plain = separation_.separation() == Separation::kBlanks && !holdsHighByteOrComma(record_);
+    marks_ = plain ? LineMarks{} : lineMarks(record_);
+    roles_ = marks_.beyondAscii && isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
     return true;
   }
 
@@ -101,11 +104,10 @@ class FlatLine {
     // nothing of blanks without a blank or a tab or in a file of blank- or tab-separated rows; a
     // line without a blank or a tab, or without one that no comma stands beside, in a file of
     // comma-separated rows is one of them.
-    if (separation_.separation() == Separation::kBlanks) {
-      if (record_.find(',') == std::string::npos) return outcome;
-      marks_ = lineMarks(record_);
-    } else if (marks_.commas == 0) {
-      if (outcome != RowOutcome::Row || !marks_.blankOrTab) return outcome;
+    if (marks_.commas == 0) {
+      if (separation_.separation() == Separation::kBlanks || outcome != RowOutcome::Row || !marks_.blankOrTab) {
+        return outcome;
+      }
     } else if (separation_.separation() == Separation::kCommas && (!marks_.blankOrTab || !hasGapWithoutComma(record_))) {
       return outcome == RowOutcome::Row ? heldToTheHeading(outcome) : outcome;
     }
@@ -246,7 +248,8 @@ class FlatLine {
     }
     const std::size_t start = at;
     if (text[at] == '"') at = pastClosingQuote(at);
-    while (at < length && role(text[at]) == RowByte::kText) ++at;
+    // (The line's characters end in a NUL, a stray byte: the word's run needs no test of its end.)
+    while (role(text[at]) == RowByte::kText) ++at;
     if (at < length && role(text[at]) == RowByte::kStray) [[unlikely]] at = wordEndPastStrayBytes(at);
     cursor = at;
     return start;
@@ -344,7 +347,7 @@ class FlatLine {
   std::string_view text_;  // into record_ or textBuffer_
   std::string textBuffer_;  // the text word with its doubled quotes read as one
   FlatDroppedLine dropped_;
-  LineMarks marks_;  // of the line read (in a file of blank- or tab-separated rows, of one with a comma)
+  LineMarks marks_;  // of the line read
   FileSeparation separation_;  // of the data rows read so far
   int headingFields_ = 0;  // the fields that the comma-separated heading before the first row names
   int headingLine_ = 0;
