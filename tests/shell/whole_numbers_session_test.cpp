@@ -7,7 +7,8 @@
 // text in the first row. Each is refused naming its line, its field and what it saw, and imports
 // nothing, on the DC, station-location, XYZ FEM, XYZ DC, multi-sounding TEM, system-response, marine
 // FEM, model and well-log imports; files that mean what they say read every number as written. The
-// model import with its distance column 0 says why it does nothing.
+// model import with its distance column 0 and the well-log import with its depth column 0 say why
+// they do nothing.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/state_common.h"
@@ -327,7 +329,7 @@ TEST(WholeNumbers, TheMarineFemImportRefusesTabRowsOfDecimalCommasAfterCommaRows
   EXPECT_TRUE(session.shell().Cancelled);
 }
 
-TEST_F(WholeNumbersSession, TheModelAndWellLogImportsRefuseGroupedNumbersAndAModelWithoutADistanceColumnSaysWhy) {
+TEST_F(WholeNumbersSession, TheModelAndWellLogImportsRefuseGroupedNumbersAndSayWhyTheyNeedADistanceOrDepthColumn) {
   const int window = openFirstSounding();
   ASSERT_GT(window, 0);
   const std::vector<float> values = testing_support::modelValuesOf(shell().WorkSounding);
@@ -340,22 +342,37 @@ TEST_F(WholeNumbersSession, TheModelAndWellLogImportsRefuseGroupedNumbersAndAMod
             std::vector<std::string>{columnRefusal(model, 2, "field 2 is 1,042.5" + kThousands)});
   EXPECT_EQ(testing_support::modelValuesOf(shell().WorkSounding), values);
 
-  // A file of one column with the distance column 0: told why, the dialog left open (then
-  // cancelled).
-  const fs::path column = write("RHO.TXT", "100\r\n20\r\n500\r\n");
-  EXPECT_EQ(run(testing_support::kImportModel, window, column,
-                [](DialogScript& d) {
-                  d.whileShown(testing_support::kModelColumnsDialog).type(1045, "1").type(1077, "0")
-                      .press(kDialogButtonOk);
-                  d.whileShown(testing_support::kModelColumnsDialog).press(kDialogButtonCancel);
-                }),
-            std::vector<std::string>{"The column of the distance must be 1 or more"});
-  EXPECT_EQ(testing_support::modelValuesOf(shell().WorkSounding), values);
-
   const fs::path log = write("WELL.LOG", "DEPTH RES\r\n0.5\t12.5\r\n1.0\t2,345,678.5\r\n1.5\t13.0\r\n");
   EXPECT_EQ(run(testing_support::kImportWellLogCommand, kRootWindow, log,
                 [](DialogScript& d) { testing_support::answerBlockyLogColumns(d); }),
             std::vector<std::string>{columnRefusal(log, 3, "field 2 is 2,345,678.5" + kThousands)});
+
+  // A distance or depth column of 0 (a file of one column of resistivities): OK tells why and
+  // leaves the dialog open, which is then cancelled; nothing is read.
+  struct NoColumn {
+    int command;
+    int window;
+    int dialog;
+    std::vector<std::pair<int, const char*>> columns;  // field, column typed
+    std::string box;
+  };
+  const fs::path column = write("RHO.TXT", "100\r\n20\r\n500\r\n");
+  for (const NoColumn& c : {NoColumn{testing_support::kImportModel, window, testing_support::kModelColumnsDialog,
+                                     {{1045, "1"}, {1077, "0"}}, "The column of the distance must be 1 or more"},
+                            NoColumn{testing_support::kImportWellLogCommand, kRootWindow,
+                                     testing_support::kWellLogColumnsDialog, {{1077, "0"}, {1045, "1"}, {1389, "0"}},
+                                     "The column of the depth must be 1 or more"}}) {
+    EXPECT_EQ(run(c.command, c.window, column,
+                  [&](DialogScript& d) {
+                    DialogScript& answers = d.whileShown(c.dialog);
+                    for (const auto& [field, typed] : c.columns) answers.type(field, typed);
+                    answers.press(kDialogButtonOk);
+                    d.whileShown(c.dialog).press(kDialogButtonCancel);
+                  }),
+              std::vector<std::string>{c.box});
+    EXPECT_EQ(testing_support::modelValuesOf(shell().WorkSounding), values);
+    EXPECT_EQ(shell().WellLog.SampleCount, 0);
+  }
 }
 
 }  // namespace whole_numbers
