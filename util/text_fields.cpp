@@ -3,6 +3,7 @@
 #include "base/ascii_chars.h"
 #include "base/fixed_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orva {
@@ -89,6 +90,17 @@ bool isDecimalCommaNumber(std::string_view word) {
   pointed += fraction;
   float value = 0.0f;
   return readReal(pointed, value) && std::isfinite(value);
+}
+
+bool isPointGroupedNumber(std::string_view word) {
+  const std::size_t lead = word.starts_with('+') || word.starts_with('-') ? 1 : 0;
+  const std::string_view magnitude = word.substr(lead);
+  const std::size_t firstPoint = magnitude.find('.');
+  if (firstPoint == std::string_view::npos || firstPoint == 0 || firstPoint > kThousandsGroup) return false;
+  if (std::count(magnitude.begin(), magnitude.end(), '.') < 2) return false;
+  if (!std::all_of(magnitude.begin(), magnitude.end(), [](char c) { return isAsciiDigit(c) || c == '.'; })) return false;
+  std::string digits;
+  return withoutGroupingPoints(magnitude, digits);
 }
 
 CommaNumber commaNumberKind(std::string_view word) {

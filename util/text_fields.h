@@ -39,6 +39,11 @@ bool isDecimalCommaNumber(std::string_view word);
 enum class CommaNumber { kNone, kDecimalComma, kThousandsSeparator, kEither };
 CommaNumber commaNumberKind(std::string_view word);
 
+// A number written with points between its thousands, as a German or Spanish locale writes it
+// without a fraction: [sign] one to three digits, then two or more groups of a point and three
+// digits (9.589.700, -1.000.000; not 1.234, which is a number, nor 1.2.3).
+bool isPointGroupedNumber(std::string_view word);
+
 // Blanks, tabs and line ends separate the fields of a line that is not comma-separated.
 constexpr bool separatesFields(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 

@@ -14,6 +14,7 @@
 #include "util/byte_scan.h"
 #include "util/field_separation.h"
 #include "util/library_messages.h"
+#include "util/text_fields.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
@@ -50,7 +51,29 @@ std::string segmentName(std::string_view line, int segment) {
   return std::string(nameCutToWidth(std::string(line) + "-" + digits, kXyzLineNameWidth));
 }
 
+// Why a data row whose field (a column counted from 1) is the word given is bad data: "Field 2
+// is 9.589.700, a number written with points between its thousands.", "Field 3 is 12a, not a
+// number."
+std::string wordRefusal(int field, std::string_view word) {
+  return "Field " + std::to_string(field) + " is " + std::string(word) +
+         (isPointGroupedNumber(word) ? ", a number written with points between its thousands." : ", not a number.");
+}
+
 }  // namespace
+
+bool XyzStationPosition::takes(int c) {
+  const SettingsCommon& settings = settingsCommon();
+  return c > 0 && (c == settings.EastingColumn || c == settings.NorthingColumn || c == settings.ElevationColumn ||
+                   c == settings.PDistColumn);
+}
+
+bool XyzReaderFrame::takenColumnValue(const std::string& record, int& cursor, int c, bool taken, float& value) {
+  const int start = cursor;
+  if (!ParseXYZReal(record, cursor, value) || !taken) return true;
+  int at = start;
+  wordRefusal_ = wordRefusal(c, nextXyzWord(record, at));
+  return false;
+}
 
 void XyzStationPosition::take(int c, float value) {
   const SettingsCommon& settings = settingsCommon();
@@ -144,6 +167,15 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
   int cursor = 1;
   float first = 0.0f;
   if (ParseXYZReal(record, cursor, first)) {
+    // A first word that is a number written with points between its thousands makes the row a
+    // station row, which it cannot read.
+    int at = 1;
+    const std::string word = nextXyzWord(record, at);
+    if (isPointGroupedNumber(word)) {
+      wordRefusal_ = wordRefusal(1, word);
+      step = XyzStep::BadData;
+      return false;
+    }
     if (section_ == Section::LineOpen) {
       if (!endLine(false)) return false;
       buffer_.releaseStations();
@@ -162,7 +194,10 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
   for (int c = 1; c <= lastPosition; ++c) {
     if (c > 1) {
       value = 0.0f;
-      ParseXYZReal(record, cursor, value);
+      if (!takenColumnValue(record, cursor, c, XyzStationPosition::takes(c), value)) {
+        step = XyzStep::BadData;
+        return false;
+      }
     }
     position.take(c, value);
   }
@@ -316,6 +351,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       // A row whose first field is a number with a comma inside it is a station row, though the
       // piece before its comma may be no number (2.076.562,0).
       const bool firstFieldCut = refused && held->shown.commaNumber.field == 1;
+      wordRefusal_.clear();
       if (firstFieldCut) step = XyzStep::BadData;
       if (firstFieldCut || !dataRow(record, stray.found() || refused, step)) {
         if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
@@ -323,6 +359,8 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
         if (!stray.found() && refused) {
           why = held->why + ".";
           why.front() = toAsciiUpper(why.front());
+        } else if (!stray.found()) {
+          why = wordRefusal_;
         }
       } else if (held && stationsRead_ > stationsBefore) {
         separation_.take(records_, held->by, held->shown);

@@ -67,6 +67,8 @@ struct XyzStationPosition {
   float easting = 0.0f, northing = 0.0f, elevation = 0.0f, distance = 0.0f;
   // Takes the value of column c for every position the column settings put there.
   void take(int c, float value);
+  // Whether the column settings put a position in column c.
+  static bool takes(int c);
 };
 
 // What the reader's steps tell the loop: go on; a value is no number (the bad-data message);
@@ -114,6 +116,12 @@ class XyzReaderFrame {
   virtual bool headerFirst() const { return false; }
   virtual bool lineRecordEndsImport() const { return true; }
   virtual bool showsProgress() const { return true; }
+
+  // Column c's word read into value (ParseXYZReal: a blank word is 0, one holding "*" no value),
+  // where the row's value of that column is taken: a word there that is no number (9.589.700) is
+  // bad data, the message naming its field and form; false then. A column not taken is read
+  // without a test.
+  bool takenColumnValue(const std::string& record, int& cursor, int c, bool taken, float& value);
 
   // Skips "Column Increment=" words (as many as the setting gave when the reading began).
   void skipIncrement(const std::string& record, int& cursor) const {
@@ -164,6 +172,7 @@ class XyzReaderFrame {
   int lineFeeds_ = 0;  // the file's line feeds, as the caller counted them
   bool roomMade_ = false;
   FileSeparation separation_;  // of the station rows read so far
+  std::string wordRefusal_;  // why the data row read is bad data, where a word of it told
 };
 
 }  // namespace orva

@@ -285,6 +285,20 @@ TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndAddsNoLine) {
        "INVALID MODE: MAX2                 MUST BE \"MAX1\"", 0},
       {head + "LINE 1\r\n" + rows(4, 0.0f) + "LINE 2\r\n" + rows(2, 5.0f) + "1 2 3 4 5 Q 7\r\n", true,
        "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:   10\r\n6 stations were read before it; the import adds none.", 0},
+      // A position word (or a first word) that is a number with points between its thousands: no
+      // station at 0, no row passed over as no station.
+      {head + "LINE 1\r\n" + rows(2, 0.0f) + "604300 9.589.700 5 20 1.5 -2 2.5 -3 3.5 -4\r\n", true,
+       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\nField 2 is 9.589.700, a number written with points "
+       "between its thousands.\r\n2 stations were read before it; the import adds none.", 0},
+      {head + "LINE 1\r\n" + rows(2, 0.0f) + "604300 9589700 5 1.234.567 1.5 -2\r\n", true,
+       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\nField 4 is 1.234.567, a number written with points "
+       "between its thousands.\r\n2 stations were read before it; the import adds none.", 0},
+      {head + "LINE 1\r\n" + rows(2, 0.0f) + "1.604.300 9589700 5 20 1.5 -2\r\n", true,
+       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\nField 1 is 1.604.300, a number written with points "
+       "between its thousands.\r\n2 stations were read before it; the import adds none.", 0},
+      {head + "LINE 1\r\n" + rows(2, 0.0f) + "604300 9589700 5m 20 1.5 -2\r\n", true,
+       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\nField 3 is 5M, not a number.\r\n2 stations were "
+       "read before it; the import adds none.", 0},
       {head + rows(4, 0.0f), false, "No records with LINE keyword found", 0},
       {"", false, "No records with LINE keyword found", 0},
       {std::string("\0\x01\xff\x7f\n\0\0", 7) + "LINE\0\n", false, "No records with LINE keyword found", 0},

@@ -45,6 +45,19 @@ TEST(TextFields, ANumberWithACommaInsideIsToldByItsForm) {
   for (const Row& r : rows) EXPECT_EQ(commaNumberKind(r.word), r.kind) << r.word;
 }
 
+TEST(TextFields, ANumberWithPointsBetweenItsThousandsHasTwoOrMoreGroupsOfThree) {
+  struct Row {
+    std::string_view word;
+    bool pointGrouped;
+  };
+  const Row rows[] = {
+      {"9.589.700", true}, {"-1.000.000", true}, {"+12.345.678", true}, {"123.456.789.012", true},
+      {"1.234", false},    {"1.2.3", false},     {"1234.567.890", false}, {"1.234.56", false}, {"1.234.5678", false},
+      {".234.567", false}, {"1.234.567,8", false}, {"1.234.567E3", false}, {"1..234", false}, {"", false},
+  };
+  for (const Row& r : rows) EXPECT_EQ(isPointGroupedNumber(r.word), r.pointGrouped) << r.word;
+}
+
 TEST(TextFields, AQuotedFieldHoldsItsTextWithEachDoubledQuoteReadAsOne) {
   struct Row {
     std::string_view field;
