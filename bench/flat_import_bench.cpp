@@ -7,6 +7,8 @@
 //   exponents; 32 gates a sweep, 320,000 rows), thinned to 10 points per decade;
 // - ReadFlatMT on 10,000 MT soundings in the layout of aushield.dat in ohm-m (period, rho_a, its
 //   error, phase, its error; 23 rows each, 230,000 rows) with periods.
+// - ReadFlatRes on a million rows of AB/2, MN/2, rho and its error under a heading, separated by
+//   commas and by tabs.
 // bench/flat_vs_pandas.py reads the same bytes with pandas.read_csv and prints the pairs side by
 // side; target: ORVA at least as fast.
 //
@@ -109,6 +111,56 @@ void BM_ReadFlatRes(benchmark::State& state) {
                flatBenchFile());
 }
 BENCHMARK(BM_ReadFlatRes)->Name("flat_import/260000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A million readings of one DC sounding as a script writes them, with a heading of names: the
+// fields separated by commas (orva_flat_million_commas.csv) or by tabs (orva_flat_million_tabs.txt),
+// read as AB/2, MN and the apparent resistivity. Every row is read; the lines' separation is looked
+// at on each.
+constexpr int kFlatBenchMillion = 1000000;
+
+std::filesystem::path flatMillionFile(char separator) {
+  return std::filesystem::temp_directory_path() /
+         (separator == ',' ? "orva_flat_million_commas.csv" : "orva_flat_million_tabs.txt");
+}
+
+void writeFlatMillionFile(char separator) {
+  std::ofstream out(flatMillionFile(separator), std::ios::binary);
+  out << "AB/2" << separator << "MN/2" << separator << "rho" << separator << "err\n";
+  char line[120];
+  for (int r = 0; r < kFlatBenchMillion; ++r) {
+    const double ab2 = 1.5 * std::pow(1.02, r % 400);
+    std::snprintf(line, sizeof line, "%.4f%c%.2f%c%.3f%c%.2f\n", ab2, separator, r % 400 < 200 ? 0.5 : 5.0, separator,
+                  80.0 + 0.125 * (r % 997), separator, 2.0 + 0.01 * (r % 300));
+    out << line;
+  }
+}
+
+void readFlatMillion(benchmark::State& state, char separator) {
+  installResources(programResources());
+  writeFlatMillionFile(separator);
+  SettingsCommon& settings = settingsCommon();
+  settings.SpacingColumn = 1;
+  settings.MNColumn = 2;
+  settings.ResistivityColumn = 3;
+  settings.CurrentColumn = 0;
+  const auto importOnce = [separator](SoundingRecord& sounding, bool& cancel) {
+    sounding.DataType.assign(kSchlumbergerArray);
+    sounding.VoltCurrent = kFalse;
+    sounding.LengthUnit.assign("(meters)");
+    StandardDialogScript files;
+    files.chooseFiles({flatMillionFile(separator).string()});
+    DialogScript dialogs;
+    dialogs.whileShown(102).press(1);
+    ReadFlatRes(sounding, cancel);
+  };
+  runFlatBench(state, importOnce, kFlatBenchMillion, kFlatBenchMillion, flatMillionFile(separator));
+}
+
+void BM_ReadFlatMillionCommaRows(benchmark::State& state) { readFlatMillion(state, ','); }
+BENCHMARK(BM_ReadFlatMillionCommaRows)->Name("flat_import_commas/1000000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadFlatMillionTabRows(benchmark::State& state) { readFlatMillion(state, '\t'); }
+BENCHMARK(BM_ReadFlatMillionTabRows)->Name("flat_import_tabs/1000000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr int kFlatBenchGates = 32;
 constexpr int kFlatBenchMtRows = 23;

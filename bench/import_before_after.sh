@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The common imports (EDI, column files: DC / TEM / MT, USF, multi-sounding TEM, XYZ FEM and DC) on
-# this tree and on an earlier one, side by side in one run, by the instructions of one import and by
-# wall time:
+# The common imports (EDI, column files: DC / TEM / MT and a million DC rows separated by commas or
+# by tabs, USF, multi-sounding TEM, XYZ FEM and DC) on this tree and on an earlier one, side by side
+# in one run, by the instructions of one import and by wall time:
 # - instructions: each benchmark under callgrind, collecting inside its import only (for EDI the
 #   reading, the preview and the storing of each file), run for two repetitions and the second one's
 #   count taken, so the program's start and the first import's one-time set-up (fonts) are left out; the
@@ -41,6 +41,8 @@ ROWS = [
     ("flat_import_bench", "flat_import/260000_rows", ["orva::ReadFlatRes(*"], "BM_ReadFlatRes"),
     ("flat_import_bench", "flat_tem_import/320000_rows", ["orva::ReadFlatTEM(*"], "BM_ReadFlatTEM"),
     ("flat_import_bench", "flat_mt_import/230000_rows", ["orva::ReadFlatMT(*"], "BM_ReadFlatMT"),
+    ("flat_import_bench", "flat_import_commas/1000000_rows", ["orva::ReadFlatRes(*"], "BM_ReadFlatMillionCommaRows"),
+    ("flat_import_bench", "flat_import_tabs/1000000_rows", ["orva::ReadFlatRes(*"], "BM_ReadFlatMillionTabRows"),
     ("usf_import_bench", "usf_import/10000_soundings", ["orva::ImportUSF(*"], "BM_ImportUsf"),
     ("tem_import_bench", "tem_import/10000_stations", ["orva::readTemXyzStations(*"], "BM_TemImportReader"),
     ("xyz_import_bench", "xyz_fem_import/10000_stations", ["orva::readXyzFemText(*"], "BM_ReadXyzFem"),

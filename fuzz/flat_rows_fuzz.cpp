@@ -2,8 +2,9 @@
 // from the input's first bytes (up to five quantities, columns -1..8, a row range) must give the
 // same rows in both passes, in line order, with every value read a finite number, and a listing of
 // the dropped lines that names each one (a stray byte named is one); a file that gives no row names
-// a line it read as its first not read; a pass ended at a line of decimal commas tells why, and the
-// second pass ends there too; never a crash, an overrun or a hang. Lines of any length
+// a line it read as its first not read; a pass ended at a line refused for its separation (a number
+// with a comma inside it between blanks or tabs, a row separated otherwise) tells why, and the second
+// pass ends there too; never a crash, an overrun or a hang. Lines of any length
 // are never held whole (tools/fuzz caps the memory an input may take).
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes the seeds there (the real field files
@@ -75,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data + kLayoutBytes), size - kLayoutBytes);
   std::istringstream first(text);
   const FlatCount count = countFlatRows(first, layout);
-  // A line of numbers written with decimal commas between blanks or tabs ends the pass, told.
-  const bool refused = count.end == FlatPassEnd::DecimalComma;
+  // A line refused for its separation ends the pass, told.
+  const bool refused = count.end == FlatPassEnd::SeparationRefused;
   if (count.end != FlatPassEnd::Complete && !refused) std::abort();
   if (refused != count.refusal.starts_with("field ")) std::abort();
   if (count.rows + count.droppedCount > count.lines) std::abort();

@@ -26,4 +26,18 @@ constexpr ByteSet byteSetOf(Predicate isIn) {
 // character, DEL or a byte from 128 up). Most lines are printable ASCII throughout.
 std::size_t firstOfSet(std::string_view text, const ByteSet& set);
 
+// What a text holds, found in one pass over it sixteen bytes at a time: what the readers of column
+// files look for in the part of a line past the words they read.
+struct LineMarks {
+  int commas = 0;
+  bool beyondAscii = false;  // a byte from 128 up
+  bool blankOrTab = false;
+};
+LineMarks lineMarks(std::string_view text);
+
+// Whether a text holds a byte from 128 up or a comma, found in one pass as lineMarks finds them but
+// at half the cost: most lines of a file of blank- or tab-separated rows hold neither, and need no
+// more look.
+bool holdsHighByteOrComma(std::string_view text);
+
 }  // namespace orva

@@ -2,8 +2,8 @@
 
 #include "base/ascii_chars.h"
 #include "base/fixed_format.h"
-#include "util/text_line_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orva {
@@ -58,47 +58,6 @@ bool isThousandsGrouped(std::string_view word, int& groups) {
   return readReal(digits, value) && std::isfinite(value);
 }
 
-// The end of the field from start: the next blank, tab or line end, a quoted part read whole.
-std::size_t fieldEnd(std::string_view line, std::size_t start) {
-  std::size_t at = start;
-  while (at < line.size() && !separatesFields(line[at])) {
-    if (line[at] == '"') {
-      const std::size_t close = closingQuote(line, at);
-      if (close != std::string_view::npos) at = close;
-    }
-    ++at;
-  }
-  return at;
-}
-
-// Whether a part of a word between its commas is a number (in quotes or not).
-bool isNumberPart(std::string_view part) {
-  part = unquoted(part);
-  float value = 0.0f;
-  return !part.empty() && readReal(part, value) && std::isfinite(value);
-}
-
-// Whether the word's commas separate fields: it holds a comma outside quotes, is no number with a
-// comma inside it, and a part of it between commas is a number.
-bool commasSeparateWord(std::string_view word) {
-  if (word.find(',') == std::string_view::npos) return false;
-  bool comma = false;
-  bool number = false;
-  std::size_t from = 0;
-  for (std::size_t at = 0; at <= word.size(); ++at) {
-    if (at < word.size() && word[at] == '"') {
-      const std::size_t close = closingQuote(word, at);
-      if (close != std::string_view::npos) at = close;
-      continue;
-    }
-    if (at < word.size() && word[at] != ',') continue;
-    comma = comma || at < word.size();
-    number = number || isNumberPart(word.substr(from, at - from));
-    from = at + 1;
-  }
-  return comma && number && commaNumberKind(word) == CommaNumber::kNone;
-}
-
 }  // namespace
 
 std::size_t closingQuote(std::string_view line, std::size_t open) {
@@ -133,6 +92,17 @@ bool isDecimalCommaNumber(std::string_view word) {
   return readReal(pointed, value) && std::isfinite(value);
 }
 
+bool isPointGroupedNumber(std::string_view word) {
+  const std::size_t lead = word.starts_with('+') || word.starts_with('-') ? 1 : 0;
+  const std::string_view magnitude = word.substr(lead);
+  const std::size_t firstPoint = magnitude.find('.');
+  if (firstPoint == std::string_view::npos || firstPoint == 0 || firstPoint > kThousandsGroup) return false;
+  if (std::count(magnitude.begin(), magnitude.end(), '.') < 2) return false;
+  if (!std::all_of(magnitude.begin(), magnitude.end(), [](char c) { return isAsciiDigit(c) || c == '.'; })) return false;
+  std::string digits;
+  return withoutGroupingPoints(magnitude, digits);
+}
+
 CommaNumber commaNumberKind(std::string_view word) {
   const std::size_t comma = word.find(',');
   if (comma == std::string_view::npos) return CommaNumber::kNone;
@@ -142,35 +112,6 @@ CommaNumber commaNumberKind(std::string_view word) {
     return groups > 1 || pointAfter ? CommaNumber::kThousandsSeparator : CommaNumber::kEither;
   }
   return isDecimalCommaNumber(word) ? CommaNumber::kDecimalComma : CommaNumber::kNone;
-}
-
-CommaNumberField commaNumberField(std::string_view line, int lastField) {
-  const std::size_t firstComma = line.find(',');
-  if (firstComma == std::string_view::npos) return {};
-  // A line of one field, as most comma-separated lines are, is passed over without a walk.
-  if (line.find(' ') == std::string_view::npos && line.find('\t') == std::string_view::npos) return {};
-  CommaNumberField found;
-  int field = 0;
-  std::size_t at = 0;
-  for (;;) {
-    while (at < line.size() && separatesFields(line[at])) ++at;
-    if (at == line.size()) return {};  // one field only, or no number with a decimal comma
-    ++field;
-    if (found.found()) return found;  // a second field: the first was cut
-    if (field > lastField) return {};
-    const std::size_t start = at;
-    if (line[at] == '"') {
-      const std::size_t close = closingQuote(line, at);
-      if (close != std::string_view::npos) at = close;
-    }
-    while (at < line.size() && !separatesFields(line[at])) ++at;
-    if (at <= firstComma) continue;  // the field ends before the first comma
-    const std::string_view text = line.substr(start, at - start);
-    const CommaNumber kind = commaNumberKind(text);
-    if (kind == CommaNumber::kNone) continue;
-    found = {field, std::string(text), kind};
-    if (field > 1) return found;
-  }
 }
 
 std::string_view commaNumberWords(CommaNumber kind) {
@@ -184,40 +125,6 @@ std::string_view commaNumberWords(CommaNumber kind) {
       break;
   }
   return "a decimal comma";
-}
-
-std::string commaNumberText(const CommaNumberField& found) {
-  return "field " + std::to_string(found.field) + " is " + found.text + ", a number written with " +
-         std::string(commaNumberWords(found.kind)) + ", in a line whose fields are separated by tabs or blanks";
-}
-
-bool showsCommaSeparatedFields(std::string_view line) {
-  for (std::size_t at = 0;;) {
-    while (at < line.size() && separatesFields(line[at])) ++at;
-    if (at == line.size()) return false;
-    const std::size_t end = fieldEnd(line, at);
-    if (commasSeparateWord(line.substr(at, end - at))) return true;
-    at = end;
-  }
-}
-
-bool commasSeparateFieldsOfText(std::istream& stream, std::streampos start,
-                                FunctionRef<bool(int line, std::string_view text)> rowLine) {
-  const std::streampos here = stream.tellg();
-  if (here == std::streampos(-1) || start == std::streampos(-1)) return false;
-  stream.clear();
-  if (!stream.seekg(start)) return false;
-  bool shown = false;
-  {
-    TextLineReader reader(stream);
-    std::string text;
-    for (int line = 1; !shown && reader.readWhole(text) == TextLineResult::kLine; ++line) {
-      shown = text.find(',') != std::string::npos && rowLine(line, text) && showsCommaSeparatedFields(text);
-    }
-  }
-  stream.clear();
-  stream.seekg(here);
-  return shown;
 }
 
 }  // namespace orva

@@ -2,15 +2,12 @@
 // Fields of a line as spreadsheets and scripts write them: a field in double quotes ("Line 4, S01";
 // "" is a quote inside it, as CSV has it), and numbers written with a decimal comma (a German or
 // French locale's "1,5") or with commas between their thousands (an English spreadsheet's
-// "1,042.394"), which a reader that takes commas for separators would cut in two. Whether commas
-// separate a file's fields is decided once for the file, from its rows.
+// "1,042.394"), which a reader that takes commas for separators would cut in two (how a file's
+// rows separate their fields: util/field_separation.h).
 
 #include <cstddef>
-#include <istream>
 #include <string>
 #include <string_view>
-
-#include "base/function_ref.h"
 
 namespace orva {
 
@@ -42,45 +39,16 @@ bool isDecimalCommaNumber(std::string_view word);
 enum class CommaNumber { kNone, kDecimalComma, kThousandsSeparator, kEither };
 CommaNumber commaNumberKind(std::string_view word);
 
+// A number written with points between its thousands, as a German or Spanish locale writes it
+// without a fraction: [sign] one to three digits, then two or more groups of a point and three
+// digits (9.589.700, -1.000.000; not 1.234, which is a number, nor 1.2.3).
+bool isPointGroupedNumber(std::string_view word);
+
 // Blanks, tabs and line ends separate the fields of a line that is not comma-separated.
 constexpr bool separatesFields(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// A field found to be a number with a comma inside it (commaNumberKind) in a line whose fields are
-// separated by blanks or tabs: a reader that takes commas for separators would cut it in two and
-// move every field after it.
-struct CommaNumberField {
-  int field = 0;     // from 1, counted at blanks and tabs (a field in quotes is one); 0: none
-  std::string text;  // the field as the line holds it
-  CommaNumber kind = CommaNumber::kNone;
-  bool found() const { return field > 0; }
-};
-
-// The first field of the line, among its first lastField, that is a number with a comma inside it,
-// when the line has at least two fields separated by blanks or tabs; none otherwise. A field in
-// quotes ("1,5") is read whole, not cut, so it is none. A line whose commas separate its fields
-// (1.5,2.0 or 1.5, 2.0) has no such field. A line without a comma is passed over at the cost of a
-// search for one.
-CommaNumberField commaNumberField(std::string_view line, int lastField);
-
-// What a reader says of it, a sentence without its end: "field 3 is 1,042.394, a number written
-// with a thousands separator, in a line whose fields are separated by tabs or blanks" (or "with a
-// decimal comma", or "with a thousands separator or a decimal comma").
-std::string commaNumberText(const CommaNumberField& found);
 
 // The words of a line written with commas in them: "a thousands separator", "a decimal comma", "a
 // thousands separator or a decimal comma".
 std::string_view commaNumberWords(CommaNumber kind);
-
-// Whether the line shows that commas separate fields: a word of it (between blanks and tabs, a
-// quoted part whole) holds a comma that no number has (1.5,2.0, 60.5,1.5 after a label, ,99, 2.0,)
-// beside a number of its own. A heading (rho,thick; AB/2, rho) shows nothing.
-bool showsCommaSeparatedFields(std::string_view line);
-
-// Whether the fields of a text are separated by commas, decided once for the whole text from its
-// rows: a line from start on that rowLine takes for a row (its number from 1 and its text) shows
-// commas separating fields (showsCommaSeparatedFields). The stream is put back where it was; false
-// for a stream that cannot go back to start.
-bool commasSeparateFieldsOfText(std::istream& stream, std::streampos start,
-                                FunctionRef<bool(int line, std::string_view text)> rowLine);
 
 }  // namespace orva

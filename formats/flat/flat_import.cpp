@@ -86,7 +86,7 @@ namespace {
 // reason given).
 bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines, std::string_view refusal) {
   if (end == FlatPassEnd::LineTooLong) return refuseFlatLine(file, lines, overLongLineReason());
-  if (end == FlatPassEnd::DecimalComma) return refuseFlatLine(file, lines, refusal);
+  if (end == FlatPassEnd::SeparationRefused) return refuseFlatLine(file, lines, refusal);
   if (end != FlatPassEnd::ReadError) return true;
   LibMessage("READ ERROR AT LINE " + formatInteger(lines + 1, kFlatLineNumberWidth) + " OF " + file.bareName);
   return false;
@@ -169,7 +169,7 @@ bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::if
   });
   if (end == FlatPassEnd::Stopped) return false;
   // A line refused now was not in the first pass: the file changed, as told below.
-  if (end != FlatPassEnd::DecimalComma && !passEndedWell(file, end, lastLine, {})) return false;
+  if (end != FlatPassEnd::SeparationRefused && !passEndedWell(file, end, lastLine, {})) return false;
   if (stored != rows) {  // the file changed between the passes
     LibMessage("READ ERROR AT LINE " + formatInteger(lastLine + 1, kFlatLineNumberWidth) + " OF " + file.bareName);
     return false;

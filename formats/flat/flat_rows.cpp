@@ -5,6 +5,8 @@
 #include "base/fixed_text.h"
 #include "base/no_value.h"
 #include "data/names_in_files.h"
+#include "util/byte_scan.h"
+#include "util/field_separation.h"
 #include "util/text_fields.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
@@ -24,19 +26,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // and part of the word between two of its characters; 128..168 and 224..252 are text. A row in
 // UTF-8 ("Łódź_2 1002 2002") keeps its letters, whose bytes lie in 169..223: only its control
 // characters and 127 are stray. Looked up in a table by the character's code, as every character
-// of a row is. The comma, a separator like the blank, has a role of its own, after the stray
-// byte's: one compare of the byte after a word tells a word ended by a blank, a tab or the line's
-// end, as most words are, from one that a comma or a stray byte ends.
-enum class RowByte : std::uint8_t { kText, kSeparator, kStray, kComma };
+// of a row is.
+enum class RowByte : std::uint8_t { kText, kSeparator, kStray };
 using RowBytes = std::array<RowByte, 256>;
 
 constexpr RowBytes rowBytes(bool highBytesAreLetters) {
   const ByteRoles roles = wordByteRoles(highBytesAreLetters);
   RowBytes bytes{};
   for (std::size_t code = 0; code < bytes.size(); ++code) {
-    if (code == ',') {
-      bytes[code] = RowByte::kComma;
-    } else if (roles[code] == ByteRole::kStray) {
+    if (roles[code] == ByteRole::kStray) {
       bytes[code] = RowByte::kStray;
     } else {
       bytes[code] = roles[code] == ByteRole::kText ? RowByte::kText : RowByte::kSeparator;
@@ -47,6 +45,8 @@ constexpr RowBytes rowBytes(bool highBytesAreLetters) {
 
 constexpr RowBytes kFlatRoles = rowBytes(false);
 constexpr RowBytes kFlatUtf8Roles = rowBytes(true);
+static_assert(kFlatRoles['\0'] == RowByte::kStray && kFlatUtf8Roles['\0'] == RowByte::kStray,
+              "a word's run stops at the NUL that ends the line");
 
 // Whether a part of a line between semicolons (blanks and quotes around it aside) is a number.
 bool isSemicolonPartANumber(std::string_view part) {
@@ -57,9 +57,9 @@ bool isSemicolonPartANumber(std::string_view part) {
   return readFlatNumber(part, value) || commaNumberKind(part) != CommaNumber::kNone;
 }
 
-// Refused: a field of the line is a number with a comma inside it (a decimal comma or commas
-// between its thousands) while blanks or tabs separate the fields, and the file is not yet known
-// to be comma-separated.
+// Refused: the line would have a number read as pieces of a word the file writes whole (a number
+// with a comma inside it between blanks or tabs, a comma-separated row with more fields than its
+// heading names), or it separates its fields otherwise than the data rows before it.
 enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow, Refused };
 
 // One line of the file cut into words and matched against the layout.
@@ -87,7 +87,11 @@ class FlatLine {
     if (line_ == 1 && record_.starts_with(kByteOrderMark)) {
       record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
     }
-    roles_ = isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
+    // A file of blank- or tab-separated rows needs the marks of a line only where it holds a comma
+    // or a byte from 128 up.
+    const bool plain = separation_.separation() == Separation::kBlanks && !holdsHighByteOrComma(record_);
+    marks_ = plain ? LineMarks{} : lineMarks(record_);
+    roles_ = marks_.beyondAscii && isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
     return true;
   }
 
@@ -95,48 +99,19 @@ class FlatLine {
     if (record_.find_first_not_of(kBlank) == std::string::npos) return RowOutcome::Blank;
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
     if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
-    std::fill(values_.begin(), values_.end(), kMissingValue);
-    text_ = {};
-    short_ = false;
-    int word = 0;
-    std::size_t at = 0;
-    // Commas separate words: a number with a comma inside it (1,5; 1,042.394) among the words read
-    // would be cut in two, and the words after it moved. It is looked for only where a word that
-    // starts a field ends at a comma and the words after it make that field a number: one word
-    // after the comma ended by a blank, a tab or the line's end (1,5), or three digits after it
-    // that group thousands (5,734,100.25). A word ended by a blank, a tab or the line's end, as most are, costs nothing more
-    // than the test for a stray byte after it. The words after one ended by a comma that each
-    // follow a comma alone (2.0 and 3 after 1.5 in 1.5,2.0,3) start no field: takeCommaJoinedWords
-    // takes them, and the second of them ending at a comma too rules out the field of the first
-    // unless it is three digits after a word of one to three. In a file found to be comma-separated
-    // (takeCommasAsSeparators) nothing is looked for.
-    while (word < needed_) {
-      bool strayOrCommaAtEnd = false;
-      const std::size_t start = wordRun(at, strayOrCommaAtEnd);
-      if (start == std::string::npos) {
-        if (!layout_.shortRows) return drop(wordsEnded(word + 1));
-        short_ = true;
-        return RowOutcome::Row;
+    const RowOutcome outcome = readWords();
+    // Most lines are told at a compare or two: a line without a comma shows nothing of commas, and
+    // nothing of blanks without a blank or a tab or in a file of blank- or tab-separated rows; a
+    // line without a blank or a tab, or without one that no comma stands beside, in a file of
+    // comma-separated rows is one of them.
+    if (marks_.commas == 0) {
+      if (separation_.separation() == Separation::kBlanks || outcome != RowOutcome::Row || !marks_.blankOrTab) {
+        return outcome;
       }
-      ++word;
-      if (strayOrCommaAtEnd) [[unlikely]] {
-        if (role(record_[at]) == RowByte::kStray) at = wordEndPastStrayBytes(at);
-        // (The line's characters end in a NUL: the character at its end is no comma.)
-        if (record_[at] == ',') {
-          const std::size_t fieldStart = startsAField(start) ? start : std::string::npos;
-          // (Its field refuses the line even where the word, no number, would drop it.)
-          if (!takeWordAt(word, start, at)) {
-            const bool refused = fieldStart != std::string::npos && cutsACommaNumber(at, false);
-            return refused ? RowOutcome::Refused : RowOutcome::Dropped;
-          }
-          const RowOutcome joined = takeCommaJoinedWords(word, at, fieldStart);
-          if (joined != RowOutcome::Row) return joined;
-          continue;
-        }
-      }
-      if (!takeWordAt(word, start, at)) return RowOutcome::Dropped;
+    } else if (separation_.separation() == Separation::kCommas && (!marks_.blankOrTab || !hasGapWithoutComma(record_))) {
+      return outcome == RowOutcome::Row ? heldToTheHeading(outcome) : outcome;
     }
-    return RowOutcome::Row;
+    return heldToTheSeparation(outcome);
   }
 
   // Whether the line holds a number anywhere: in a word, in a part of one between semicolons, or
@@ -157,6 +132,14 @@ class FlatLine {
     return false;
   }
 
+  // The line, not a row and holding no number, stands before the first row: a heading of
+  // comma-separated names names the fields of the rows after it (commaHeadingFields), any other
+  // line names none.
+  void takeAsHeading() {
+    headingFields_ = commaHeadingFields(record_);
+    headingLine_ = line_;
+  }
+
   int line() const { return line_; }
   bool readError() const { return readError_; }
   bool overLong() const { return overLong_; }
@@ -165,28 +148,96 @@ class FlatLine {
   bool shortRow() const { return short_; }
   std::string_view record() const { return record_; }
   const FlatDroppedLine& dropped() const { return dropped_; }
-  const CommaNumberField& commaNumber() const { return commaNumber_; }
-  // The file's commas separate its fields: no line is refused for a number with a comma inside it.
-  void takeCommasAsSeparators() { commasSeparate_ = true; }
+  const std::string& refusal() const { return refusal_; }
 
  private:
   RowByte role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
 
-  // The next word at or after the cursor: its start, with the cursor moved to its end; npos when
-  // the line has no word left. A word in double quotes runs to the closing quote whatever it holds (blanks, commas;
-  // "" is a quote inside it) and on to the next separator; stray bytes between two characters of a
-  // word are part of it (no number reads with them, and they move no column).
-  std::size_t nextWord(std::size_t& cursor) const {
-    bool strayOrCommaAtEnd = false;
-    const std::size_t start = wordRun(cursor, strayOrCommaAtEnd);
-    if (strayOrCommaAtEnd && role(record_[cursor]) == RowByte::kStray) cursor = wordEndPastStrayBytes(cursor);
-    return start;
+  // The words of the line up to the last column in use, each quantity's taken: Row, or Dropped
+  // (dropped() tells why).
+  RowOutcome readWords() {
+    std::fill(values_.begin(), values_.end(), kMissingValue);
+    text_ = {};
+    short_ = false;
+    int word = 0;
+    std::size_t at = 0;
+    while (word < needed_) {
+      const std::size_t start = nextWord(at);
+      if (start == std::string::npos) {
+        if (!layout_.shortRows) return drop(wordsEnded(word + 1));
+        short_ = true;
+        return RowOutcome::Row;
+      }
+      ++word;
+      if (!takeWordAt(word, start, at)) return RowOutcome::Dropped;
+    }
+    return RowOutcome::Row;
   }
 
-  // nextWord up to the first byte after the word's characters, a stray byte there left to the
-  // caller, told as that byte is (strayOrCommaAtEnd: a stray byte or a comma). Always inlined into
-  // the row loop: a call costs as much as the scan of a short word.
-  [[gnu::always_inline]] std::size_t wordRun(std::size_t& cursor, bool& strayOrCommaAtEnd) const {
+  // The line held to the separation of the file's data rows (util/field_separation.h): read by
+  // blanks or tabs, a field that is a number with a comma inside it refuses the line wherever it
+  // stands, read or not, where the line is a row (or would be one with that field taken whole); a
+  // row that separates its fields otherwise than the rows before it is refused; a comma-separated
+  // one is held to its heading.
+  [[gnu::cold]] RowOutcome heldToTheSeparation(RowOutcome outcome) {
+    const LineSeparation shown = lineSeparation(record_);
+    const Separation by = separation_.readBy(shown, needed_);
+    if (by == Separation::kBlanks && shown.commaNumber.found() &&
+        (outcome == RowOutcome::Row || isRowWithFieldsWhole())) {
+      return refuse(commaNumberRefusal(shown));
+    }
+    if (outcome != RowOutcome::Row) return outcome;
+    std::string why;
+    if (!separation_.fits(by, shown, why)) return refuse(std::move(why));
+    separation_.take(line_, by, shown);
+    return by == Separation::kCommas ? heldToTheHeading(outcome) : outcome;
+  }
+
+  // A comma-separated row with more fields than the heading before the first row names, where a
+  // number with a comma inside it would explain them, is refused (fieldPastTheHeading).
+  RowOutcome heldToTheHeading(RowOutcome outcome) {
+    if (headingFields_ == 0 || marks_.commas < headingFields_) return outcome;
+    const LineField past = fieldPastTheHeading(record_, headingFields_);
+    if (!past.found()) return outcome;
+    return refuse(fieldPastTheHeadingRefusal(past, headingFields_, headingLine_));
+  }
+
+  // Whether the line, its fields cut at blanks and tabs only, gives a row when a number with a
+  // comma inside it counts as a number.
+  bool isRowWithFieldsWhole() const {
+    int field = 0;
+    for (std::size_t at = 0; field < needed_;) {
+      while (at < record_.size() && separatesFields(record_[at])) ++at;
+      if (at == record_.size()) return false;
+      std::size_t end = at;
+      for (; end < record_.size() && !separatesFields(record_[end]); ++end) {
+        if (record_[end] != '"') continue;
+        const std::size_t close = closingQuote(record_, end);
+        if (close != std::string::npos) end = close;
+      }
+      ++field;
+      const std::string_view text = unquoted(std::string_view(record_).substr(at, end - at));
+      at = end;
+      if (field == layout_.textColumn) continue;
+      if (std::find(layout_.columns.begin(), layout_.columns.end(), field) == layout_.columns.end()) continue;
+      if (layout_.starIsNoValue && text.find('*') != std::string_view::npos) continue;
+      float value = 0.0f;
+      if (!readFlatNumber(text, value) && commaNumberKind(text) == CommaNumber::kNone) return false;
+    }
+    return true;
+  }
+
+  RowOutcome refuse(std::string why) {
+    refusal_ = std::move(why);
+    return RowOutcome::Refused;
+  }
+
+  // The next word at or after the cursor: its start, with the cursor moved to its end; npos when
+  // the line has no word left. A word in double quotes runs to the closing quote whatever it holds
+  // (blanks, commas; "" is a quote inside it) and on to the next separator; stray bytes between two
+  // characters of a word are part of it (no number reads with them, and they move no column).
+  // Always inlined into the row loop: a call costs as much as the scan of a short word.
+  [[gnu::always_inline]] std::size_t nextWord(std::size_t& cursor) const {
     const char* const text = record_.data();
     const std::size_t length = record_.size();
     std::size_t at = cursor;  // a local: the cursor could alias the line's characters
@@ -197,44 +248,11 @@ class FlatLine {
     }
     const std::size_t start = at;
     if (text[at] == '"') at = pastClosingQuote(at);
-    while (at < length && role(text[at]) == RowByte::kText) ++at;
-    strayOrCommaAtEnd = at < length && role(text[at]) >= RowByte::kStray;
+    // (The line's characters end in a NUL, a stray byte: the word's run needs no test of its end.)
+    while (role(text[at]) == RowByte::kText) ++at;
+    if (at < length && role(text[at]) == RowByte::kStray) [[unlikely]] at = wordEndPastStrayBytes(at);
     cursor = at;
     return start;
-  }
-
-  // Takes the words after the comma at the cursor that each follow a comma alone (2.0 and 3 after
-  // 1.5 in 1.5,2.0,3) as the row loop would, up to the words needed, with the cursor moved to the
-  // end of the last one; a word that a quote starts or a stray byte ends is left to the row loop.
-  // None of them starts a field: a comma stands before it. fieldStart: where the word before the
-  // comma starts when it starts a field (npos when not); that field is looked at
-  // (cutsADecimalComma) unless the word after the comma ends at a comma too, before any word past
-  // that one is taken, or it groups thousands with it (mayGroupThousands). Row; Dropped when a word
-  // is no number (dropped() tells why); Refused.
-  RowOutcome takeCommaJoinedWords(int& word, std::size_t& cursor, std::size_t fieldStart) {
-    const std::size_t length = record_.size();
-    const std::size_t comma = cursor;
-    const int wordBefore = word;
-    std::size_t at = cursor;
-    // (The line's characters end in a NUL, a stray byte, which follows a comma at its end.)
-    while (word < needed_ && record_[at] == ',' && role(record_[at + 1]) == RowByte::kText && record_[at + 1] != '"') {
-      const std::size_t start = at + 1;
-      std::size_t end = start + 1;
-      while (end < length && role(record_[end]) == RowByte::kText) ++end;
-      if (end < length && role(record_[end]) == RowByte::kStray) break;
-      at = end;
-      if (!takeWordAt(++word, start, end)) {
-        const bool secondOfField = fieldStart != std::string::npos && word == wordBefore + 1;
-        return secondOfField && cutsACommaNumber(comma, false) ? RowOutcome::Refused : RowOutcome::Dropped;
-      }
-    }
-    cursor = at;
-    const bool joinedOn = word > wordBefore + 1 || (word == wordBefore + 1 && record_[at] == ',');
-    if (fieldStart != std::string::npos && (!joinedOn || mayGroupThousands(fieldStart, comma)) &&
-        cutsACommaNumber(comma, joinedOn)) {
-      return RowOutcome::Refused;
-    }
-    return RowOutcome::Row;
   }
 
   // The end of a word whose characters run to the stray byte at: past each run of stray bytes that
@@ -249,36 +267,6 @@ class FlatLine {
       while (at < length && role(record_[at]) == RowByte::kText) ++at;
       if (at == length || role(record_[at]) != RowByte::kStray) return at;
     }
-  }
-
-  // Whether the word from start begins a field: the line or a blank or a tab before it.
-  bool startsAField(std::size_t start) const { return start == 0 || separatesFields(record_[start - 1]); }
-
-  // Whether the word that ends at the comma, which starts a field, and the words after the comma
-  // (the one after it alone, ended by a blank, a tab or the line's end, unless fieldOnward) make
-  // that field while blanks or tabs separate it from another, which a number with a comma inside
-  // it among the words read is, as commaNumber() then tells; never in a comma-separated file.
-  bool cutsACommaNumber(std::size_t comma, bool fieldOnward) {
-    if (commasSeparate_) return false;
-    std::size_t end = comma + 1;
-    while (end < record_.size() && role(record_[end]) == RowByte::kText) ++end;
-    if (end == comma + 1 || (!fieldOnward && end < record_.size() && !separatesFields(record_[end]))) return false;
-    commaNumber_ = commaNumberField(record_, needed_);
-    return commaNumber_.found();
-  }
-
-  // Whether the word from fieldStart to the comma (one to three digits after a sign) and the three
-  // digits after the comma may group the thousands of a number (5,734,100.25), as a
-  // comma-separated line of small whole numbers may too (3,100,99).
-  bool mayGroupThousands(std::size_t fieldStart, std::size_t comma) const {
-    const std::size_t lead = fieldStart + (record_[fieldStart] == '-' || record_[fieldStart] == '+' ? 1 : 0);
-    if (comma <= lead || comma - lead > 3 || comma + 4 > record_.size()) return false;
-    for (std::size_t k = lead; k < comma; ++k) {
-      if (!isAsciiDigit(record_[k])) return false;
-    }
-    // (The line's characters end in a NUL, no digit.)
-    return isAsciiDigit(record_[comma + 1]) && isAsciiDigit(record_[comma + 2]) && isAsciiDigit(record_[comma + 3]) &&
-           !isAsciiDigit(record_[comma + 4]);
   }
 
   // Past the quote that closes the one at open; open itself when the line has none.
@@ -359,8 +347,11 @@ class FlatLine {
   std::string_view text_;  // into record_ or textBuffer_
   std::string textBuffer_;  // the text word with its doubled quotes read as one
   FlatDroppedLine dropped_;
-  CommaNumberField commaNumber_;  // RowOutcome::Refused: the field
-  bool commasSeparate_ = false;   // the file is comma-separated
+  LineMarks marks_;  // of the line read
+  FileSeparation separation_;  // of the data rows read so far
+  int headingFields_ = 0;  // the fields that the comma-separated heading before the first row names
+  int headingLine_ = 0;
+  std::string refusal_;  // RowOutcome::Refused: why
   int needed_ = 0;
   int line_ = 0;
   bool short_ = false;
@@ -397,36 +388,29 @@ struct FlatPassTally {
 template <class RowSink, class DropSink>
 FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped,
                         FlatPassTally& tally) {
-  const std::streampos start = stream.tellg();
   TextLineReader reader(stream);
   FlatLine line(layout);
   bool anyRow = false;
-  // Whether the file's commas separate its fields is decided at its first line that would be
-  // refused otherwise, from every row of the file: lines without such a number cost nothing more.
-  const auto inForce = [&layout](int n, std::string_view) {
-    return (layout.firstRow <= 0 || n >= layout.firstRow) && (layout.lastRow <= 0 || n <= layout.lastRow);
-  };
   while (line.read(reader)) {
-    RowOutcome outcome = line.match();
-    if (outcome != RowOutcome::Row) {  // a row, the line most often, is told at one compare
+    const RowOutcome outcome = line.match();
+    if (outcome != RowOutcome::Row) [[unlikely]] {  // a row, the line most often, is told at one compare
       if (outcome == RowOutcome::PastLastRow) break;
       if (outcome == RowOutcome::Refused) {
-        if (!commasSeparateFieldsOfText(stream, start, inForce)) {
-          tally.lines = line.line();
-          tally.refusal = commaNumberText(line.commaNumber());
-          return FlatPassEnd::DecimalComma;
-        }
-        line.takeCommasAsSeparators();
-        outcome = line.match();
+        tally.lines = line.line();
+        tally.refusal = line.refusal();
+        return FlatPassEnd::SeparationRefused;
       }
-      if (outcome != RowOutcome::Row) {
-        if (outcome == RowOutcome::Dropped && line.dropped().reason == FlatDropReason::TooFewWords) {
-          tally.shortLineWords = std::max(tally.shortLineWords, line.dropped().word - 1);
-        }
-        if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
-        if (outcome == RowOutcome::Dropped && !anyRow) tally.unread.take(line);
-        continue;
-      }
+      if (outcome == RowOutcome::Blank) continue;
+      // (A line holding a number, a title or a line of data not read, leaves the heading as it was.)
+      if (!anyRow && !line.holdsANumber()) line.takeAsHeading();
+      if (outcome != RowOutcome::Dropped) continue;
+      const FlatDroppedLine& why = line.dropped();
+      if (why.reason == FlatDropReason::TooFewWords) tally.shortLineWords = std::max(tally.shortLineWords, why.word - 1);
+      // A line of data whose word a stray byte splits is told wherever it stands, never passed over
+      // as a heading.
+      if (anyRow || (why.reason == FlatDropReason::StrayByte && line.holdsANumber())) dropped(why);
+      if (!anyRow) tally.unread.take(line);
+      continue;
     }
     anyRow = anyRow || !line.shortRow();
     if (!row(line)) {

@@ -17,22 +17,29 @@
 //   S01"; "" is a quote within it), so the columns are those the spreadsheet or script that wrote
 //   the file counts. A word is read without the quotes around it ("1.5" is 1.5), a text word with
 //   each doubled quote inside as one ("Stn ""A""" is Stn "A").
-// - A line whose fields are separated by blanks or tabs while a number among the words read,
-//   not in quotes, is written with a decimal comma (1,5: a German or French spreadsheet's tab- or
-//   blank-separated text) or with commas between its thousands (1,042.394 or 10,000: an English
-//   one's "#,##0.000") ends the pass (FlatPassEnd::DecimalComma), its number in the count's lines
-//   and the field and its form in its refusal (util/text_fields.h): the comma would cut the number
-//   in two and move every column after it; unless the file's commas separate its fields. That is
-//   decided once for the file, at the first such line, from all its rows in force
-//   (commasSeparateFieldsOfText): a file with a row whose commas no number has (1.5,2.0;
-//   Layer 1,60.5,1.5; 3,100 ,99 ,2) is comma-separated, and every line of it reads as the word rule
-//   gives (Layer 4,200 and 3,100 too).
+// - No number is read as pieces of a word the file writes whole (util/field_separation.h). The
+//   data rows separate their fields one way, decided by the first row that shows it (a tab between
+//   two words or blanks between two numbers: blanks or tabs; a word holding a comma that no number
+//   has beside a number: commas; a line of both is held to its blanks) or whose fields between
+//   blanks and tabs end before the columns in use (Layer 4,200 read with four columns: commas).
+//   Titles and headings, which give no row, decide nothing; commas at a line's end separate
+//   nothing. A line ends the pass (FlatPassEnd::SeparationRefused), its number in the count's lines
+//   and the field and what it is in its refusal, when
+//   - it is read by blanks or tabs and a field of it, read or not, not in quotes, is a number with
+//     a comma inside it (1,5 or 143,876: a German or French spreadsheet's text; 1,042.394,
+//     2,345,678.5 or 10,000: an English one's "#,##0.000"), where the line is a row or would be one
+//     with that field taken whole: the comma would cut the number in two and move every column
+//     after it;
+//   - it is a row that separates its fields otherwise than the rows before it;
+//   - it is a comma-separated row with more fields than the heading of comma-separated names
+//     before the first row (ab2,mn,rho,err) names, where numbers with commas inside them would
+//     make its fields as many (10.0,2.5,1,043.87,41.755).
 // - Word k is read as a number (the number rule below) only when k is the column of a quantity;
 //   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
 //   every column in use; the rest of the line is passed over.
 // - A line whose used word is no number, or whose words end before the row is complete, is
-//   dropped. Lines dropped before the first row read (headings) are passed over silently; those
-//   after it are listed (line, word, reason) for the caller to put to the user. A file that gives
+//   dropped. Lines dropped before the first row read (headings) are passed over silently, but for
+//   a line holding a number whose word a stray byte splits; those after it are listed (line, word, reason) for the caller to put to the user. A file that gives
 //   no row names the first line that could not be read and why (FlatCount::firstUnread): fields
 //   separated by semicolons (a part of the line between semicolons is a number, whatever the words
 //   before the first one hold), a decimal comma, a stray byte, a word that is no number or too few.
@@ -97,7 +104,7 @@ enum class FlatPassEnd {
   ReadError,  // a line could not be read: the lines before it were taken
   LineTooLong,  // a line longer than kLongestWholeLine: the lines before it were taken
   Stopped,    // the row routine refused a row
-  DecimalComma,  // a line holds a number with a comma inside it while blanks or tabs separate its fields
+  SeparationRefused,  // a line would have a number read in pieces, or separates its fields otherwise
 };
 
 struct FlatCount {
@@ -106,9 +113,9 @@ struct FlatCount {
   std::vector<FlatDroppedLine> dropped;  // the first kFlatDroppedLinesKept of them
   FlatPassEnd end = FlatPassEnd::Complete;
   int lines = 0;  // lines read
-  // FlatPassEnd::DecimalComma: why the last line read was refused (commaNumberText,
-  // util/text_fields.h: "field 3 is 1,042.394, a number written with a thousands separator, in a
-  // line whose fields are separated by tabs or blanks").
+  // FlatPassEnd::SeparationRefused: why the last line read was refused (util/field_separation.h:
+  // "field 3 is 1,042.394, a number written with a thousands separator, in a line whose fields are
+  // separated by tabs or blanks").
   std::string refusal;
   // The most words of a line dropped because its words ended before a column in use (0: none was):
   // with no row read, the columns above it lie past the end of the file's lines.

@@ -3,8 +3,9 @@
 // optionally, vertical resistivity) from a column file (".LOG") into the well log, with its column
 // dialog 157 and the progress dialog 214 while the file is read.
 //
-// Columns: "Well Depth Column=", "Well Resist Column=" (must be 1 or more: "Column for
-// Horizontal/Total Resistivity cannot be zero", the dialog stays), "Well ResistV Column=" (0: no
+// Columns: "Well Depth Column=" (must be 1 or more: "The column of the depth must be 1 or more",
+// the dialog stays), "Well Resist Column=" (must be 1 or more: "Column for Horizontal/Total
+// Resistivity cannot be zero", the dialog stays), "Well ResistV Column=" (0: no
 // vertical resistivity); the settings' row range; "Multiply Depths x 1000" (StateCommon::LX1000);
 // the unit, "(meters)  " or "(feet)    ", is only a caption (no conversion).
 //

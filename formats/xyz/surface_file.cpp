@@ -180,7 +180,7 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
   });
   if (cancelled) return false;
   // A line too long to hold, or one whose decimal commas would cut its numbers, ends the rows.
-  const bool endedEarly = count.end == FlatPassEnd::LineTooLong || count.end == FlatPassEnd::DecimalComma;
+  const bool endedEarly = count.end == FlatPassEnd::LineTooLong || count.end == FlatPassEnd::SeparationRefused;
   const std::string why = count.end == FlatPassEnd::LineTooLong ? overLongLineReason() : count.refusal;
   if (endedEarly && !ask("Line " + std::to_string(count.lines) + " of " + surface.name + ": " + why +
                          "; the rows after it are not read.\r\nUse the rows before it?")) {

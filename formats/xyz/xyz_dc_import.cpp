@@ -103,14 +103,18 @@ class XyzDcReader final : public XyzReaderFrame {
       if (ParseXYZReal(record, cursor, value) || !std::isfinite(value)) return XyzStep::BadData;
       skipIncrement(record, cursor);
     }
-    // Positions and water values may follow the data, through the largest column in use.
+    // Positions and water values may follow the data, through the largest column in use. (The
+    // water columns are read without a test: their settings, also those of the well-log import,
+    // are asked only for floating soundings.)
     const int afterData = dataColumn + spacings * (1 + increment);
     const int largest = std::max({afterData - 1, settings.WellDepthColumn, settings.WellResistColumn,
                                   settings.PDistColumn, settings.ElevationColumn, settings.NorthingColumn,
                                   settings.EastingColumn});
     for (int c = afterData; c <= largest; ++c) {
       float value = 0.0f;
-      ParseXYZReal(record, cursor, value);
+      if (!takenColumnValue(record, cursor, c, XyzStationPosition::takes(c), value)) {
+        return XyzStep::BadData;
+      }
       position.take(c, value);
       takeWater(c, value, buffer_, at);
     }

@@ -11,6 +11,8 @@
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
+#include "util/byte_scan.h"
+#include "util/field_separation.h"
 #include "util/library_messages.h"
 #include "util/text_fields.h"
 #include "util/text_line_reader.h"
@@ -20,8 +22,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace orva {
 namespace {
@@ -49,10 +51,29 @@ std::string segmentName(std::string_view line, int segment) {
   return std::string(nameCutToWidth(std::string(line) + "-" + digits, kXyzLineNameWidth));
 }
 
-// A line of the file that may be a data row: neither a header record nor a LINE record.
-bool isXyzDataLine(int /*line*/, std::string_view text) { return !isXyzHeaderRecord(text) && !isXyzLineRecord(text); }
+// Why a data row whose field (a column counted from 1) is the word given is bad data: "Field 2
+// is 9.589.700, a number written with points between its thousands.", "Field 3 is 12a, not a
+// number."
+std::string wordRefusal(int field, std::string_view word) {
+  return "Field " + std::to_string(field) + " is " + std::string(word) +
+         (isPointGroupedNumber(word) ? ", a number written with points between its thousands." : ", not a number.");
+}
 
 }  // namespace
+
+bool XyzStationPosition::takes(int c) {
+  const SettingsCommon& settings = settingsCommon();
+  return c > 0 && (c == settings.EastingColumn || c == settings.NorthingColumn || c == settings.ElevationColumn ||
+                   c == settings.PDistColumn);
+}
+
+bool XyzReaderFrame::takenColumnValue(const std::string& record, int& cursor, int c, bool taken, float& value) {
+  const int start = cursor;
+  if (!ParseXYZReal(record, cursor, value) || !taken) return true;
+  int at = start;
+  wordRefusal_ = wordRefusal(c, nextXyzWord(record, at));
+  return false;
+}
 
 void XyzStationPosition::take(int c, float value) {
   const SettingsCommon& settings = settingsCommon();
@@ -146,6 +167,15 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
   int cursor = 1;
   float first = 0.0f;
   if (ParseXYZReal(record, cursor, first)) {
+    // A first word that is a number written with points between its thousands makes the row a
+    // station row, which it cannot read.
+    int at = 1;
+    const std::string word = nextXyzWord(record, at);
+    if (isPointGroupedNumber(word)) {
+      wordRefusal_ = wordRefusal(1, word);
+      step = XyzStep::BadData;
+      return false;
+    }
     if (section_ == Section::LineOpen) {
       if (!endLine(false)) return false;
       buffer_.releaseStations();
@@ -164,7 +194,10 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
   for (int c = 1; c <= lastPosition; ++c) {
     if (c > 1) {
       value = 0.0f;
-      ParseXYZReal(record, cursor, value);
+      if (!takenColumnValue(record, cursor, c, XyzStationPosition::takes(c), value)) {
+        step = XyzStep::BadData;
+        return false;
+      }
     }
     position.take(c, value);
   }
@@ -193,6 +226,30 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
   return true;
 }
 
+std::optional<XyzReaderFrame::SeparationHeld> XyzReaderFrame::heldToTheSeparation(std::string_view asRead,
+                                                                                   bool comma) const {
+  // Most rows are told at a compare or two: a row without a comma in a file of blank- or
+  // tab-separated rows shows nothing, one without a blank or a tab (or one that no comma stands
+  // beside) in a file of comma-separated rows is one of them.
+  const Separation file = separation_.separation();
+  if (!comma && file == Separation::kBlanks) return std::nullopt;
+  const LineMarks marks = lineMarks(asRead);
+  if (!marks.blankOrTab && !comma) return std::nullopt;
+  if (file == Separation::kCommas && (!marks.blankOrTab || !hasGapWithoutComma(asRead))) return std::nullopt;
+  const SettingsCommon& settings = settingsCommon();
+  const int fieldsNeeded = std::max({settings.DataColumn, settings.EastingColumn, settings.NorthingColumn,
+                                     settings.ElevationColumn, settings.PDistColumn});
+  SeparationHeld held;
+  held.shown = lineSeparation(asRead);
+  held.by = separation_.readBy(held.shown, fieldsNeeded);
+  if (held.by == Separation::kBlanks && held.shown.commaNumber.found()) {
+    held.why = commaNumberRefusal(held.shown);
+  } else {
+    separation_.fits(held.by, held.shown, held.why);
+  }
+  return held;
+}
+
 void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel) {
   fileName_ = std::string(fileName);
   columnIncrement_ = stateCommon().ColumnIncrement;
@@ -206,8 +263,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   lineFeeds_ = std::max(lineFeeds, 0);
   records_ = 0;
   roomMade_ = false;
-  commasSeparate_ = false;
-  const std::streampos start = text.tellg();
+  separation_ = {};
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   repaintStep_ = xyzRepaintStep(lineFeeds);
@@ -284,24 +340,30 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     } else if (lineRecord) {
       step = lineRecordAfterEmptyLine(record, takeLine());
     } else {
-      // A data row that held a comma is looked at as read, its commas not yet blanks: a number
-      // with a comma inside it (1,5; 1,042.394) between blanks or tabs would be cut in two, its
-      // values moved, unless the file's commas separate its fields, which the first such row
-      // decides from every data row of the file (commasSeparateFieldsOfText).
-      const auto commaNumber = [&] { return commaNumberField(asRead, std::numeric_limits<int>::max()); };
-      bool cutByAComma = found.comma && !commasSeparate_ && commaNumber().found();
-      if (cutByAComma && commasSeparateFieldsOfText(text, start, isXyzDataLine)) {
-        commasSeparate_ = true;
-        cutByAComma = false;
-      }
+      // A data row is held to the separation of the file's data rows as read, its commas and tabs
+      // not yet blanks (util/field_separation.h): a number with a comma inside it (1,5; 1,042.394)
+      // between blanks or tabs would be cut in two, its values moved; a station row that separates
+      // its fields otherwise than the rows before it is refused.
+      const std::optional<SeparationHeld> held = heldToTheSeparation(asRead, found.comma);
+      const bool refused = held && !held->why.empty();
       const StrayByte& stray = found.stray;
-      if (!dataRow(record, stray.found() || cutByAComma, step)) {
+      const int stationsBefore = stationsRead_;
+      // A row whose first field is a number with a comma inside it is a station row, though the
+      // piece before its comma may be no number (2.076.562,0).
+      const bool firstFieldCut = refused && held->shown.commaNumber.field == 1;
+      wordRefusal_.clear();
+      if (firstFieldCut) step = XyzStep::BadData;
+      if (firstFieldCut || !dataRow(record, stray.found() || refused, step)) {
         if (step == XyzStep::Go) break;  // the profile limit or a failed hand-over
         if (stray.found()) why = strayWordBreakText(stray) + ".";
-        if (!stray.found() && cutByAComma) {
-          why = commaNumberText(commaNumber()) + ".";
+        if (!stray.found() && refused) {
+          why = held->why + ".";
           why.front() = toAsciiUpper(why.front());
+        } else if (!stray.found()) {
+          why = wordRefusal_;
         }
+      } else if (held && stationsRead_ > stationsBefore) {
+        separation_.take(records_, held->by, held->shown);
       }
     }
   }

@@ -9,11 +9,13 @@
 #include "formats/xyz/xyz_add_sounding.h"
 #include "formats/xyz/xyz_import_buffer.h"
 #include "formats/xyz/xyz_records.h"
+#include "util/field_separation.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +67,8 @@ struct XyzStationPosition {
   float easting = 0.0f, northing = 0.0f, elevation = 0.0f, distance = 0.0f;
   // Takes the value of column c for every position the column settings put there.
   void take(int c, float value);
+  // Whether the column settings put a position in column c.
+  static bool takes(int c);
 };
 
 // What the reader's steps tell the loop: go on; a value is no number (the bad-data message);
@@ -82,9 +86,9 @@ class XyzReaderFrame {
   // Reads the text of the file named fileName from the stream, one line at a time: no more than a
   // record and one character past it is held, however long a line or the file. An import adds all
   // its lines or none: when it ends early (a bad value, a data row whose word a stray byte splits, a
-  // record over 1024 characters, a data row whose number is written with a decimal comma or with
-  // commas between its thousands in a file whose commas do not separate its fields
-  // (util/text_fields.h), a line that cannot be read, a refusal, the profile limit, no
+  // record over 1024 characters, a data row read by blanks or tabs with a number written with a
+  // decimal comma or with commas between its thousands, or one that separates its fields
+  // otherwise than the station rows before it (util/field_separation.h), a line that cannot be read, a refusal, the profile limit, no
   // memory) the database is put back as it was. cancel comes back set when the import was refused
   // or a bad record or the profile limit ended it, clear when the file was read.
   void read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel);
@@ -113,6 +117,12 @@ class XyzReaderFrame {
   virtual bool lineRecordEndsImport() const { return true; }
   virtual bool showsProgress() const { return true; }
 
+  // Column c's word read into value (ParseXYZReal: a blank word is 0, one holding "*" no value),
+  // where the row's value of that column is taken: a word there that is no number (9.589.700) is
+  // bad data, the message naming its field and form; false then. A column not taken is read
+  // without a test.
+  bool takenColumnValue(const std::string& record, int& cursor, int c, bool taken, float& value);
+
   // Skips "Column Increment=" words (as many as the setting gave when the reading began).
   void skipIncrement(const std::string& record, int& cursor) const {
     for (int k = 0; k < columnIncrement_; ++k) nextXyzWord(record, cursor);
@@ -130,10 +140,17 @@ class XyzReaderFrame {
   // and records passed over before the first line (a long preamble) take no room.
   void makeRoom();
   bool handOver(std::string_view name);
-  // valuesMoved: a stray byte split a word of the record as read, or a comma a number written
-  // with a decimal comma in a record whose fields blanks or tabs separate (a data row so split is
-  // bad data).
+  // valuesMoved: a stray byte split a word of the record as read, or the row was refused for its
+  // separation (heldToTheSeparation): a data row so read is bad data.
   bool dataRow(std::string& record, bool valuesMoved, XyzStep& step);
+  // A data row as read held to the separation of the station rows before it: nothing where it
+  // shows none, else what it shows, what it is read by and why it is refused (empty: it is not).
+  struct SeparationHeld {
+    LineSeparation shown;
+    Separation by = Separation::kUndecided;
+    std::string why;
+  };
+  std::optional<SeparationHeld> heldToTheSeparation(std::string_view asRead, bool comma) const;
   void badData(std::string_view heading, int record, std::string_view why);
   void progress(int record);
   // Every sounding and profile after the first ones kept goes.
@@ -154,7 +171,8 @@ class XyzReaderFrame {
   int records_ = 0;    // records read so far
   int lineFeeds_ = 0;  // the file's line feeds, as the caller counted them
   bool roomMade_ = false;
-  bool commasSeparate_ = false;  // the file's commas separate its fields, as its data rows show
+  FileSeparation separation_;  // of the station rows read so far
+  std::string wordRefusal_;  // why the data row read is bad data, where a word of it told
 };
 
 }  // namespace orva

@@ -87,7 +87,9 @@ class XyzTemReader final : public XyzReaderFrame {
                                   settings.NorthingColumn, settings.EastingColumn});
     for (int c = afterGates; c <= largest; ++c) {
       float value = 0.0f;
-      if (ParseXYZReal(record, cursor, value) && c == afterGates) return XyzStep::BadData;
+      if (!takenColumnValue(record, cursor, c, c == afterGates || XyzStationPosition::takes(c), value)) {
+        return XyzStep::BadData;
+      }
       position.take(c, value);
     }
     return XyzStep::Go;

@@ -74,7 +74,8 @@ TEST(FlatRows, TheRowRulesTakeTheReadingsAndPassOverTheRest) {
   const FlatLayout two{{1, 2}};
   const Row rows[] = {
       {"a heading drops out", "AB/2 RHO\n1.0 100\n2 110\n", two, {2, 3}},
-      {"commas and tabs split words", "1.0,100\n2\t110\n3 , 120\n", two, {1, 2, 3}},
+      {"commas split words", "1.0,100\n3 , 120\n", two, {1, 2}},
+      {"tabs split words", "1.0\t100\n2\t110\n", two, {1, 2}},
       {"a short row drops, a long one reads", "1\n2 110 7 8 9\n", two, {2}},
       {"CR LF and a UTF-8 mark", "\xEF\xBB\xBF" "1 100\r\n2 110\r\n", two, {1, 2}},
       {"no final line end", "1 100\n2 110", two, {1, 2}},
@@ -130,7 +131,7 @@ TEST(FlatRows, ADoubledQuoteInAQuotedTextIsOneQuote) {
   EXPECT_EQ(texts, (std::vector<std::string>{"Stn \"A\"", "\"Q\" 7", "plain"}));
 }
 
-TEST(FlatRows, ANumberWithACommaInsideBetweenTabsOrBlanksEndsThePassNamingItsLineFieldAndForm) {
+TEST(FlatRows, ALineThatWouldHaveANumberReadInPiecesEndsThePassNamingItsLineFieldAndWhatItSaw) {
   struct Case {
     const char* name;
     std::string text;
@@ -144,6 +145,9 @@ TEST(FlatRows, ANumberWithACommaInsideBetweenTabsOrBlanksEndsThePassNamingItsLin
       ", a number written with a thousands separator, in a line whose fields are separated by tabs or blanks";
   const std::string either = ", a number written with a thousands separator or a decimal comma, in a line whose "
                              "fields are separated by tabs or blanks";
+  const std::string pastTheHeading =
+      ", past the 4 fields that the heading in line 1 names: a number in the line may hold a comma (a thousands "
+      "separator or a decimal comma), which a comma-separated file cannot tell from a separator";
   const Case cases[] = {
       // A spreadsheet's tab-delimited text in a German locale, read with columns 1, 3, 2 and 4.
       {"tabs", "AB/2\tMN\trho\terr\n1,5\t1,0\t143,876\t4,316\n", {{1, 3, 2, 4}}, 0, 2, "field 1 is 1,5" + why},
@@ -160,30 +164,65 @@ TEST(FlatRows, ANumberWithACommaInsideBetweenTabsOrBlanksEndsThePassNamingItsLin
       // A comma row elsewhere in the file makes it comma-separated; a heading shows nothing.
       {"a heading of commas", "rho,thick\n1,5 2\n", {{1, 2}}, 0, 2, "field 1 is 1,5" + why},
       {"a comma row out of force", "1.5,2.0\n3 3,100\n", {{1, 2}, 2}, 0, 2, "field 2 is 3,100" + either},
+      // Every field of the line is looked at, read or not.
+      {"past the last column read", "1.5 1.0 143.876 note: 1,5\n", {{1, 3}}, 0, 1, "field 5 is 1,5" + why},
+      {"fields joined by commas before one", "7,8,9 1,5 2\n", {{1, 4}}, 0, 1, "field 2 is 1,5" + why},
+      {"two separators in the last column read", "1.5\t0.5\t2,345,678.5\t4\n", {{1, 3}}, 0, 1,
+       "field 3 is 2,345,678.5" + thousands},
+      // The separation is the data rows': neither a title, nor a trailing comma, nor another row
+      // makes the file's commas separate the numbers of its tab rows.
+      {"under a title with a comma", "Survey 2023,line 5\n1.5\t0.5\t1,042.394\t4\n", {{1, 3}}, 0, 2,
+       "field 3 is 1,042.394" + thousands},
+      {"German, under a title with a comma", "Messung 2023,Profil 5\n1,5\t0,5\t143,876\n", {{1, 3}}, 0, 2,
+       "field 1 is 1,5" + why},
+      {"a trailing comma", "1.5\t0.5\t1,042.394\t4,\n", {{1, 3}}, 0, 1, "field 3 is 1,042.394" + thousands},
+      {"a comma row before", "8,0.5,950.2,2\n1.5\t0.5\t1,042.394\t4\n", {{1, 3}}, 1, 2,
+       "field 3 is 1,042.394" + thousands},
+      {"comma rows, then decimal commas between tabs", "4.5,1.5,231.66,9.27\n4,6\t1,5\t231,66\t9,27\n",
+       {{1, 2, 3, 4}}, 1, 2, "field 1 is 4,6" + why},
+      // Rows that separate their fields otherwise than the rows before them.
+      {"a comma row after tab rows", "1.5\t0.5\t950.2\t4\n8,0.5,950.2,2\n", {{1, 3}}, 1, 2,
+       "field 1 is 8,0.5,950.2,2, fields separated by commas, in a file whose data rows from line 1 on separate "
+       "their fields by tabs or blanks"},
+      {"a blank row after comma rows", "1.5,0.5,100\n2.5 0.5 110\n", {{1, 2, 3}}, 1, 2,
+       "field 2 is 0.5, after blanks, in a file whose data rows from line 1 on separate their fields by commas"},
+      // A comma-separated row with more fields than its heading names.
+      {"a grouped number under a heading", "ab2,mn,rho,err\n10.0,2.5,1,043.87,41.755\n", {{1, 2, 3, 4}}, 0, 2,
+       "field 5 is 41.755" + pastTheHeading},
+      {"decimal commas under a heading", "ab2,mn,rho,err\n1,5,1,5,63,25,2,5\n", {{1, 2, 3, 4}}, 0, 2,
+       "field 5 is 63" + pastTheHeading},
+      {"German grouping under a heading, after a line not read", "a, b, c, d\n\"1,5\", 2, 3, 4\n84.444,44, 2, 3, 4\n",
+       {{1, 2, 3, 4}}, 0, 3, "field 5 is 4" + pastTheHeading},
   };
   for (const Case& c : cases) {
     const FlatCount count = counted(c.text, c.layout);
-    EXPECT_EQ(count.end, FlatPassEnd::DecimalComma) << c.name;
+    EXPECT_EQ(count.end, FlatPassEnd::SeparationRefused) << c.name;
     EXPECT_EQ(count.rows, c.rows) << c.name;
     EXPECT_EQ(count.lines, c.line) << c.name;
     EXPECT_EQ(count.refusal, c.refusal) << c.name;
     std::istringstream in(c.text);
     EXPECT_EQ(storeFlatRows(in, c.layout, 100, [](int, int, std::span<const float>) { return true; }),
-              FlatPassEnd::DecimalComma)
+              FlatPassEnd::SeparationRefused)
         << c.name;
   }
-  // Commas that separate the fields, and a decimal comma past the last column read, read as ever.
+  // Files whose data rows separate their fields one way, commas at lines' ends, read as ever.
   const Case read[] = {
       {"comma-separated", "1.5,1.0,143.876\n1,2,3\n", {{1, 3}}, 2, 2, ""},
       {"commas and blanks", "1.5, 1.0, 143.876\n", {{1, 3}}, 1, 1, ""},
-      {"past the last column read", "1.5 1.0 143.876 note: 1,5\n", {{1, 3}}, 1, 1, ""},
       {"a remark after comma-separated fields", "1.5,2.0 note\n1,5,2 note\n", {{1, 2}}, 2, 2, ""},
-      // Decided once for the file, from its rows: a row whose commas no number has, before or after.
-      {"fields joined by commas before one", "7,8,9 1,5 2\n", {{1, 4}}, 1, 1, ""},
+      // Rows of one separation; titles and headings decide nothing.
       {"a label column, a half-space without thickness", "Layer 1,60.5,1.5\nLayer 4,200\n", {{3, 4}, 0, 0, false, 0, true}, 2, 2, ""},
       {"the comma row after", "Layer 4,200\nLayer 1,60.5,1.5\n", {{3, 4}, 0, 0, false, 0, true}, 2, 2, ""},
       {"blanks before commas", "3,100 ,99 ,2\n6,1 ,5 ,0\n", {{1, 2, 3, 4}}, 2, 2, ""},
       {"thousands grouped, in commas", "1,000,2\n10,000 ,3\n", {{1, 2, 3}}, 2, 2, ""},
+      {"tab rows under a title with a comma", "Survey 2023,line 5\n1.5\t0.5\t100\t4\n2.5\t0.5\t110\t4\n",
+       {{1, 3}}, 2, 3, ""},
+      {"a comma file with a title and a heading", "Lake Tahoe, Nevada\nab2,mn,rho,err\n1.5,0.5,100,4\n",
+       {{1, 2, 3, 4}}, 1, 3, ""},
+      {"a title holding 1,234", "Survey of 1,234 stations\n1.5\t0.5\t100\n", {{1, 3}}, 1, 2, ""},
+      {"a trailing comma on a tab row", "1.5\t0.5\t100\t4,\n2.5\t0.5\t110\t4\n", {{1, 3, 4}}, 2, 2, ""},
+      {"a heading as pandas writes an index", ",a,b\n0,1.5,2.5\n1,2.5,3.5\n", {{2, 3}}, 2, 3, ""},
+      {"fewer fields than the heading names", "ab2,mn,rho,err\n1.5,0.5,100\n", {{1, 2, 3}}, 1, 2, ""},
   };
   for (const Case& c : read) {
     const FlatCount count = counted(c.text, c.layout);
@@ -244,6 +283,12 @@ TEST(FlatRows, LinesDroppedAfterTheFirstRowAreNamedWithTheirWord) {
             "line 3, word 2: not a number\r\n"
             "line 4: too few words (word 2 missing)\r\n"
             "line 5, word 2: not a number\r\n");
+  // Bytes that are no text in the first line of data are named too, not passed over as a heading;
+  // a heading with such a byte is one.
+  const FlatCount stray = counted("AB/2 rho(\xB0)\n1.5 14\xC3(3\n2 110\n3 120\n", {{1, 2}});
+  EXPECT_EQ(stray.rows, 2);
+  ASSERT_EQ(stray.droppedCount, 1);
+  EXPECT_EQ(describeDroppedLines(stray), "line 2, column 7: character 0xC3 inside word 2\r\n");
 }
 
 TEST(FlatRows, ManyDroppedLinesAreCountedNotKept) {

@@ -71,8 +71,8 @@ TEST(SurfaceRows, SixRowsWithIndicesFillAThreeByTwoMeshAndARepeatedNodeTakesItsL
       "X Y Z I J\n"          // a heading: its X word is no number, dropped without a question
       "0 100 50 1 1\n"
       "10 100 51 2 1\n"
-      "20,100,52,3,1\n"      // commas separate words too
-      "0\t200\t53\t1\t2\n"   // and tabs
+      "20 100 52 3 1\n"
+      "0\t200\t53\t1\t2\n"   // tabs separate words too
       "10 200 54 2 2\n"
       "\n"
       "20 200 55 3 2\n"

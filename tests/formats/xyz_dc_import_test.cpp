@@ -198,6 +198,9 @@ TEST_F(XyzDcImport, BadInputEndsTheImportAndLeavesTheDatabaseAsItWas) {
   const Case cases[] = {
       {head + "0 10 0 0 11 X 31\n", true,
        "READ ERROR OR BAD DATA IN FILE DC.XYZ LINE:    7\r\n3 stations were read before it; the import adds none."},
+      {head + "0 1.000.000 0 0 11 21 31\n", true,
+       "READ ERROR OR BAD DATA IN FILE DC.XYZ LINE:    7\r\nField 2 is 1.000.000, a number written with points "
+       "between its thousands.\r\n3 stations were read before it; the import adds none."},
       {head + "0 10 0 0 NAN 21 31\n", true,
        "READ ERROR OR BAD DATA IN FILE DC.XYZ LINE:    7\r\n3 stations were read before it; the import adds none."},
       {head + "0 10 0 0 11 21 31 " + std::string(10'000'000, '7') + "\n", true,

@@ -280,11 +280,26 @@ TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndAddsNoLine) {
     int soundings;
   };
   const std::string head = "/FREQ: 450 1350 4050\r\n";
+  // Two stations of line 1, then the bad row in line 5 of the file.
+  const std::string twoRows = head + "LINE 1\r\n" + rows(2, 0.0f);
+  const auto badFifthLine = [](const std::string& why) {
+    return "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    5\r\n" + why +
+           "\r\n2 stations were read before it; the import adds none.";
+  };
   const std::vector<Row> table = {
       {head + "/MODE: MAX2\r\nLINE 1\r\n" + rows(4, 0.0f), true,
        "INVALID MODE: MAX2                 MUST BE \"MAX1\"", 0},
       {head + "LINE 1\r\n" + rows(4, 0.0f) + "LINE 2\r\n" + rows(2, 5.0f) + "1 2 3 4 5 Q 7\r\n", true,
        "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:   10\r\n6 stations were read before it; the import adds none.", 0},
+      // A position word (or a first word) that is a number with points between its thousands: no
+      // station at 0, no row passed over as no station.
+      {twoRows + "604300 9.589.700 5 20 1.5 -2 2.5 -3 3.5 -4\r\n", true,
+       badFifthLine("Field 2 is 9.589.700, a number written with points between its thousands."), 0},
+      {twoRows + "604300 9589700 5 1.234.567 1.5 -2\r\n", true,
+       badFifthLine("Field 4 is 1.234.567, a number written with points between its thousands."), 0},
+      {twoRows + "1.604.300 9589700 5 20 1.5 -2\r\n", true,
+       badFifthLine("Field 1 is 1.604.300, a number written with points between its thousands."), 0},
+      {twoRows + "604300 9589700 5m 20 1.5 -2\r\n", true, badFifthLine("Field 3 is 5M, not a number."), 0},
       {head + rows(4, 0.0f), false, "No records with LINE keyword found", 0},
       {"", false, "No records with LINE keyword found", 0},
       {std::string("\0\x01\xff\x7f\n\0\0", 7) + "LINE\0\n", false, "No records with LINE keyword found", 0},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -34,6 +35,51 @@ TEST(FirstOfSet, FindsEveryByteOfTheSetWhereverItStands) {
     }
   }
   EXPECT_EQ(firstOfSet("", kWithSeparators), 0u);
+}
+
+// The marks of a text, one byte at a time.
+LineMarks lineMarksByteByByte(std::string_view text) {
+  LineMarks marks;
+  for (const char c : text) {
+    marks.beyondAscii = marks.beyondAscii || static_cast<unsigned char>(c) >= 0x80;
+    marks.commas += c == ',' ? 1 : 0;
+    marks.blankOrTab = marks.blankOrTab || c == ' ' || c == '\t';
+  }
+  return marks;
+}
+
+TEST(LineMarks, FindsTheMarksWhereverTheyStandAndCountsEveryCommaOnce) {
+  // Texts of digits of every length up to five steps of sixteen and past the 480 bytes of thirty
+  // steps, each with one mark at every place and with a comma at every third place besides (so the
+  // last step, which overlaps the one before it, holds commas counted already).
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= 80; ++length) lengths.push_back(length);
+  lengths.insert(lengths.end(), {479, 480, 481, 1000});
+  for (const std::size_t length : lengths) {
+    std::string digits;
+    for (std::size_t i = 0; i < length; ++i) digits += static_cast<char>('0' + i % 10);
+    std::string commas = digits;
+    for (std::size_t i = 0; i < length; i += 3) commas[i] = ',';
+    for (const std::string& line : {digits, commas}) {
+      for (std::size_t at = 0; at < length; ++at) {
+        for (const char mark : {',', ' ', '\t', '\x80', '\xC3', '\xFF', '\0'}) {
+          std::string text = line;
+          text[at] = mark;
+          const LineMarks expected = lineMarksByteByByte(text);
+          const LineMarks marks = lineMarks(text);
+          ASSERT_EQ(marks.commas, expected.commas) << "length " << length << ", mark " << int(mark) << " at " << at;
+          ASSERT_EQ(marks.beyondAscii, expected.beyondAscii) << "length " << length << " at " << at;
+          ASSERT_EQ(marks.blankOrTab, expected.blankOrTab) << "length " << length << " at " << at;
+          ASSERT_EQ(holdsHighByteOrComma(text), expected.beyondAscii || expected.commas > 0)
+              << "length " << length << ", mark " << int(mark) << " at " << at;
+        }
+      }
+      const LineMarks expected = lineMarksByteByByte(line);
+      EXPECT_EQ(lineMarks(line).commas, expected.commas) << "length " << length;
+      EXPECT_EQ(holdsHighByteOrComma(line), expected.commas > 0) << "length " << length;
+    }
+  }
+  EXPECT_EQ(lineMarks(std::string(1000, ',')).commas, 1000);
 }
 
 }  // namespace
