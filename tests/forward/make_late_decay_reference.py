@@ -29,9 +29,9 @@ import late_step_table as table  # noqa: E402
 import make_land_tem_reference as land  # noqa: E402
 
 PER_DECADE = 6
-STEP_GATES = [float(np.float32(1e-2 * 10.0 ** (k / PER_DECADE))) for k in range(5 * PER_DECADE + 1)]  # ms, 10 us to 1 s
+STEP_GATES = table.log_gates(1e-2, 5, PER_DECADE)  # ms, 10 us to 1 s
 RAMP_PER_DECADE = 3
-RAMP_GATES = [float(np.float32(1e-2 * 10.0 ** (k / RAMP_PER_DECADE))) for k in range(3 * RAMP_PER_DECADE + 1)]  # ms, 10 us to 10 ms
+RAMP_GATES = table.log_gates(1e-2, 3, RAMP_PER_DECADE)  # ms, 10 us to 10 ms
 RAMP_POINTS = 16
 CHUNK = 120  # times per empymod call
 FILTER_AGREEMENT = 1e-6

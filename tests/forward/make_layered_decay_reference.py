@@ -35,9 +35,9 @@ import late_step_table as table  # noqa: E402
 import make_land_tem_reference as land  # noqa: E402
 
 PER_DECADE = 10
-STEP_GATES = [float(np.float32(1e-2 * 10.0 ** (k / PER_DECADE))) for k in range(4 * PER_DECADE + 1)]  # ms, 10 us to 100 ms
+STEP_GATES = table.log_gates(1e-2, 4, PER_DECADE)  # ms, 10 us to 100 ms
 RAMP_PER_DECADE = 3
-RAMP_GATES = [float(np.float32(1e-2 * 10.0 ** (k / RAMP_PER_DECADE))) for k in range(3 * RAMP_PER_DECADE + 1)]  # ms, 10 us to 10 ms
+RAMP_GATES = table.log_gates(1e-2, 3, RAMP_PER_DECADE)  # ms, 10 us to 10 ms
 CENTRAL_FILTERS = ("wer_201_2018", "key_201_2012")
 ZEROS_REACH = 300.0  # x = lambda a up to which the second quadrature's panels run from zero to zero of J1
 ZEROS_PANEL_POINTS = 12
