@@ -113,7 +113,7 @@ constexpr double kSmallestPair = 1e-150;
 // difference N - M may be e^-21 of the pair; the products then stay far from overflow and underflow.
 constexpr double kLargestLastPair = 1e60;
 constexpr double kSmallestLastPair = 1e-60;
-constexpr int kShallowestRescaledStack = 3;  // effective layers from which the last pair is tested
+constexpr int kShallowestRescaledStack = 3;  // the last pair is tested where more layers take part
 
 // The scratch of the recursion for one wavenumber or two.
 ComplexOf<double>* wavenumbersOf(LoopKernelState& state, double) { return state.wavenumbers.data(); }
@@ -155,7 +155,7 @@ Admittance<Real> admittance(LoopKernelState& state, Real lambdaSquared, LayerCou
     numerator = sum + apart;
     denominator = sum - apart;
     if (k == 1) {
-      // Two steps or fewer leave the pair within (|u| + |u|)^2 of 1, far inside the range.
+      // Two steps or fewer (three layers) leave the pair within a few |u|^2 of 1, far inside the range.
       if (n.deepest > kShallowestRescaledStack) bringIntoRange(k, kSmallestLastPair, kLargestLastPair);
       break;
     }
