@@ -16,8 +16,8 @@ constexpr double kUniformRatio = 0.001;     // |rho_1/rho_i - 1| below it for ev
 // Of the Hankel transforms of the kernel and of the cosine transform. Late in the decay the cosine
 // sum is a remainder a thousandth of its largest terms (the kernel's peak, far above the frequencies
 // that a late time reads), so an error in a kernel value shows up a thousandfold; the walks' geometric
-// tails (forward/filter_walk.h) take the kernel values to about 1e-8, and the response to 1e-5.
-constexpr double kTransformTolerance = 1e-5;
+// tails (forward/filter_walk.h) take the kernel values to about 2e-8, and the response to 2e-5.
+constexpr double kTransformTolerance = 2e-5;
 // A kernel value read only by the latest times of the series is needed less precisely: below the
 // latest time's frequency 1/t'_n its part in that time's sum falls as (b t'_n)^2.5 (the weight as
 // b t', the kernel as b^1.5). Beyond a margin of this factor the Hankel transforms' tolerance is

@@ -11,7 +11,7 @@
 //   centre of a circular loop of radius r;
 // - for the coincident loop ("Coincident Loop TEM "):
 //     V = CoincidentHalfSpace(t'/2) / t + rho_1 1e7 / (pi^1.5 r^2) integral CoincidentKernel(b) cos(b t') db.
-// The layered-minus-half-space kernel (each value a Hankel transform, tolerance 1e-5, raised up to a
+// The layered-minus-half-space kernel (each value a Hankel transform, tolerance 2e-5, raised up to a
 // hundredfold for frequencies below those that the last time of the series reads; a kernel value
 // depends on its frequency and that last time only, so a time's value does not depend on the times
 // before it; every frequency down to 0 is read where the walk goes) is evaluated
