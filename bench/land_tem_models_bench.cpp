@@ -1,6 +1,7 @@
 // The land TEM solver (CalcTEM) on the earths whose cost its step response's reference half-space
 // decides: thin conductors on far more resistive layers (1e3 and 1e5 ohm-m), resistivity rising by tens through three
-// layers or sixteen, and earths whose resistivity falls with depth; each under a central loop and a
+// layers or sixteen, and earths whose resistivity falls with depth; and on smooth earths of 30, 60 and 100
+// layers, as the smooth model makes them, whose cost the layer recursion's depth decides; each under a central loop and a
 // coincident loop, without and with a measured system response (tests/support/rise_and_decay_response.h),
 // 20 gates from 1 us to 10 ms. Beside the time, the layered-earth kernel evaluations of a run (each
 // a recursion through the layers) and the frequencies the cosine transform read. And a land TEM
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,22 @@ Earth sixteenLayers(const char* name, double top, double bottom) {
   return earth;
 }
 
+// `layers` layers whose log10 resistivity swings by 1 around 2 (100 ohm-m) in `waves` sine waves down
+// the stack, boundaries from 1 to 400 m evenly in log depth (like the smooth earths of
+// tests/forward/layered_decay_reference.h).
+Earth smoothLayers(const char* name, int layers, double waves) {
+  Earth earth{name, {}, {}, 50.0f};
+  double depth = 0.0;
+  for (int k = 0; k < layers; ++k) {
+    earth.rho.push_back(static_cast<float>(100.0 * std::pow(10.0, std::sin(2.0 * std::numbers::pi * waves * k / (layers - 1.0)))));
+    if (k + 1 == layers) break;
+    const double boundary = std::pow(400.0, k / (layers - 2.0));
+    earth.thickness.push_back(static_cast<float>(boundary - depth));
+    depth = boundary;
+  }
+  return earth;
+}
+
 const std::vector<Earth>& earths() {
   static const std::vector<Earth> list = {
       {"thin_conductor_on_1000", {10.0f, 1000.0f}, {2.0f}, 40.0f},
@@ -64,6 +82,9 @@ const std::vector<Earth>& earths() {
       {"falling_3000_300_30", {3000.0f, 300.0f, 30.0f}, {20.0f, 60.0f}, 100.0f},
       sixteenLayers("falling_16_layers", 2000.0, 5.0),
       {"thin_conductor_on_1e5", {2.0f, 1e5f}, {0.5f}, 40.0f},
+      smoothLayers("smooth_30_layers", 30, 1.5),
+      smoothLayers("smooth_60_layers", 60, 2.0),
+      smoothLayers("smooth_100_layers", 100, 2.5),
   };
   return list;
 }

@@ -39,10 +39,12 @@ constexpr double kHighFrequency = 200.0;
 constexpr double kFirstTimeFastSweeps = 5e-5;
 constexpr double kFirstTimeReceiver = 0.0012;
 constexpr double kNoFirstTime = 1e20;
-// The grid in seconds from times in ms: 0.3 of the first time to 1.3 of the last plus 1 ms.
+// The grid in seconds from times in ms: 0.3 of the first time to 1.3 of the last plus 1 ms, or to
+// e^0.6 times the last where that is later (`gridEnd`).
 constexpr double kGridStartPerMs = 3e-4;
 constexpr double kGridEndPerMs = 1.3e-3;
 constexpr double kGridEndMargin = 0.001;
+constexpr double kSecondsPerMs = 1e-3;
 // The gate of the receiver family: 0.885 t to 1.115 t.
 constexpr double kGateStart = 0.885;
 constexpr double kGateWidth = 0.23;
@@ -224,10 +226,8 @@ struct TemRun {
 bool computeStepResponse(TemRun& run, const TemSources& sources, const SoundingRecord& s, double t1, double t2,
                          TemStepWorkspace& work) {
   auto stepResponse = [&](double r) {
-    run.T[0] = static_cast<float>(t1);
-    run.T[1] = static_cast<float>(t2);
     int n = kTemCoarseGridCapacity;
-    TemStepResponse(run.T, run.V, n, r, s, work);
+    TemStepResponse(t1, t2, run.T, run.V, n, r, s, work);
     return refineStepResponse(run.T, run.V, n, run.refinement);
   };
   if (sources.kind != TemSourceKind::FixedLoop && sources.kind != TemSourceKind::Segmented) {
@@ -308,6 +308,22 @@ double responseFactor(const TemSources& sources, const SoundingRecord& s, const 
     default:
       return unit;
   }
+}
+
+// The end of the step response's grid (s) for gates up to tMax (ms, ramps and a system response's
+// shift included) and half cycles reaching `halfCycleReach` s further: the first of the fixed times
+// e^(0.2 m) s (m whole) at or above the end they need. The grid steps down from its end by e^-0.2, so
+// its samples are fixed times too: later gates add samples at its top and move none of those below.
+// Three samples above the interval of the latest time read let the refinement there take its
+// interior stencil (four samples on either side), which later gates do not change either; so a
+// gate's value does not depend on the gates after it (a grid ending at 1.3 times the last gate, its
+// last intervals refined from samples on one side, had moved it by up to 4.4e-3 under a 40 m loop on
+// 2 ohm-m 0.5 m over 1e5 ohm-m).
+double gridEnd(double tMax, double halfCycleReach) {
+  constexpr int kSamplesAbove = kTemRefinementStencil / 2 - 1;
+  const double interior = std::exp(kTemGridStep * kSamplesAbove) * (kSecondsPerMs * tMax + halfCycleReach);
+  const double needed = std::max(kGridEndPerMs * tMax + kGridEndMargin + halfCycleReach, interior);
+  return std::exp(kTemGridStep * std::ceil(std::log(needed) / kTemGridStep));
 }
 
 bool isMaskedPoint(const SoundingRecord& s, int i) { return i <= s.LMASK.extent(1) && isTrue(s.LMASK(i, 1)); }
@@ -425,7 +441,7 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
 
   const std::unique_ptr<TemRun> run(new (std::nothrow) TemRun);
   if (!run) return;
-  if (!computeStepResponse(*run, sources, s, gridStart, kGridEndPerMs * tMax + kGridEndMargin + halfCycleReach, work)) {
+  if (!computeStepResponse(*run, sources, s, gridStart, gridEnd(tMax, halfCycleReach), work)) {
     markInvalid(s, points);
     return;
   }

@@ -19,16 +19,23 @@
 //   still to come) had ended a direction early: a late-time step response erred by 1 %.
 // - Geometric tails: a direction whose last three terms fall by a steady ratio r (both ratios of one
 //   sign, below 0.9 in size and within 5 % of each other: terms of one sign, or terms that alternate
-//   under alternating weights) continues as a geometric series, whose remainder t r / (1 - r) is
-//   added to the sum; a direction that ends without such a tail must have its last three terms
-//   below `unsteadyTailShare` times the threshold. The kernels fall by a power of the abscissa
-//   towards 0, so their truncation errors fall from about tol/10 to tol/1000.
+//   under alternating weights) may continue as a geometric series, whose remainder t r / (1 - r) is
+//   added to the sum, where that remainder is known (below); every other direction ends with its last
+//   three terms below `unsteadyTailShare` times the threshold and nothing added. (A remainder added
+//   wherever the last three terms looked geometric erred by up to a tenth of the threshold, of one
+//   sign or the other as the walk ended on an odd or an even term where a ratio wobbles: a ripple in
+//   the kernel from one frequency to the next, 3e-3 late in a decay over a thin conductor on 1e5
+//   ohm-m.)
 // - Known tails: a direction whose last four terms fall by such a ratio ends as soon as the drift of
 //   its ratios, taken ten times over as the most the ratio may still move, changes the remainder by
 //   less than that share of the threshold, even while its terms are above the threshold (up to
 //   twenty times, where such a tail is looked for): late in a
 //   decay the cosine sum is a remainder of 1e-5 of its largest terms, and its terms below the first
 //   frequencies fall by e^-0.6 a step to the last digit for decades, each step a Hankel transform.
+// - Terms two at a time: a term function that also gives two terms at once (`TermsAt`) is asked for
+//   the two directions' next terms together while both walk, and for a direction's next two while it
+//   walks alone (the second kept for its next step); the terms are added and tested one by one as
+//   ever, so the sum is bit for bit that of one term at a time.
 //
 // Internal to the transforms; does no checks of its own: the caller gives a start inside the
 // filter and a term function for every index 1..points.
@@ -134,6 +141,8 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     int tested = 0;
     bool pastEdge = false;
     bool finished = false;
+    bool holdsNext = false;  // the term at the next index was asked for with this one's (`next`)
+    Value next{};
   };
 
   WalkResult<Value> result;
@@ -187,8 +196,7 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
   auto finishes = [&](const Direction& d, double threshold) __attribute__((noinline)) {
     if (rules.addGeometricTails && tailIsKnown(d, threshold)) return true;
     if (!allBelow(d, threshold)) return false;
-    Value tail{};
-    return !rules.addGeometricTails || geometricTail(d, tail) || allBelow(d, rules.unsteadyTailShare * threshold);
+    return !rules.addGeometricTails || allBelow(d, rules.unsteadyTailShare * threshold);
   };
   // Every way to finish needs the latest term below the reach (at least the threshold itself).
   auto isFinished = [&](const Direction& d, double threshold) __attribute__((always_inline)) {
@@ -227,15 +235,30 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     }
     return Step::Continue;
   };
+  // A direction that steps alone asks a term function that takes two terms at once (`TermsAt`) for
+  // its next two, and keeps the second for its next step: two at once cost little more than one.
   auto step = [&](Direction& direction) __attribute__((always_inline)) {
     if (!advance(direction)) return Step::Edge;
+    if constexpr (std::is_invocable_v<TermAt&, int, double, int, double>) {
+      if (direction.holdsNext) {
+        direction.holdsNext = false;
+        return account(direction, direction.next);
+      }
+      if (const int after = direction.index + direction.delta; isInsideFilter(after, points)) {
+        const auto [term, next] = termAt(direction.index, direction.lambda, after, direction.lambda * direction.factor);
+        direction.next = next;
+        direction.holdsNext = true;
+        return account(direction, term);
+      }
+    }
     return account(direction, termAt(direction.index, direction.lambda));
   };
   // While both directions walk and both have a next index, their terms are asked for together where
   // the term function takes two at once (`TermsAt`), then added and tested in the usual order.
   auto stepBoth = [&]() __attribute__((always_inline)) {
     if constexpr (std::is_invocable_v<TermAt&, int, double, int, double>) {
-      if (!up.finished && !down.finished && isInsideFilter(up.index + 1, points) && isInsideFilter(down.index - 1, points)) {
+      if (!up.finished && !down.finished && !up.holdsNext && !down.holdsNext && isInsideFilter(up.index + 1, points) &&
+          isInsideFilter(down.index - 1, points)) {
         advance(up);
         advance(down);
         const auto [upTerm, downTerm] = termAt(up.index, up.lambda, down.index, down.lambda);
@@ -289,9 +312,10 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
   } while (rules.confirmWithFinalSum && reopened());
 
   if (rules.addGeometricTails) {
+    const double threshold = std::max(termSize(result.sum * tol), rules.smallestThreshold);
     for (const Direction* d : {&up, &down}) {
       Value tail{};
-      if (!d->pastEdge && geometricTail(*d, tail)) result.sum += tail;
+      if (!d->pastEdge && tailIsKnown(*d, threshold) && geometricTail(*d, tail)) result.sum += tail;
     }
   }
   return result;

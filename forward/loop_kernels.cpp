@@ -108,6 +108,12 @@ struct Admittance {
 // this range, far inside the exponents of a double.
 constexpr double kLargestPair = 1e150;
 constexpr double kSmallestPair = 1e-150;
+// The pair that leaves the recursion is brought back into a narrower range: the kernel multiplies it
+// by lambda, u_1 and u_ref (each below 1e17) and squares such products in its one division, and its
+// difference N - M may be e^-21 of the pair; the products then stay far from overflow and underflow.
+constexpr double kLargestLastPair = 1e60;
+constexpr double kSmallestLastPair = 1e-60;
+constexpr int kShallowestRescaledStack = 3;  // the last pair is tested where more layers take part
 
 // The scratch of the recursion for one wavenumber or two.
 ComplexOf<double>* wavenumbersOf(LoopKernelState& state, double) { return state.wavenumbers.data(); }
@@ -127,7 +133,19 @@ Admittance<Real> admittance(LoopKernelState& state, Real lambdaSquared, LayerCou
   if (n.deepest == 1) return {u[0], one, one, ComplexOf<Real>{}};
   // A lane that has not begun carries 1s, far from the rescaling's bounds, until it begins.
   ComplexOf<Real> below = one, here = one, numerator{}, denominator{}, apart{};
-  for (int k = n.deepest - 1;;) {
+  // Divides the pair of the lanes that have begun at layer `layer` by its size where the size lies
+  // outside (smallest, largest) (x / 1 is x for the other lanes).
+  const auto bringIntoRange = [&](int layer, double smallest, double largest) {
+    const Real size = absOf(denominator.re) + absOf(denominator.im);
+    if (const auto outside = (size > largest) | (size < smallest); anyLane(outside)) {
+      const auto rescaled = (n.of > layer) & outside;
+      const Real divisor = rescaled ? size : Real{} + 1.0;
+      numerator = ComplexOf<Real>{numerator.re / divisor, numerator.im / divisor};
+      denominator = ComplexOf<Real>{denominator.re / divisor, denominator.im / divisor};
+      apart = ComplexOf<Real>{apart.re / divisor, apart.im / divisor};
+    }
+  };
+  for (int k = n.deepest - 1;; --k) {
     if (const auto begins = n.of == k + 1.0; anyLane(begins)) {
       below = choose(begins, u[at(k + 1)], below);
       here = choose(begins, u[at(k)], here);
@@ -136,17 +154,14 @@ Admittance<Real> admittance(LoopKernelState& state, Real lambdaSquared, LayerCou
     apart = product(expOfMinus(z[at(k)]), below - here);
     numerator = sum + apart;
     denominator = sum - apart;
-    if (--k < 1) break;
-    const Real size = absOf(denominator.re) + absOf(denominator.im);
-    if (const auto outside = (size > kLargestPair) | (size < kSmallestPair); anyLane(outside)) {
-      // Only lanes whose recursion has begun (x / 1 is x).
-      const auto rescaled = (n.of > k + 1.0) & outside;
-      const Real divisor = rescaled ? size : Real{} + 1.0;
-      numerator = ComplexOf<Real>{numerator.re / divisor, numerator.im / divisor};
-      denominator = ComplexOf<Real>{denominator.re / divisor, denominator.im / divisor};
+    if (k == 1) {
+      // Two steps or fewer (three layers) leave the pair within a few |u|^2 of 1, far inside the range.
+      if (n.deepest > kShallowestRescaledStack) bringIntoRange(k, kSmallestLastPair, kLargestLastPair);
+      break;
     }
-    below = product(u[at(k + 1)], numerator);
-    here = product(u[at(k)], denominator);
+    bringIntoRange(k, kSmallestPair, kLargestPair);
+    below = product(u[at(k)], numerator);
+    here = product(u[at(k - 1)], denominator);
   }
   if (const auto firstIsBasement = n.of == 1.0; anyLane(firstIsBasement)) {
     numerator = choose(firstIsBasement, one, numerator);

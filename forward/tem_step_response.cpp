@@ -16,8 +16,8 @@ constexpr double kUniformRatio = 0.001;     // |rho_1/rho_i - 1| below it for ev
 // Of the Hankel transforms of the kernel and of the cosine transform. Late in the decay the cosine
 // sum is a remainder a thousandth of its largest terms (the kernel's peak, far above the frequencies
 // that a late time reads), so an error in a kernel value shows up a thousandfold; the walks' geometric
-// tails (forward/filter_walk.h) take the kernel values to about 1e-8, and the response to 1e-5.
-constexpr double kTransformTolerance = 1e-5;
+// tails (forward/filter_walk.h) take the kernel values to about 2e-8, and the response to 2e-5.
+constexpr double kTransformTolerance = 2e-5;
 // A kernel value read only by the latest times of the series is needed less precisely: below the
 // latest time's frequency 1/t'_n its part in that time's sum falls as (b t'_n)^2.5 (the weight as
 // b t', the kernel as b^1.5). Beyond a margin of this factor the Hankel transforms' tolerance is
@@ -29,7 +29,6 @@ constexpr double kLowToleranceRelief = 2.0;
 constexpr double kMostToleranceRelief = 100.0;
 constexpr double kCosineTolerance = 3e-5;
 constexpr double kTimeScalePerArea = 2.0 * std::numbers::pi * 1e-7;  // tau = this r^2 / rho_1
-constexpr double kFilterStepDown = 0.81873075307798182;  // e^-0.2
 constexpr double kWidestFrequency = 1e7;  // the top of the kernels' window of b before the model narrows it
 
 // Above b = (10.2497 r/h1)^2 the skin depth in the first layer is below a tenth of its thickness
@@ -182,14 +181,12 @@ double CoincidentKernel(LoopKernelState& state, double b) {
                   [&](LanePair lambdas) { return LoopKernel1(state, lambdas); }, q, state.tolerance);
 }
 
-void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, const SoundingRecord& record,
-                     TemStepWorkspace& work) {
+void TemStepResponse(double tLow, double tHigh, std::span<float> T, std::span<float> V, int& n, double r,
+                     const SoundingRecord& record, TemStepWorkspace& work) {
   const int capacity = std::min({n, static_cast<int>(T.size()), static_cast<int>(V.size())});
   n = 0;
   if (capacity < 2) return;
   std::fill_n(V.begin(), capacity, 0.0f);
-  const double tLow = T[0];
-  const double tHigh = T[1];
   LoopKernelState& state = work.kernel;
   double rho1 = 0.0;
   if (!(r > 0.0) || !std::isfinite(r) || !(tLow > 0.0) || !(tHigh > tLow) || !std::isfinite(tHigh) ||
@@ -216,7 +213,7 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
   const CoincidentHalfSpacePair* halfSpacePair = coincident && reference.ratio != 1.0 ? &coincidentHalfSpacePair() : nullptr;
 
   const double tau = kTimeScalePerArea * r * r / rho1;
-  const int samples = std::min(static_cast<int>(5.0 * std::log(tHigh / tLow) + 0.5) + 2, capacity - 1);
+  const int samples = std::min(static_cast<int>(std::log(tHigh / tLow) / kTemGridStep + 0.5) + 2, capacity - 1);
   const double limit = coincident ? std::log(reference.ratio) / (4.0 * std::numbers::pi) : 0.0;
   const double knee = kCoincidentLimitKnee / reference.ratio;
   const double latest = tHigh / tau;
@@ -230,16 +227,17 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
     return CoincidentKernel(state, b) - step;
   };
   ResetFilterCache(work.filterCache);
-  double scaledTime = latest;
   int lag = 0;
-  for (int j = samples; j >= 1; --j, --lag, scaledTime *= kFilterStepDown) {
+  for (int j = samples; j >= 1; --j, --lag) {
+    const double t = tHigh * std::exp(-kTemGridStep * (samples - j));  // s
+    const double scaledTime = t / tau;
     // The cache has room for 200 steps of lag; a longer series starts it afresh.
     if (lag < -kFilterTransformMaxLag) {
       ResetFilterCache(work.filterCache);
       lag = 0;
     }
     const auto at = static_cast<std::size_t>(j - 1);
-    T[at] = static_cast<float>(scaledTime * tau);
+    T[at] = static_cast<float>(t);
     double value = 0.0;
     if (layered) {
       const double transform = FilterTransform(1.0 / scaledTime, kernel, scaledTime, kCosineTolerance, lag, work.filterCache) -
@@ -248,7 +246,7 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
                          : 2.0 / std::numbers::pi * transform;
     }
     if (coincident) {
-      value += CoincidentHalfSpace(scaledTime / (2.0 * reference.ratio)) / (scaledTime * tau);
+      value += CoincidentHalfSpace(scaledTime / (2.0 * reference.ratio)) / t;
     } else {
       value = (value + halfSpaceStepOf(reference.ratio, scaledTime)) * rho1 / 3.0;
     }

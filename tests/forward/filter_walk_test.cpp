@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -68,10 +69,35 @@ TEST(TemFilterWalk, WalksOnWhereTheRatioStillDrifts) {
   EXPECT_LT(walked.smallestTerm, kTolerance * exact);
 }
 
-// A term function that gives the two directions' next terms at once walks exactly as one that gives
-// them one at a time: the same terms asked for, in sums bit for bit equal, whether the walk starts
-// in the middle or near either end of the filter (where one direction runs past the end and the
-// other walks on alone).
+// Terms that fall by a ratio wobbling by 2 % from one to the next (as a kernel's terms do where a
+// Bessel function's wiggle is not yet damped): they look geometric, but their remainder is not known
+// from the last ratio, which says 3.6 or 4.4 times the last term by turns. The walk goes on to a
+// hundredth of the threshold and adds no such estimate, so its sum holds to 0.03 of the tolerance.
+// (Ending at the threshold with the estimate, as where the last three terms merely looked geometric,
+// left 0.08 of it here, of one sign or the other as the walk ended on an odd or an even term: late in
+// a decay, a ripple of 3e-3 from gate to gate over a thin conductor on 1e5 ohm-m.)
+TEST(TemFilterWalk, AddsNoRemainderThatTheLastRatioDoesNotKnow) {
+  constexpr double kRatio = 0.8;
+  constexpr double kWobble = 0.01;
+  auto term = [&](int k, int side) {
+    if (side > 0) return std::pow(0.3, k);
+    return std::pow(kRatio, k) * (1.0 + (k % 2 == 0 ? kWobble : -kWobble));
+  };
+  double exact = 0.0;
+  for (int k = 1; k < 4000; ++k) exact += term(k, 1) + term(k, -1);
+  exact += term(0, -1);  // the start
+  for (const double scale : {1.0, 1.7, 3.1}) {
+    SCOPED_TRACE(scale);
+    const Walked walked = walk([&](int k, int side) { return scale * term(k, side); });
+    EXPECT_NEAR(walked.sum / (scale * exact), 1.0, 0.05 * kTolerance);
+  }
+}
+
+// A term function that gives two terms at once walks exactly as one that gives them one at a time:
+// the same terms asked for, in sums bit for bit equal, whether the walk starts in the middle or near
+// either end of the filter (where one direction runs past the end and the other walks on alone). It
+// is asked for the two directions' next terms together while both walk, and for a direction's next
+// two while it walks alone; of those, at most the last one a direction asked for is not taken.
 TEST(FilterWalk, TakesTheTwoDirectionsTermsTogetherWithoutChangingTheSum) {
   // Slowly falling terms of both signs, so that the walks run long and reach the ends.
   auto term = [](int index, double lambda) { return std::sin(0.7 * index) * lambda / (1.0 + lambda * lambda * lambda); };
@@ -99,7 +125,20 @@ TEST(FilterWalk, TakesTheTwoDirectionsTermsTogetherWithoutChangingTheSum) {
     EXPECT_EQ(paired.sum, single.sum);
     EXPECT_EQ(paired.end, single.end);
     EXPECT_EQ(paired.passedLowerEdge, single.passedLowerEdge);
-    EXPECT_EQ(together, alone) << "the same terms in the same order";
+    std::vector<int> asked = together;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << "no term asked for twice";
+    std::vector<int> taken = alone;
+    std::sort(taken.begin(), taken.end());
+    std::vector<int> extra;
+    std::set_difference(asked.begin(), asked.end(), taken.begin(), taken.end(), std::back_inserter(extra));
+    EXPECT_EQ(asked.size(), taken.size() + extra.size()) << "every term the walk takes alone is asked for";
+    EXPECT_LE(extra.size(), 2u) << "a term beyond the end of each direction at most";
+    for (const int index : extra) {
+      EXPECT_TRUE(std::binary_search(taken.begin(), taken.end(), index + 1) ||
+                  std::binary_search(taken.begin(), taken.end(), index - 1))
+          << index << " lies next to a term taken";
+    }
     EXPECT_GT(pairs, 1) << "terms were asked for two at a time";
   }
 }

@@ -1,16 +1,17 @@
 // The land TEM solver late in the decay over a resistive first layer, under linear turn-off ramps,
-// and a gate's value against the other gates of its sounding.
+// and a gate's value against the other gates of its sounding, before and after it.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "data/data_type.h"
 #include "forward/calc_tem.h"
 #include "tests/forward/late_decay_reference.h"
+#include "tests/forward/layered_decay_reference.h"
+#include "tests/forward/reference_decay.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
 
@@ -19,37 +20,13 @@ namespace {
 
 using testing_support::LateDecayReference;
 
-SoundingRecord referenceSounding(const LateDecayReference& row) {
-  const bool ramp = row.ramp > 0.0f;
-  SoundingRecord s = testing_support::makeTemSounding(
-      {row.coincident ? kCoincidentLoopTEM : kCentralLoopTEM,
-       ramp ? testing_support::lateDecayRampGates() : testing_support::lateDecayStepGates(), row.rho, row.thickness,
-       row.side});
-  if (row.coincident) s.DataUnit.assign("(uV/Amp)");
-  s.RAMP(1) = row.ramp;
-  return s;
+std::vector<float> gatesOf(const LateDecayReference& row) {
+  return row.ramp > 0.0f ? testing_support::lateDecayRampGates() : testing_support::lateDecayStepGates();
 }
 
-std::string rowName(const LateDecayReference& row) {
-  return std::string(row.coincident ? "coincident " : "central ") + std::to_string(static_cast<int>(row.side)) +
-         " m, " + std::string(row.model) + ", ramp " + std::to_string(static_cast<int>(row.ramp)) + " us";
-}
-
-// The solver's value at every gate over the reference's (the solver's coincident factor 2.5132 sqrt(pi)
-// stands for 0.8 pi sqrt(pi): its values are 2.9e-5 low, which the ratio leaves out).
 std::vector<double> ratiosToTheReference(const LateDecayReference& row, std::vector<float>& gates) {
-  constexpr double kCoincidentFactorShare = 2.5132 / (0.8 * std::numbers::pi);
-  const testing_support::CollectingContext context;
-  SoundingRecord s = referenceSounding(row);
-  CalcTEM(s, context);
-  const double share = row.coincident ? kCoincidentFactorShare : 1.0;
-  std::vector<double> ratios;
-  gates.clear();
-  for (int i = 1; i <= s.NumPoints; ++i) {
-    gates.push_back(s.TIME(i, 1));
-    ratios.push_back(double{s.SVOLT(i, 1)} / (share * row.response[static_cast<std::size_t>(i - 1)]));
-  }
-  return ratios;
+  gates = gatesOf(row);
+  return testing_support::ratiosToTheReference(row, gates, row.response);
 }
 
 // Over first layers of 1e3 to 1e5 ohm-m on conductors, and earths falling smoothly from thousands of
@@ -63,7 +40,7 @@ TEST(LandTemLateDecay, ResistiveFirstLayersAgreeWithAnIndependentModellerToOneSe
   constexpr double kTo1S = 1e-2;
   for (const LateDecayReference& row : testing_support::lateDecayReferences()) {
     if (row.ramp > 0.0f) continue;
-    SCOPED_TRACE(rowName(row));
+    SCOPED_TRACE(testing_support::referenceRowName(row));
     std::vector<float> gates;
     const std::vector<double> ratios = ratiosToTheReference(row, gates);
     for (std::size_t i = 0; i < gates.size(); ++i) {
@@ -81,7 +58,7 @@ TEST(LandTemLateDecay, RampAveragesAgreeWithAnIndependentModeller) {
   constexpr double kFrom100Us = 1e-3;
   for (const LateDecayReference& row : testing_support::lateDecayReferences()) {
     if (row.ramp == 0.0f) continue;
-    SCOPED_TRACE(rowName(row));
+    SCOPED_TRACE(testing_support::referenceRowName(row));
     std::vector<float> gates;
     const std::vector<double> ratios = ratiosToTheReference(row, gates);
     for (std::size_t i = 0; i < gates.size(); ++i) {
@@ -129,6 +106,40 @@ TEST(LandTemLateDecay, AGatesValueDoesNotDependOnTheGatesBeforeIt) {
         EXPECT_NEAR(double{part.SVOLT(i, 1)} / same, 1.0, kSameValue);
       }
     }
+  }
+}
+
+// A gate's value is the earth's and the gate's, whatever gates come after it: on every earth of the
+// reference tables (late_decay_reference.h, layered_decay_reference.h: thin conductors on 1e4 and
+// 1e5 ohm-m, resistive first layers, deep stacks, ramps), the same gates computed in soundings that
+// end three, six or more gates earlier agree within 1e-4. The step response's grid had ended at 1.3
+// times the last gate, its last samples placed by that end and refined from one side, which moved
+// the latest gates by up to 4.4e-3 (a 40 m loop on 2 ohm-m 0.5 m over 1e5 ohm-m).
+template <class Row>
+void expectTheSameValuesWithoutTheLaterGates(const Row& row, const std::vector<float>& gates) {
+  constexpr double kSameValue = 1e-4;
+  constexpr std::size_t kFewest = 4;
+  const testing_support::CollectingContext context;
+  SCOPED_TRACE(testing_support::referenceRowName(row));
+  SoundingRecord whole = testing_support::referenceDecaySounding(row, gates);
+  CalcTEM(whole, context);
+  for (std::size_t end = gates.size() - 3; end >= kFewest; end = end * 2 / 3) {
+    SoundingRecord part = testing_support::referenceDecaySounding(row, std::vector<float>(gates.begin(), gates.begin() + static_cast<long>(end)));
+    CalcTEM(part, context);
+    for (int i = 1; i <= part.NumPoints; ++i) {
+      SCOPED_TRACE(std::to_string(end) + " gates, at " + std::to_string(part.TIME(i, 1)) + " ms");
+      EXPECT_NEAR(double{part.SVOLT(i, 1)} / double{whole.SVOLT(i, 1)}, 1.0, kSameValue);
+    }
+  }
+}
+
+TEST(LandTemLateDecay, AGatesValueDoesNotDependOnTheGatesAfterIt) {
+  for (const LateDecayReference& row : testing_support::lateDecayReferences()) {
+    expectTheSameValuesWithoutTheLaterGates(row, gatesOf(row));
+  }
+  for (const testing_support::LayeredDecayReference& row : testing_support::layeredDecayReferences()) {
+    expectTheSameValuesWithoutTheLaterGates(row, row.ramp > 0.0f ? testing_support::layeredDecayRampGates()
+                                                                 : testing_support::layeredDecayStepGates());
   }
 }
 

@@ -15,6 +15,11 @@ def as_float(values):
     return [float(np.float32(v)) for v in values]
 
 
+def log_gates(first, decades, per_decade):
+    """Gates (ms) from `first` over `decades` decades, `per_decade` a decade, as the test's floats."""
+    return as_float(first * 10.0 ** (k / per_decade) for k in range(decades * per_decade + 1))
+
+
 def write_rows(file, models, results):
     """The rows of a table: model name, coincident or not, resistivities, thicknesses, radius, values."""
     for (name, kind, rho, thickness, radius), values in zip(models, results):

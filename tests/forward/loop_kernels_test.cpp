@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <string>
@@ -179,6 +180,62 @@ TEST(LoopKernel2, GivesTwoWavenumbersAsEachAlone) {
     }
   }
   EXPECT_GE(apart, 4);
+}
+
+// D(lambda) against the first layer's half-space by the plain recursion of the admittance ratio
+// itself, R_k = (R_(k+1) u_(k+1) + u_k T_k) / (u_k + R_(k+1) u_(k+1) T_k): R stays near 1, so nothing
+// leaves the exponent range however deep the stack. It starts below the layers whose Re u_k h'_k add
+// up to 40, under which a change reaches R_1 damped by e^-80.
+double plainDifferenceKernel(const LoopKernelState& state, double lambda) {
+  constexpr double kDamped = 40.0;
+  std::vector<std::complex<double>> u;
+  double damping = 0.0;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(state.layers) && damping < kDamped; ++k) {
+    u.push_back(std::sqrt(std::complex<double>(lambda * lambda, 2.0 * state.conductivityRatio[k])));
+    if (k < state.scaledThickness.size()) damping += u.back().real() * state.scaledThickness[k];
+  }
+  std::complex<double> r = 1.0;
+  for (std::size_t k = u.size() - 1; k-- > 0;) {
+    const std::complex<double> x = std::exp(-u[k] * state.scaledThickness[k]);
+    const std::complex<double> t = (1.0 - x) / (1.0 + x);
+    const std::complex<double> below = r * u[k + 1];
+    r = (below + u[k] * t) / (u[k] + below * t);
+  }
+  return ((r - 1.0) * u[0] / ((lambda + u[0]) * (lambda + r * u[0]))).real();
+}
+
+// Stacks of a thousand thin layers, where the recursion's pair N, M grows (or shrinks) by about
+// |2 u| a layer through hundreds of layers: at wavenumbers from 1e-4 to 1e6 the kernel agrees with
+// the plain recursion, to 1e-7 of itself or 1e-12 of its largest value (far out, D is a remainder
+// that cancels most of its digits, and so small that no transform reads it), and the two-wavenumber
+// kernel gives each lane's value bit for bit. The pair had been brought back into range at every
+// step but the last, so that the kernel's products of the last pair overflowed (not-a-numbers) or
+// underflowed (a 0 for a value of 1e-3) at some wavenumbers, which turned a land TEM decay over
+// 30 layers and more into not-a-numbers at every gate, or into wrong values.
+TEST(LoopKernels, ThousandLayerStacksAgreeWithThePlainRecursionAtEveryWavenumber) {
+  constexpr int kWavenumbers = 2000;
+  constexpr double kLowest = 1e-4;
+  constexpr double kHighest = 1e6;
+  for (const double thickness : {1e-2, 1e-3}) {  // scaled, of each layer
+    std::vector<double> rho(1000);
+    for (std::size_t i = 0; i < rho.size(); ++i) rho[i] = i % 2 == 0 ? 10.0 : 1000.0;
+    LoopKernelState state = stateFor(rho, std::vector<double>(rho.size() - 1, thickness));
+    std::vector<double> lambdas, plain, kernel;
+    for (int i = 0; i <= kWavenumbers; ++i) {
+      lambdas.push_back(kLowest * std::pow(kHighest / kLowest, static_cast<double>(i) / kWavenumbers));
+      plain.push_back(plainDifferenceKernel(state, lambdas.back()));
+      kernel.push_back(LoopKernel1(state, lambdas.back()));
+    }
+    const double largest = std::abs(*std::max_element(plain.begin(), plain.end(), [](double a, double b) { return std::abs(a) < std::abs(b); }));
+    for (std::size_t i = 0; i < lambdas.size(); ++i) {
+      SCOPED_TRACE("layers of " + std::to_string(thickness) + " at " + std::to_string(lambdas[i]));
+      EXPECT_NEAR(kernel[i] / lambdas[i], plain[i], 1e-7 * std::abs(plain[i]) + 1e-12 * largest);
+      const std::size_t other = lambdas.size() - 1 - i;  // lanes whose recursions start far apart
+      const LanePair both = LoopKernel1(state, LanePair{lambdas[i], lambdas[other]});
+      EXPECT_EQ(both[0], kernel[i]);
+      EXPECT_EQ(both[1], kernel[other]);
+    }
+  }
 }
 
 TEST(HankelLoopTEM, AnswersZeroOutsideItsWindowAndFromTheTableWhenSet) {

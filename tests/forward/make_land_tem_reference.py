@@ -98,11 +98,11 @@ def reflected_kernel(rho, thickness, freq, lam, radius):
     return kernel * 2j * np.pi * MU0 * freq.reshape(-1, 1)
 
 
-def central_field(radius, rho, thickness, freq):
-    """Hz at the centre of the circle, per ampere."""
-    hankel = empymod.filters.Hankel().wer_201_2018
-    lam = hankel.base / radius
-    return (radius / 2) * (reflected_kernel(rho, thickness, freq, lam, radius) @ hankel.j1) / radius
+def central_field(radius, rho, thickness, freq, hankel="wer_201_2018"):
+    """Hz at the centre of the circle, per ampere, by the named Hankel filter."""
+    filt = getattr(empymod.filters.Hankel(), hankel)
+    lam = filt.base / radius
+    return (radius / 2) * (reflected_kernel(rho, thickness, freq, lam, radius) @ filt.j1) / radius
 
 
 def flux_quadrature(radius):
@@ -130,13 +130,20 @@ def coincident_flux(radius, rho, thickness, freq, chunk=200):
     return np.pi * radius ** 2 * out
 
 
-def impulse(kind, radius, rho, thickness, times_s):
-    """-d/dt of the field (central, T/s per A) or of the flux (coincident, V per A) after switch-off."""
-    time, freq, ft, ftarg = empymod.utils.check_time(np.asarray(times_s), 0, "dlf", TIME_FILTER, 0)
-    flat = np.ravel(freq)
-    field = central_field(radius, rho, thickness, flat) if kind == CENTRAL else coincident_flux(radius, rho, thickness, flat)
-    values, _ = empymod.model.tem(field[:, None], np.array([radius]), freq, time, 0, ft, ftarg)
+def time_response(field_of, radius, times_s, signal):
+    """mu0 times empymod's time-domain response (signal 0: impulse, -1: switch-off) of the frequency-domain
+    field that field_of(frequencies) gives."""
+    time, freq, ft, ftarg = empymod.utils.check_time(np.asarray(times_s), signal, "dlf", TIME_FILTER, 0)
+    values, _ = empymod.model.tem(field_of(np.ravel(freq))[:, None], np.array([radius]), freq, time, signal, ft, ftarg)
     return MU0 * values[:, 0]
+
+
+def impulse(kind, radius, rho, thickness, times_s, hankel="wer_201_2018"):
+    """-d/dt of the field (central, T/s per A; its Hankel transform by the named filter) or of the flux
+    (coincident, V per A) after switch-off."""
+    if kind == CENTRAL:
+        return time_response(lambda freq: central_field(radius, rho, thickness, freq, hankel), radius, times_s, 0)
+    return time_response(lambda freq: coincident_flux(radius, rho, thickness, freq), radius, times_s, 0)
 
 
 def terms(gate, f):

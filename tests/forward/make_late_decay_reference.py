@@ -29,9 +29,9 @@ import late_step_table as table  # noqa: E402
 import make_land_tem_reference as land  # noqa: E402
 
 PER_DECADE = 6
-STEP_GATES = [float(np.float32(1e-2 * 10.0 ** (k / PER_DECADE))) for k in range(5 * PER_DECADE + 1)]  # ms, 10 us to 1 s
+STEP_GATES = table.log_gates(1e-2, 5, PER_DECADE)  # ms, 10 us to 1 s
 RAMP_PER_DECADE = 3
-RAMP_GATES = [float(np.float32(1e-2 * 10.0 ** (k / RAMP_PER_DECADE))) for k in range(3 * RAMP_PER_DECADE + 1)]  # ms, 10 us to 10 ms
+RAMP_GATES = table.log_gates(1e-2, 3, RAMP_PER_DECADE)  # ms, 10 us to 10 ms
 RAMP_POINTS = 16
 CHUNK = 120  # times per empymod call
 FILTER_AGREEMENT = 1e-6
@@ -61,21 +61,8 @@ MODELS = [  # (name, loop, resistivities ohm-m, thicknesses m, side m, ramp us)
 
 def decay(kind, radius, rho, thickness, times, hankel):
     """The impulse response at the times (s), CHUNK of them a call."""
-    return np.concatenate([impulse_with(kind, radius, rho, thickness, np.array(times[i:i + CHUNK]), hankel)
+    return np.concatenate([land.impulse(kind, radius, rho, thickness, np.array(times[i:i + CHUNK]), hankel)
                            for i in range(0, len(times), CHUNK)])
-
-
-def impulse_with(kind, radius, rho, thickness, times, hankel):
-    """land.impulse, the central loop's Hankel transform by the named filter."""
-    if kind == land.COINCIDENT or hankel == "wer_201_2018":
-        return land.impulse(kind, radius, rho, thickness, times)
-    time, freq, ft, ftarg = land.empymod.utils.check_time(times, 0, "dlf", land.TIME_FILTER, 0)
-    flat = np.ravel(freq)
-    filt = getattr(land.empymod.filters.Hankel(), hankel)
-    lam = filt.base / radius
-    field = (radius / 2) * (land.reflected_kernel(rho, thickness, flat, lam, radius) @ filt.j1) / radius
-    values, _ = land.empymod.model.tem(field[:, None], np.array([radius]), freq, time, 0, ft, ftarg)
-    return land.MU0 * values[:, 0]
 
 
 def gate_values(kind, rho, thickness, side, ramp_us):

@@ -61,6 +61,18 @@ struct SampledWaveform {
   }
 };
 
+// The waveform as the sounding's system response (SYSTEM, TSYSTEM, NumSystem).
+inline void giveResponse(SoundingRecord& s, const SampledWaveform& w) {
+  const int n = static_cast<int>(w.times.size());
+  s.NumSystem = n;
+  s.SYSTEM.allocate(n);
+  s.TSYSTEM.allocate(n);
+  for (int i = 1; i <= n; ++i) {
+    s.TSYSTEM(i) = w.times[static_cast<std::size_t>(i - 1)];
+    s.SYSTEM(i) = w.values[static_cast<std::size_t>(i - 1)];
+  }
+}
+
 // The response of tests/support/rise_and_decay_response.h.
 inline SampledWaveform riseAndDecayWaveform() {
   SampledWaveform w;

@@ -40,10 +40,8 @@ struct StepRun {
   std::unique_ptr<TemStepWorkspace> work = std::make_unique<TemStepWorkspace>();
 
   StepRun(const SoundingRecord& model, double r, float tLow, float tHigh, int capacity = kCapacity) {
-    T[0] = tLow;
-    T[1] = tHigh;
     n = capacity;
-    TemStepResponse(T, V, n, r, model, *work);
+    TemStepResponse(tLow, tHigh, T, V, n, r, model, *work);
   }
   // The sample at the grid time tHigh e^(-0.2 k).
   float at(int k) const { return V[static_cast<std::size_t>(n - 1 - k)]; }

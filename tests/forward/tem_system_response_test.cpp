@@ -32,6 +32,7 @@
 namespace orva {
 namespace {
 
+using testing_support::giveResponse;
 using testing_support::riseAndDecayWaveform;
 using testing_support::SampledWaveform;
 
@@ -58,17 +59,6 @@ struct HalfSpaceCentralLoop {
     return 4 * factor / 3 * rho * tem_closed_forms::halfSpaceStep(u);
   }
 };
-
-void giveResponse(SoundingRecord& s, const SampledWaveform& w) {
-  const int n = static_cast<int>(w.times.size());
-  s.NumSystem = n;
-  s.SYSTEM.allocate(n);
-  s.TSYSTEM.allocate(n);
-  for (int i = 1; i <= n; ++i) {
-    s.TSYSTEM(i) = w.times[static_cast<std::size_t>(i - 1)];
-    s.SYSTEM(i) = w.values[static_cast<std::size_t>(i - 1)];
-  }
-}
 
 // The second response, in ms: 77 samples at irregular times from 1.2 us to 117.5 us, a rise
 // from 0 to 1 over the first microsecond, then decays of 2 us and 20 us (0.6 and 0.4 of it) with a
