@@ -57,7 +57,10 @@ std::string segmentName(std::string_view line, int segment) {
 std::string characterBeyondAscii(std::string_view text) {
   const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(0);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;  // no lead byte of UTF-8
   char name[32];
   bool utf8 = length > 0 && text.size() >= length;
   char32_t code = lead & (0x7F >> length);
@@ -84,9 +87,10 @@ std::string wordRefusal(int field, std::string_view word) {
            ", which no number holds.";
   }
   double value = 0.0;
+  const bool tooLarge = readReal(word, value) || isRealBeyondRange(word);  // no single-precision value
   const std::string_view form = isPointGroupedNumber(word) ? ", a number written with points between its thousands."
-                                : readReal(word, value) || isRealBeyondRange(word) ? ", a number too large to be stored."
-                                                                                   : ", not a number.";
+                                : tooLarge                 ? ", a number too large to be stored."
+                                                           : ", not a number.";
   return head + " is " + std::string(word) + std::string(form);
 }
 
@@ -209,7 +213,7 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
       return false;
     }
     if (section_ == Section::LineOpen) {
-      startPassingOver(word);
+      passedOver_.lineEnded(records_, word, buffer_.lineName);
       if (!endLine(false)) return false;
       buffer_.releaseStations();
       dataSectionEnded();
@@ -297,9 +301,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   records_ = 0;
   roomMade_ = false;
   separation_ = {};
-  passingOver_ = false;
-  passedOver_.clear();
-  morePassedOver_ = {};
+  passedOver_ = {};
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   repaintStep_ = xyzRepaintStep(lineFeeds);
@@ -359,7 +361,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     } else if (headerRecord) {
       if (section_ == Section::LineOpen) {
         int cursor = 1;
-        startPassingOver(nextXyzWord(record, cursor));
+        passedOver_.lineEnded(records_, nextXyzWord(record, cursor), buffer_.lineName);
         if (!endLine(false)) break;
         buffer_.releaseStations();
         dataSectionEnded();
@@ -370,10 +372,10 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       step = header(record, nextXyzWord(record, cursor));
     } else if (section_ == Section::Before) {
       if (!lineRecord) {
-        if (passingOver_ && isStationRow(record)) passedOver(records_);
+        passedOver_.recordMet(records_, record);
         continue;
       }
-      endPassingOver();
+      passedOver_.lineRecordMet();
       metLine_ = true;
       section_ = Section::NoLine;
       step = firstLineRecord(record, takeLine());
@@ -413,7 +415,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     badData(readFailed ? "READ ERROR ON INPUT FILE: " : "READ ERROR OR BAD DATA IN FILE ", records_, why);
   }
   if (step == XyzStep::Go && !handOverFailed_ && section_ == Section::LineOpen) endLine(true);
-  endPassingOver();
+  passedOver_.lineRecordMet();
   if (step != XyzStep::Go || handOverFailed_) undoImport(soundingsBefore, profilesBefore);
   cancel = step == XyzStep::Refused || step == XyzStep::BadData || handOverFailed_;
   buffer_.releaseStations();
@@ -424,59 +426,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     WCursorShape(0);
   }
   if (!metLine_ && step == XyzStep::Go) LibMessage("No records with LINE keyword found");
-  if (step == XyzStep::Go && !handOverFailed_ && !passedOver_.empty()) LibNotice(passedOverText());
-}
-
-void XyzReaderFrame::startPassingOver(std::string_view firstWord) {
-  passing_ = {records_, std::string(nameCutToWidth(firstWord, kXyzLineNameWidth)),
-              xyzWithoutTrailingBlanks(buffer_.lineName)};
-  passingOver_ = true;
-}
-
-bool XyzReaderFrame::isStationRow(const std::string& record) {
-  std::string row = record;
-  separateXyzMinusSigns(row);
-  int cursor = 1;
-  const std::string word = nextXyzWord(row, cursor);
-  float value = 0.0f;
-  int at = 1;
-  return !word.empty() && (!ParseXYZReal(word, at, value) || isXyzWordWrittenAsNumber(row, cursor, word));
-}
-
-void XyzReaderFrame::passedOver(int record) {
-  if (passing_.stations++ == 0) passing_.first = record;
-  passing_.last = record;
-}
-
-void XyzReaderFrame::endPassingOver() {
-  if (passingOver_ && passing_.stations > 0) {
-    if (passedOver_.size() < kXyzPassedOverListed) {
-      passedOver_.push_back(passing_);
-    } else {
-      ++morePassedOver_.endedAt;
-      morePassedOver_.stations += passing_.stations;
-    }
-  }
-  passingOver_ = false;
-}
-
-std::string XyzReaderFrame::passedOverText() const {
-  std::string text = "Stations not read from " + fileName_ +
-                     ": a row that is no station, or a header record, ends its survey line, and the station rows "
-                     "after it up to the next LINE record are passed over.";
-  const auto stations = [](int n) { return std::to_string(n) + (n == 1 ? " station" : " stations"); };
-  for (const PassedOver& p : passedOver_) {
-    text += "\r\nline " + std::to_string(p.endedAt) + " (" + p.endedBy + ") ends " +
-            (p.line.empty() ? std::string("a survey line without a name") : "survey line " + p.line) + ": " +
-            stations(p.stations) + " not read, " +
-            (p.first == p.last ? "line " + std::to_string(p.first)
-                               : "lines " + std::to_string(p.first) + " to " + std::to_string(p.last));
-  }
-  if (morePassedOver_.endedAt > 0) {
-    text += "\r\nand " + stations(morePassedOver_.stations) + " more after " + std::to_string(morePassedOver_.endedAt) +
-            (morePassedOver_.endedAt == 1 ? " more row that ends" : " more rows that end") + " a survey line";
-  }
-  return text;
+  if (step == XyzStep::Go && !handOverFailed_ && passedOver_.any()) LibNotice(passedOver_.text(fileName_));
 }
 
 }  // namespace orva

@@ -8,6 +8,7 @@
 #include "data/sounding_database.h"
 #include "formats/xyz/xyz_add_sounding.h"
 #include "formats/xyz/xyz_import_buffer.h"
+#include "formats/xyz/xyz_passed_over_stations.h"
 #include "formats/xyz/xyz_records.h"
 #include "util/field_separation.h"
 
@@ -18,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace orva {
 
@@ -156,14 +156,6 @@ class XyzReaderFrame {
   };
   std::optional<SeparationHeld> heldToTheSeparation(std::string_view asRead, bool comma) const;
   void badData(std::string_view heading, int record, std::string_view why);
-  // A row that is no station, or a header record, whose first word is given, ends the survey line
-  // open: its station rows after it, up to the next LINE record, are passed over and told.
-  void startPassingOver(std::string_view firstWord);
-  // Whether a record passed over is a station row: its first word a number, or written for one.
-  static bool isStationRow(const std::string& record);
-  void passedOver(int record);
-  void endPassingOver();  // at a LINE record or the end of the file
-  std::string passedOverText() const;
   void progress(int record);
   // Every sounding and profile after the first ones kept goes.
   void undoImport(int soundingsKept, int profilesKept);
@@ -185,19 +177,7 @@ class XyzReaderFrame {
   bool roomMade_ = false;
   FileSeparation separation_;  // of the station rows read so far
   std::string wordRefusal_;  // why the data row read is bad data, where a word of it told
-  // Station rows passed over after a row that ended their survey line.
-  struct PassedOver {
-    int endedAt = 0;      // the record that ended the survey line
-    std::string endedBy;  // its first word
-    std::string line;     // the survey line's name
-    int stations = 0;     // station rows passed over after it
-    int first = 0, last = 0;  // the records of the first and the last of them
-  };
-  static constexpr std::size_t kXyzPassedOverListed = 10;  // the rest are counted, not listed
-  bool passingOver_ = false;
-  PassedOver passing_;
-  std::vector<PassedOver> passedOver_;
-  PassedOver morePassedOver_;  // beyond those listed: how many rows ended a line, how many stations
+  XyzPassedOverStations passedOver_;  // after rows that ended their survey lines
 };
 
 }  // namespace orva

@@ -174,7 +174,8 @@ bool numberFollowsMarks(std::string_view record, int cursor) {
 }  // namespace
 
 bool isXyzWordWrittenAsNumber(std::string_view record, int cursor, std::string_view word) {
-  return beginsAsNumber(word) || isNonFiniteWord(word) || (isValueLeftOutMark(word) && numberFollowsMarks(record, cursor));
+  return beginsAsNumber(word) || isNonFiniteWord(word) ||
+         (isValueLeftOutMark(word) && numberFollowsMarks(record, cursor));
 }
 
 bool isXyzHeaderRecord(std::string_view record) {
