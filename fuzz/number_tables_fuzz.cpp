@@ -7,7 +7,8 @@
 // column engine (column 1 and a choice of others) and, as an XYZ survey line, by the XYZ DC
 // reader. Every number either reads as written or the file is refused: a row given for a line
 // must be that line's numbers exactly, and an XYZ import that adds stations adds them all, each
-// with its numbers; never a crash, an overrun or a hang.
+// with its numbers (a station whose easting is written as NaN, 5m, ... refuses it); never a crash,
+// an overrun or a hang.
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes the seeds there (a few tables of
 // bytes) and ends; tools/fuzz uses them as the corpus.
@@ -109,6 +110,11 @@ std::string separatorText(Separator s, Bytes& bytes) {
   return "\t";
 }
 
+// First words of an XYZ station row written for a number that is none: the row is refused, never
+// taken for a remark that ends the survey line and drops the stations after it.
+constexpr const char* kNoNumbers[] = {"nan", "5m", "-", "1e400", "1.2.3", "n/a",
+                                      "\xEF\xBC\x91\xEF\xBC\x92" /* fullwidth 12 */, "12\x81"};
+
 // Titles as people write them above a table: each begins with a word, so column 1 never reads it.
 constexpr const char* kTitles[] = {"Survey 2023,line 5", "Lake Tahoe, Nevada", "Messung 2023,Profil 5",
                                    "Survey of 1,234 stations", "Profile 7 at 250 m", "rho,thick"};
@@ -167,6 +173,7 @@ Table tableFrom(Bytes& bytes, bool xyz) {
       const bool hasComma = word.find(',') != std::string::npos;
       if (rowCommas && hasComma && (!commaHeading || bytes.below(2) == 0)) word = "\"" + word + "\"";
       if (xyz && word.front() == '"') word = numbers.back().plain();
+      if (xyz && c == 1 && bytes.below(16) == 0) word = kNoNumbers[bytes.below(std::size(kNoNumbers))];
       text += (c > 1 ? separatorText(rowSeparator, bytes) : "") + word;
     }
     if (bytes.below(6) == 0) text += std::string(1 + bytes.below(2), ',');

@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 
@@ -51,12 +52,46 @@ std::string segmentName(std::string_view line, int segment) {
   return std::string(nameCutToWidth(std::string(line) + "-" + digits, kXyzLineNameWidth));
 }
 
+// The character beyond ASCII that text begins with: by its code point where text begins with it in
+// UTF-8 ("the character U+FF11"), else by its byte ("character 0x81").
+std::string characterBeyondAscii(std::string_view text) {
+  const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;  // no lead byte of UTF-8
+  char name[32];
+  bool utf8 = length > 0 && text.size() >= length;
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t k = 1; utf8 && k < length; ++k) {
+    utf8 = (byte(k) & 0xC0) == 0x80;
+    code = (code << 6) | (byte(k) & 0x3F);
+  }
+  if (utf8) {
+    std::snprintf(name, sizeof name, "the character U+%04X", static_cast<unsigned>(code));
+  } else {
+    std::snprintf(name, sizeof name, "character 0x%02X", static_cast<unsigned>(lead));
+  }
+  return name;
+}
+
 // Why a data row whose field (a column counted from 1) is the word given is bad data: "Field 2
 // is 9.589.700, a number written with points between its thousands.", "Field 3 is 12a, not a
-// number."
+// number.", "Field 1 holds the character U+FF11, which no number holds."
 std::string wordRefusal(int field, std::string_view word) {
-  return "Field " + std::to_string(field) + " is " + std::string(word) +
-         (isPointGroupedNumber(word) ? ", a number written with points between its thousands." : ", not a number.");
+  const std::string head = "Field " + std::to_string(field);
+  const auto beyondAscii = std::ranges::find_if(word, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (beyondAscii != word.end()) {
+    return head + " holds " + characterBeyondAscii(word.substr(static_cast<std::size_t>(beyondAscii - word.begin()))) +
+           ", which no number holds.";
+  }
+  double value = 0.0;
+  const bool tooLarge = readReal(word, value) || isRealBeyondRange(word);  // no single-precision value
+  const std::string_view form = isPointGroupedNumber(word) ? ", a number written with points between its thousands."
+                                : tooLarge                 ? ", a number too large to be stored."
+                                                           : ", not a number.";
+  return head + " is " + std::string(word) + std::string(form);
 }
 
 }  // namespace
@@ -167,16 +202,18 @@ bool XyzReaderFrame::dataRow(std::string& record, bool valuesMoved, XyzStep& ste
   int cursor = 1;
   float first = 0.0f;
   if (ParseXYZReal(record, cursor, first)) {
-    // A first word that is a number written with points between its thousands makes the row a
-    // station row, which it cannot read.
+    // A first word written for a number that is none (NAN, 5M, 1.2.3, 9.589.700, - before a
+    // number) makes the row a station row, which it cannot read; any other (a remark, TIE 12)
+    // makes it a row that is no station.
     int at = 1;
     const std::string word = nextXyzWord(record, at);
-    if (isPointGroupedNumber(word)) {
+    if (isXyzWordWrittenAsNumber(record, at, word)) {
       wordRefusal_ = wordRefusal(1, word);
       step = XyzStep::BadData;
       return false;
     }
     if (section_ == Section::LineOpen) {
+      passedOver_.lineEnded(records_, word, buffer_.lineName);
       if (!endLine(false)) return false;
       buffer_.releaseStations();
       dataSectionEnded();
@@ -264,6 +301,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
   records_ = 0;
   roomMade_ = false;
   separation_ = {};
+  passedOver_ = {};
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   repaintStep_ = xyzRepaintStep(lineFeeds);
@@ -322,6 +360,8 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       takeLine();
     } else if (headerRecord) {
       if (section_ == Section::LineOpen) {
+        int cursor = 1;
+        passedOver_.lineEnded(records_, nextXyzWord(record, cursor), buffer_.lineName);
         if (!endLine(false)) break;
         buffer_.releaseStations();
         dataSectionEnded();
@@ -331,7 +371,11 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
       int cursor = 1;
       step = header(record, nextXyzWord(record, cursor));
     } else if (section_ == Section::Before) {
-      if (!lineRecord) continue;
+      if (!lineRecord) {
+        passedOver_.recordMet(records_, record);
+        continue;
+      }
+      passedOver_.lineRecordMet();
       metLine_ = true;
       section_ = Section::NoLine;
       step = firstLineRecord(record, takeLine());
@@ -371,6 +415,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     badData(readFailed ? "READ ERROR ON INPUT FILE: " : "READ ERROR OR BAD DATA IN FILE ", records_, why);
   }
   if (step == XyzStep::Go && !handOverFailed_ && section_ == Section::LineOpen) endLine(true);
+  passedOver_.lineRecordMet();
   if (step != XyzStep::Go || handOverFailed_) undoImport(soundingsBefore, profilesBefore);
   cancel = step == XyzStep::Refused || step == XyzStep::BadData || handOverFailed_;
   buffer_.releaseStations();
@@ -381,6 +426,7 @@ void XyzReaderFrame::read(std::istream& text, std::string_view fileName, int lin
     WCursorShape(0);
   }
   if (!metLine_ && step == XyzStep::Go) LibMessage("No records with LINE keyword found");
+  if (step == XyzStep::Go && !handOverFailed_ && passedOver_.any()) LibNotice(passedOver_.text(fileName_));
 }
 
 }  // namespace orva

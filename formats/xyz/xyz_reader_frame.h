@@ -8,6 +8,7 @@
 #include "data/sounding_database.h"
 #include "formats/xyz/xyz_add_sounding.h"
 #include "formats/xyz/xyz_import_buffer.h"
+#include "formats/xyz/xyz_passed_over_stations.h"
 #include "formats/xyz/xyz_records.h"
 #include "util/field_separation.h"
 
@@ -89,8 +90,11 @@ class XyzReaderFrame {
   // record over 1024 characters, a data row read by blanks or tabs with a number written with a
   // decimal comma or with commas between its thousands, or one that separates its fields
   // otherwise than the station rows before it (util/field_separation.h), a line that cannot be read, a refusal, the profile limit, no
-  // memory) the database is put back as it was. cancel comes back set when the import was refused
-  // or a bad record or the profile limit ended it, clear when the file was read.
+  // memory) the database is put back as it was. A data row whose first word is written for a
+  // number that is none (isXyzWordWrittenAsNumber) is bad data; a row that is no station, or a
+  // header record, ends the survey line open, and the station rows after it up to the next LINE
+  // record, which are not read, are told in one box at the end. cancel comes back set when the
+  // import was refused or a bad record or the profile limit ended it, clear when the file was read.
   void read(std::istream& text, std::string_view fileName, int lineFeeds, bool& cancel);
 
  protected:
@@ -173,6 +177,7 @@ class XyzReaderFrame {
   bool roomMade_ = false;
   FileSeparation separation_;  // of the station rows read so far
   std::string wordRefusal_;  // why the data row read is bad data, where a word of it told
+  XyzPassedOverStations passedOver_;  // after rows that ended their survey lines
 };
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include "base/ascii_chars.h"
 #include "base/fixed_format.h"
+#include "base/non_finite_word.h"
 #include "data/names_in_files.h"
 #include "util/text_edit.h"
 
@@ -106,10 +107,6 @@ bool isXyzLineRecord(std::string_view record) {
   return at != std::string_view::npos && at <= 1;
 }
 
-bool isXyzHeaderRecord(std::string_view record) {
-  return (!record.empty() && record[0] == '/') || (record.size() > 1 && record[1] == '/');
-}
-
 namespace {
 
 // The next word from the cursor where it lies in the record, whole; the cursor moves past it as
@@ -137,6 +134,56 @@ bool ParseXYZReal(std::string_view record, int& cursor, float& value) {
   if (word.find('*') == std::string_view::npos) return true;
   value = kXyzMissingValue;
   return false;
+}
+
+namespace {
+
+// A fullwidth digit (U+FF10 to U+FF19, as East Asian input methods type digits) in UTF-8.
+bool startsWithFullwidthDigit(std::string_view text) {
+  return text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBC' && static_cast<unsigned char>(text[2]) >= 0x90 &&
+         static_cast<unsigned char>(text[2]) <= 0x99;
+}
+
+// A digit after nothing but signs, points, double quotes and characters beyond ASCII.
+bool beginsAsNumber(std::string_view word) {
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const char c = word[at];
+    if (isAsciiDigit(c) || startsWithFullwidthDigit(word.substr(at))) return true;
+    if (c != '+' && c != '-' && c != '.' && c != '"' && static_cast<unsigned char>(c) < 0x80) return false;
+  }
+  return false;
+}
+
+bool isValueLeftOutMark(std::string_view word) {
+  static constexpr std::string_view kMarks[] = {"-", "N/A", "NA", "#N/A", "NULL", "NONE"};
+  return std::ranges::find(kMarks, word) != std::end(kMarks);
+}
+
+// Whether the record holds a number from the cursor on, past any marks of a value left out.
+bool numberFollowsMarks(std::string_view record, int cursor) {
+  for (;;) {
+    const std::string_view next = nextXyzWordIn(record, cursor);
+    if (next.empty()) return false;
+    if (isValueLeftOutMark(next)) continue;
+    float value = 0.0f;
+    int at = 1;
+    return !ParseXYZReal(next, at, value);
+  }
+}
+
+}  // namespace
+
+bool isXyzWordWrittenAsNumber(std::string_view record, int cursor, std::string_view word) {
+  return beginsAsNumber(word) || isNonFiniteWord(word) ||
+         (isValueLeftOutMark(word) && numberFollowsMarks(record, cursor));
+}
+
+bool isXyzHeaderRecord(std::string_view record) {
+  if (!record.empty() && record[0] == '/') return true;
+  if (record.size() < 2 || record[1] != '/') return false;
+  int cursor = 1;
+  const std::string_view word = nextXyzWordIn(record, cursor);
+  return !(isValueLeftOutMark(word) && numberFollowsMarks(record, cursor));
 }
 
 int xyzValueCursor(std::string_view record) {

@@ -38,7 +38,8 @@ bool cleanXyzRecord(std::string& record, XyzRecordFinds& found);
 
 // "LINE" wholly within columns 1 to 5.
 bool isXyzLineRecord(std::string_view record);
-// A "/" in column 1 or 2.
+// A "/" in column 1 or 2, but for a station row whose first value is left out as N/A
+// (N/A 5734100 ..., isXyzWordWrittenAsNumber).
 bool isXyzHeaderRecord(std::string_view record);
 
 // The text without its trailing blanks.
@@ -51,6 +52,16 @@ std::string nextXyzWord(std::string_view record, int& cursor);
 // The next value: a word holding "*" is the missing value 1e20; a blank word (the record has ended)
 // is 0. True on failure, when the word is not a number; the cursor is past the word.
 bool ParseXYZReal(std::string_view record, int& cursor, float& value);
+
+// Whether a word that does not read as a number was written for one, so that a data row beginning
+// with it is a station row that cannot be read, not a remark or a record such as TIE 12: the word
+// begins as a number begins (a digit, ASCII or fullwidth, after signs, points, a double quote or
+// characters beyond ASCII: 5M, 1.2.3, 1E400, "604300", -.5X, 12 after a typographic minus), is a
+// word other programs write for a value that is no number (NAN, INF, 1.#QNAN: isNonFiniteWord), or
+// is a mark of a value left out (-, N/A, NA, #N/A, NULL, NONE) that the row follows, past any more
+// such marks, with a number (N/A 5734100, not a line of dashes or NA STATIONS). cursor stands past
+// the word in the record.
+bool isXyzWordWrittenAsNumber(std::string_view record, int cursor, std::string_view word);
 
 // The cursor of a header record's values: one past its first ":", else one past its first "=",
 // else column 1.

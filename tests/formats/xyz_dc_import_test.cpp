@@ -138,7 +138,8 @@ TEST_F(XyzDcImport, TheSpacingsComeFromEachHeaderFormOrTheLineRecord) {
 TEST_F(XyzDcImport, LinesOpenCloseAndTakeTheirNumbersAsCoordinates) {
   // A line of one station adds nothing; a LINE record after an empty line starts the next line; a
   // header between lines forgets the spacings, so the line after it needs its own; a text row ends
-  // a line; the line number stands for the missing easting (W negative).
+  // a line, and the station after it is told; the line number stands for the missing easting (W
+  // negative).
   settingsCommon().EastingColumn = 0;
   settingsCommon().NorthingColumn = 1;
   settingsCommon().ElevationColumn = 0;
@@ -166,7 +167,10 @@ TEST_F(XyzDcImport, LinesOpenCloseAndTakeTheirNumbersAsCoordinates) {
   EXPECT_EQ(column(7, 0), (std::vector<float>{1.5f, 2.5f}));
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "SPACING DATA ARE NOT AVAILABLE IN THIS FILE. PLEASE EDIT SPACINGS TO THE CORRECT "
-                            "VALUES\r\nThe rows of line 600E are skipped."}));
+                            "VALUES\r\nThe rows of line 600E are skipped.",
+                            "Stations not read from DC.XYZ: a row that is no station, or a header record, ends its "
+                            "survey line, and the station rows after it up to the next LINE record are passed over.\r\n"
+                            "line 19 (END) ends survey line 700E: 1 station not read, line 20"}));
 }
 
 TEST_F(XyzDcImport, ALongLineOfFloatingSoundingsKeepsEveryStationAndItsWater) {

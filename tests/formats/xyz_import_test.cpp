@@ -98,6 +98,46 @@ TEST(XyzRecords, ValuesMissingMarksMinusSignsAndLists) {
 
 // Values, header lists, frequency lists and line numbers written with all their digits are read
 // whole, not as their first 20 (line numbers: 10) characters.
+// A data row whose first word is no number is a station row that cannot be read when the word was
+// written for a number, else a row that is no station (a remark, TIE 12, a line of dashes). The
+// rows as cleaned and with their minus signs apart, as the readers look at them.
+TEST(XyzRecords, AFirstWordIsWrittenForANumberWhenItBeginsAsOneOrMarksAValueLeftOutBeforeANumber) {
+  struct Row {
+    const char* text;
+    bool number;
+  };
+  const Row rows[] = {
+      {"nan 5734100 12.5", true}, {"-NaN 5734100", true}, {"inf", true}, {"1.#QNAN 0", true}, {"5m 5734100", true},
+      {"1.2.3", true}, {"1e400 5734100", true}, {"-.5x 1", true}, {"\"604300\" \"5734100\"", true},
+      {"\xE2\x88\x92" "12.5 3", true},             // a typographic minus
+      {"\xEF\xBC\x96\xEF\xBC\x90 5734100", true},  // fullwidth digits
+      {"60\x81" "43 5734100", true}, {"\xA0" "604300 5734100", true},
+      {"- 5734100 12.5", true}, {"n/a 5734100", true}, {"#N/A * 12.5", true}, {"null - 5734100", true},
+      {"-- 5734100", true},  // a minus, then a negative number
+      {"Remark: power line 5", false}, {"TIE 12", false}, {"END", false}, {"----------", false},
+      {"- - -", false}, {"-", false}, {"NA stations 12", false}, {"n/a", false}, {"X Y 110HZ_I", false},
+      {"# 5 stations", false}, {"\xC3\x9C" "BERGANG 5", false}, {"\xE2\x80\x94\xE2\x80\x94 5", false},
+  };
+  for (const Row& row : rows) {
+    std::string record = row.text;
+    cleanXyzRecord(record);
+    separateXyzMinusSigns(record);
+    int cursor = 1;
+    const std::string word = nextXyzWord(record, cursor);
+    float value = 0.0f;
+    int at = 1;
+    ASSERT_TRUE(ParseXYZReal(word, at, value)) << row.text;
+    EXPECT_EQ(isXyzWordWrittenAsNumber(record, cursor, word), row.number) << row.text;
+  }
+  // N/A before a number is a station's value left out, though its "/" stands in column 2; without
+  // a number after it the record is a header record.
+  EXPECT_FALSE(isXyzHeaderRecord("N/A 5734100 12.5"));
+  EXPECT_FALSE(isXyzHeaderRecord("N/A - 5734100"));
+  EXPECT_TRUE(isXyzHeaderRecord("N/A"));
+  EXPECT_TRUE(isXyzHeaderRecord("N/A STATIONS 5"));
+  EXPECT_TRUE(isXyzHeaderRecord("1/2 5"));
+}
+
 TEST(XyzRecords, NumbersAreReadWholeWhateverTheirLength) {
   const std::string row = "1.257694000000000045e+02 3.162277660168379e-05 5.7554140000000001e+02";
   int cursor = 1;
@@ -300,6 +340,17 @@ TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndAddsNoLine) {
       {twoRows + "1.604.300 9589700 5 20 1.5 -2\r\n", true,
        badFifthLine("Field 1 is 1.604.300, a number written with points between its thousands."), 0},
       {twoRows + "604300 9589700 5m 20 1.5 -2\r\n", true, badFifthLine("Field 3 is 5M, not a number."), 0},
+      // A first word written for a number that is none: a station row, not a row that ends the line.
+      {twoRows + "nan 9589700 5 20 1.5 -2\r\n", true, badFifthLine("Field 1 is NAN, not a number."), 0},
+      {twoRows + "- 9589700 5 20 1.5 -2\r\n", true, badFifthLine("Field 1 is -, not a number."), 0},
+      {twoRows + "1e39 9589700 5 20 1.5 -2\r\n", true, badFifthLine("Field 1 is 1E39, a number too large to be stored."),
+       0},
+      {twoRows + "604300 1e400 5 20 1.5 -2\r\n", true, badFifthLine("Field 2 is 1E400, a number too large to be stored."),
+       0},
+      {twoRows + "604300 9589\x80" "700 5 20 1.5 -2\r\n", true,
+       badFifthLine("Field 2 holds character 0x80, which no number holds."), 0},
+      {twoRows + "\xEF\xBC\x96\xEF\xBC\x90 9589700 5 20 1.5 -2\r\n", true,
+       badFifthLine("Field 1 holds the character U+FF16, which no number holds."), 0},
       {head + rows(4, 0.0f), false, "No records with LINE keyword found", 0},
       {"", false, "No records with LINE keyword found", 0},
       {std::string("\0\x01\xff\x7f\n\0\0", 7) + "LINE\0\n", false, "No records with LINE keyword found", 0},

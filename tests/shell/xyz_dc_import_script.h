@@ -15,12 +15,17 @@ namespace orva::testing_support {
 
 inline constexpr int kImportXyzDc = 40210;
 
+// The command's dialogs answered so.
+inline void answerXyzDcDialogs(DialogScript& script) {
+  script.next().press(kSchlumbergerButton).press(kDialogButtonOk);
+  script.next().type(1275, "1").type(1277, "2").type(1281, "0").type(1280, "0").type(1283, "3").press(kDialogButtonOk);
+}
+
 inline void importXyzDc(ScriptedSession& session, const std::filesystem::path& file) {
   StandardDialogScript files;
   files.chooseFiles({file.string()});
   DialogScript script;
-  script.next().press(kSchlumbergerButton).press(kDialogButtonOk);
-  script.next().type(1275, "1").type(1277, "2").type(1281, "0").type(1280, "0").type(1283, "3").press(kDialogButtonOk);
+  answerXyzDcDialogs(script);
   session.command(kImportXyzDc, kRootWindow);
 }
 

@@ -20,11 +20,8 @@ namespace orva::testing_support {
 inline constexpr int kImportXyzFemCommand = 40120;
 inline constexpr int kXyzNewFemDialog = 128;
 
-// Imports the file so; the dialogs shown (the columns dialog's among them, with its preview).
-inline std::vector<DialogScript::Shown> importMaxMinSurvey(ScriptedSession& session, const std::filesystem::path& file) {
-  StandardDialogScript files;
-  files.chooseFiles({file.string()});
-  DialogScript script;
+// The command's dialogs answered so.
+inline void answerMaxMinSurveyDialogs(DialogScript& script) {
   script.whileShown(kXyzNewFemDialog)
       .press(1056)
       .press(1120)
@@ -34,6 +31,14 @@ inline std::vector<DialogScript::Shown> importMaxMinSurvey(ScriptedSession& sess
       .type(1126, "0")
       .press(kDialogButtonOk);
   script.next().type(1275, "1").type(1277, "2").type(1281, "0").type(1280, "0").type(1283, "3").press(kDialogButtonOk);
+}
+
+// Imports the file so; the dialogs shown (the columns dialog's among them, with its preview).
+inline std::vector<DialogScript::Shown> importMaxMinSurvey(ScriptedSession& session, const std::filesystem::path& file) {
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  DialogScript script;
+  answerMaxMinSurveyDialogs(script);
   session.command(kImportXyzFemCommand, kRootWindow);
   return script.shown();
 }
