@@ -25,6 +25,7 @@
 #include "shell/shell.h"
 #include "tests/dialogs/model_record_fixture.h"
 #include "tests/shell/column_import_routes.h"
+#include "tests/shell/merged_eh_sets.h"
 #include "tests/shell/data_file_rows.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/recording_device.h"
@@ -41,34 +42,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::lineOf;
 
-constexpr int kImportMarineTem = 40177;
-constexpr int kMergeEH = 40238;
-constexpr int kMarineTemParameters = 202;
-constexpr int kInlineEButton = 1340;
-constexpr int kCrosslineHButton = 1502;
-constexpr int kTimeSeriesButton = 1342;
-constexpr int kOffsetSeriesButton = 1121;
-constexpr int kFixedValueField = 1125;  // the offset of a time series, the time of an offset series
-constexpr int kMarineTemColumns = 275;
 constexpr int kSave = 40020;
-constexpr int kPoints = 8;
-constexpr float kOffset = 2000.0f;  // m, of the time series
-constexpr float kSharedTime = 1.0f;  // s, of the offset series
-
-struct Series {
-  const char* name;
-  bool offsets;  // an offset series: the abscissa the offset, the time fixed
-};
-
-// The abscissa of point i (times in s, or offsets in m), the values of each field, the error
-// (percent) and the masked point of each set.
-float abscissa(const Series& series, int i) {
-  return series.offsets ? 250.0f * std::pow(2.0f, static_cast<float>(i - 1)) : 0.05f * std::pow(2.0f, static_cast<float>(i - 1));
-}
-float eValue(int i) { return 3.0f / static_cast<float>(i) + 0.5f; }
-float hValue(int i) { return 2e-3f * std::pow(0.6f, static_cast<float>(i)); }
-float percentOf(bool hField, int i) { return (hField ? 4.0f : 3.0f) + 0.25f * static_cast<float>(i % 5); }
-int maskedPoint(bool hField) { return hField ? 6 : 2; }
+using namespace testing_support::merged_eh;
 
 class MergedEHSession : public ::testing::Test {
  protected:
@@ -81,59 +56,15 @@ class MergedEHSession : public ::testing::Test {
   }
   Shell& shell() { return session_->shell(); }
 
-  // The set's file: the abscissae, the values given (by default the field's own), the errors and
-  // the masked point.
-  fs::path writeSet(const Series& series, bool hField, const std::string& name, std::vector<float> values = {}) {
-    const fs::path file = session_->folder() / (name + ".txt");
-    std::ofstream out(file, std::ios::binary);
-    out << "abscissa value error mask\r\n";
-    for (int i = 1; i <= kPoints; ++i) {
-      const float value = values.empty() ? (hField ? hValue(i) : eValue(i)) : values[static_cast<std::size_t>(i - 1)];
-      out << lineOf(abscissa(series, i), value, percentOf(hField, i), i == maskedPoint(hField) ? 1 : 0);
-    }
-    return file;
+  fs::path writeSet(const Series& series, bool hField, const std::string& name, const std::vector<float>& values = {}) {
+    return testing_support::merged_eh::writeSet(*session_, series, hField, name, values);
   }
-
-  // File > Import > ASCII Data File > Marine TEM Data of a set: its type and kind, the sea, the
-  // offset of a time series or the time of an offset series, the columns, errors in percent.
   void importSet(const Series& series, bool hField, const fs::path& file) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    testing_support::declineStoringOpenSounding(shell(), script);
-    script.whileShown(kMarineTemParameters)
-        .press(hField ? kCrosslineHButton : kInlineEButton)
-        .press(series.offsets ? kOffsetSeriesButton : kTimeSeriesButton)
-        .type(kFixedValueField, std::to_string(series.offsets ? kSharedTime : kOffset))
-        .type(1346, "100")
-        .type(1516, "95")
-        .type(1519, "100")
-        .type(1347, "0.3")
-        .press(kDialogButtonOk);
-    script.whileShown(kMarineTemColumns)
-        .type(1222, "1")
-        .type(1223, "2")
-        .type(testing_support::kErrorsField, "3")
-        .type(testing_support::kMasksField, "4")
-        .press(testing_support::kErrorsInPercent)
-        .press(kDialogButtonOk);
-    session_->command(kImportMarineTem, kRootWindow);
-    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+    ASSERT_TRUE(testing_support::merged_eh::importSet(*session_, series, hField, file))
+        << ::testing::PrintToString(session_->boxTexts());
   }
-
-  // File > New > Sounding > Merge E and H Soundings of database soundings e and h, the model of the
-  // E set, the joint sounding named name.
   void merge(int e, int h, const std::string& name) {
-    DialogScript script;
-    testing_support::declineStoringOpenSounding(shell(), script);
-    script.next()
-        .choose(kJointEList, e - 1)
-        .choose(kJointHList, h - 1)
-        .press(kModelFromEButton)
-        .press(kDialogButtonOk);
-    script.next().type(testing_support::kSoundingNameField, name).press(kDialogButtonOk);
-    ASSERT_TRUE(session_->choose(kMergeEH, kRootWindow));
-    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+    ASSERT_TRUE(testing_support::merged_eh::merge(*session_, e, h, name)) << ::testing::PrintToString(session_->boxTexts());
   }
 
   // The vertical strokes the sounding window draws when it is drawn again.
