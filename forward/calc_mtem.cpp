@@ -128,8 +128,8 @@ bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const Mar
 }
 
 // Joint E/H data whose points differ in range: each point's two values at its own range
-// TIME(i, 2), one MARINE2 series per range at the time the points share. False when no response
-// could be formed.
+// TIME(i, 2), one MARINE2 series of each field per point at the time the points share (the
+// values at the other points are dropped). False when no response could be formed.
 bool jointOffsetSeries(SoundingRecord& s, int points, bool anisotropic, MarineTemWork& work,
                        DiagnosticsSink& diagnostics) {
   const auto n = static_cast<std::size_t>(points);
