@@ -3,6 +3,7 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 
+#include <cmath>
 #include <cstddef>
 #include <span>
 
@@ -17,6 +18,20 @@ T valueAt(std::span<const T> values, std::size_t rows, int j, int c) {
 }
 
 }  // namespace
+
+bool errorsKeptInPercent(const SoundingData& s, int c) {
+  return s.LOGDAT.size() < s.NumComponents || c > s.LOGDAT.size() || isTrue(s.LOGDAT(c));
+}
+
+float errorBarPercent(const SoundingData& s, int i, int c) {
+  if (i < 1 || c < 1 || i > s.UVOLTS.extent(1) || c > s.UVOLTS.extent(2)) return 0.0f;
+  const float error = s.UVOLTS(i, c);
+  if (errorsKeptInPercent(s, c)) return error;
+  if (i > s.VOLTS.extent(1) || c > s.VOLTS.extent(2)) return 0.0f;
+  const double datum = std::fabs(static_cast<double>(s.VOLTS(i, c)));
+  const double percent = 100.0 * static_cast<double>(error) / datum;
+  return std::isfinite(percent) && !isDummy(static_cast<float>(datum)) ? static_cast<float>(percent) : 0.0f;
+}
 
 // Runs after every import over every sounding: the three arrays are read as they lie, not through
 // their indexed access.

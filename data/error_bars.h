@@ -29,6 +29,15 @@ ErrorBarGaps errorBarGapsOf(const SoundingData& s);
 // Bars on before the data were edited), so a sounding whose every point lacks one is told too.
 std::string errorBarGapNote(const SoundingData& s, bool errorsGiven = false);
 
+// Whether component c keeps its error bars (UVOLTS) as a percent of the datum: its log flag on, or
+// log flags that do not cover every component (none at all: every component on a log scale). On a
+// linear scale they are kept in the data's unit.
+bool errorsKeptInPercent(const SoundingData& s, int c);
+
+// Error bar (i, c) as a percent of its datum, from the unit the sounding keeps it in; 0 (no error
+// bar) where UVOLTS does not reach (i, c), or a datum of 0 or no value gives a percent no meaning.
+float errorBarPercent(const SoundingData& s, int i, int c);
+
 // The rule every way in of error bars applies to Use Error Bars (WeightMisfit): it stays on only
 // while every point in use has its error bar, and is never turned on. The note to tell
 // (errorBarGapNote, the errors given) when the rule turned it off; empty otherwise.

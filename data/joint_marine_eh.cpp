@@ -2,7 +2,9 @@
 
 #include "data/joint_marine_eh.h"
 
+#include "base/logical.h"
 #include "data/data_type.h"
+#include "data/error_bars.h"
 #include "data/sounding_pair.h"
 #include "util/library_messages.h"
 
@@ -29,17 +31,33 @@ bool wrongType(const SoundingRecord& sounding, std::string_view expected) {
   return true;
 }
 
-// The receiver offset a sounding keeps in its second abscissa column; 0 without one.
-float offsetOf(const SoundingRecord& sounding) {
-  return sounding.NumAbscissae >= 2 && sounding.NumPoints >= 1 && sounding.TIME.extent(2) >= 2 ? sounding.TIME(1, 2)
-                                                                                                 : 0.0f;
+constexpr int kOffsetSeries = 2;  // SoundingMode of a marine TEM sounding whose points differ in range
+
+bool isOffsetSeries(const SoundingRecord& sounding) { return sounding.SoundingMode == kOffsetSeries; }
+
+// Abscissa (i, c) of a sounding; 0 where it has no such column (a set of one abscissa column has
+// no receiver offset).
+float abscissaOf(const SoundingRecord& sounding, int i, int c) {
+  return c <= sounding.NumAbscissae && i <= sounding.TIME.extent(1) && c <= sounding.TIME.extent(2) ? sounding.TIME(i, c)
+                                                                                                  : 0.0f;
 }
 
-bool sameTimes(const SoundingRecord& e, const SoundingRecord& h) {
+// The receiver offset a sounding keeps in its second abscissa column (of its first point).
+float offsetOf(const SoundingRecord& sounding) { return sounding.NumPoints >= 1 ? abscissaOf(sounding, 1, 2) : 0.0f; }
+
+bool sameAbscissae(const SoundingRecord& e, const SoundingRecord& h, int c) {
   for (int i = 1; i <= e.NumPoints; ++i) {
-    if (e.TIME(i, 1) != h.TIME(i, 1)) return false;
+    if (abscissaOf(e, i, c) != abscissaOf(h, i, c)) return false;
   }
   return true;
+}
+
+// Point i of a set as component c of the joint sounding: its value, its mask and its error bar as a
+// percent of the value (the joint sounding's components are on a log scale).
+void takeComponent(SoundingRecord& joint, int c, const SoundingRecord& set, int i) {
+  joint.VOLTS(i, c) = set.VOLTS(i, 1);
+  joint.LMASK(i, c) = set.LMASK(i, 1);
+  joint.UVOLTS(i, c) = errorBarPercent(set, i, 1);
 }
 
 // The system response of source as values and times of the joint sounding; false when the arrays
@@ -74,26 +92,28 @@ bool buildJoint(SoundingRecord& built, SoundingRecord& e, const SoundingRecord& 
   built.NumPoints = e.NumPoints;
   built.NumComponents = 2;
   built.NumSweeps = 1;
-  built.NumAbscissae = 1;
+  built.NumAbscissae = 2;
   built.NumShifts = 0;
   int status = 0;
   AllocDataArrays(built, 2, built.NumComponents, status);
   if (status != 0) return false;
   built.VoltCurrent = kFalse;
   built.NumGraphs = 1;
-  built.LOGDAT(1) = kFalse;
-  built.LOGDAT(2) = kFalse;
+  built.LOGDAT(1) = kTrue;
+  built.LOGDAT(2) = kTrue;
   built.NSET(1) = built.NumPoints;
   built.Waveform.assign(h.SourceMode.view());
   for (int i = 1; i <= built.NumPoints; ++i) {
-    built.LMASK(i, 1) = e.LMASK(i, 1);
-    built.LMASK(i, 2) = h.LMASK(i, 1);
-    built.VOLTS(i, 1) = e.VOLTS(i, 1);
-    built.VOLTS(i, 2) = h.VOLTS(i, 1);
-    built.TIME(i, 1) = e.TIME(i, 1);
+    takeComponent(built, 1, e, i);
+    takeComponent(built, 2, h, i);
+    built.TIME(i, 1) = abscissaOf(e, i, 1);
+    built.TIME(i, 2) = abscissaOf(e, i, 2);
   }
   built.EOffset = offsetOf(e);
   built.HOffset = offsetOf(h);
+  built.UseMask = toLogical(isTrue(e.UseMask) || isTrue(h.UseMask));
+  // Weighted by the error bars as both sets were, while every point in use has its error bar.
+  built.WeightMisfit = toLogical(isTrue(e.WeightMisfit) && isTrue(h.WeightMisfit) && errorBarsUsable(built));
   // The E sounding's source corners stay the joint sounding's source.
   if (built.NumCorners > 0 && (!built.ECORNER.copyFrom(e.ECORNER) || !built.NCORNER.copyFrom(e.NCORNER))) return false;
   return copySystemResponse(e.NumSystem, e.SYSTEM, e.TSYSTEM, built.NumSystem, built.SYSTEM, built.TSYSTEM) &&
@@ -117,12 +137,17 @@ void JoinMarineEH(SoundingDatabase& database, SoundingRecord& joint, const Model
     LibMessage(kDifferentLengths);
     return;
   }
+  if (isOffsetSeries(e) != isOffsetSeries(h)) {
+    LibMessage(kJointKindsDiffer);
+    return;
+  }
   SoundingRecord built = joint;
   if (!buildJoint(built, e, h, defaultModel, choices.modelChoice)) {
     LibMessage(kAllocationError);
     return;
   }
-  if (!sameTimes(e, h)) LibMessage(kJointTimesDifferWarning);
+  if (!sameAbscissae(e, h, 1)) LibMessage(kJointTimesDifferWarning);
+  if (isOffsetSeries(e) && !sameAbscissae(e, h, 2)) LibMessage(kJointOffsetsDifferWarning);
   joint = std::move(built);
   cancel = false;
 }

@@ -29,14 +29,27 @@ struct JointEHChoices {
 inline constexpr std::string_view kJointTimesDifferWarning =
     "The E and H data sets have different times:\r\n\r\nthe joint sounding takes the E-field times";
 
-// Checks the choice and builds the joint sounding in joint: the E sounding's header and times, its
-// data and masks as component 1 and the H sounding's as component 2, the name "Merged*", one sweep,
+// The warning given when the two sets of an offset series differ in their offsets (joined at the E
+// sounding's offsets).
+inline constexpr std::string_view kJointOffsetsDifferWarning =
+    "The E and H data sets have different offsets:\r\n\r\nthe joint sounding takes the E-field offsets";
+
+// A time series and an offset series, refused.
+inline constexpr std::string_view kJointKindsDiffer =
+    "Data sets are of different kinds: one a time series, the other an offset series";
+
+// Checks the choice and builds the joint sounding in joint: the E sounding's header and both its
+// abscissa columns (times, and receiver offsets: per point for an offset series), its data, masks
+// and error bars as component 1 and the H sounding's as component 2, the name "Merged*", one sweep,
 // both system responses and the chosen model (the clipboard's only while it holds one, else the
-// default model). The data type is still the E sounding's; the caller names the joint sounding's
-// type. A sounding of the wrong type (only the first wrong one is told), different point counts, a
-// position outside the database or storage that cannot be had: its message, cancel set and joint
-// untouched. Offsets (EOffset, HOffset) come from the second abscissa column, 0 for a sounding that
-// has only one.
+// default model). Both components are on a log scale (LOGDAT), their error bars kept as a percent of
+// each value whatever unit the set kept them in; the joint sounding weighs its misfit by them
+// (WeightMisfit) when both sets did and every point in use has one, and leaves masked points out
+// (UseMask) when either set did. The data type is still the E sounding's; the caller names the joint
+// sounding's type. A sounding of the wrong type (only the first wrong one is told), different point
+// counts, a time series with an offset series, a position outside the database or storage that
+// cannot be had: its message, cancel set and joint untouched. Offsets (EOffset, HOffset) come from
+// the second abscissa column of each set's first point, 0 for a sounding that has only one.
 void JoinMarineEH(SoundingDatabase& database, SoundingRecord& joint, const ModelRecord& defaultModel,
                   const JointEHChoices& choices, bool& cancel);
 

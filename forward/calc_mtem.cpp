@@ -127,22 +127,48 @@ bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const Mar
   return true;
 }
 
+// Joint E/H data whose points differ in range: each point's two values at its own range
+// TIME(i, 2), one MARINE2 series of each field per point at the time the points share (the
+// values at the other points are dropped). False when no response could be formed.
+bool jointOffsetSeries(SoundingRecord& s, int points, bool anisotropic, MarineTemWork& work,
+                       DiagnosticsSink& diagnostics) {
+  const auto n = static_cast<std::size_t>(points);
+  if (!tryResize(work.rangeValues, 2 * n)) {
+    diagnostics.message("Allocation error in CalcMTEM");
+    return false;
+  }
+  for (int k = 1; k <= points; ++k) {
+    const double range = s.TIME(k, 2);
+    for (int c = 1; c <= 2; ++c) {
+      if (!MARINE2(s, {anisotropic, c == 2, false, range, c}, work.series, diagnostics)) return false;
+      work.rangeValues[static_cast<std::size_t>(c - 1) * n + static_cast<std::size_t>(k - 1)] = s.SVOLT(k, c);
+    }
+  }
+  for (int c = 1; c <= 2; ++c) {
+    for (int k = 1; k <= points; ++k) {
+      s.SVOLT(k, c) = work.rangeValues[static_cast<std::size_t>(c - 1) * n + static_cast<std::size_t>(k - 1)];
+    }
+  }
+  return true;
+}
+
 // Method 2 by MARINE2. False when no response could be formed.
-bool digitalFilter(SoundingRecord& s, MarineSeriesWork& work, DiagnosticsSink& diagnostics) {
+bool digitalFilter(SoundingRecord& s, int points, MarineTemWork& work, DiagnosticsSink& diagnostics) {
   const bool anisotropic = s.PropsPerLayer > 1;
   const auto firstRange = [&] { return static_cast<double>(s.TIME(1, 2)); };
   if (sameDataType(s.DataType, kMarineTEMEHData)) {
-    return MARINE2(s, {anisotropic, false, false, s.EOffset, 1}, work, diagnostics) &&
-           MARINE2(s, {anisotropic, true, false, s.HOffset, 2}, work, diagnostics);
+    if (s.SoundingMode == kPointsDifferInRange) return jointOffsetSeries(s, points, anisotropic, work, diagnostics);
+    return MARINE2(s, {anisotropic, false, false, s.EOffset, 1}, work.series, diagnostics) &&
+           MARINE2(s, {anisotropic, true, false, s.HOffset, 2}, work.series, diagnostics);
   }
   if (sameDataType(s.DataType, kMarineTEMInlineE) && s.PropsPerLayer <= 2) {
-    return MARINE2(s, {anisotropic, false, false, firstRange(), 1}, work, diagnostics);
+    return MARINE2(s, {anisotropic, false, false, firstRange(), 1}, work.series, diagnostics);
   }
   if (sameDataType(s.DataType, kMarineTEMCrosslineH) && s.PropsPerLayer == 1) {
-    return MARINE2(s, {false, true, false, firstRange(), 1}, work, diagnostics);
+    return MARINE2(s, {false, true, false, firstRange(), 1}, work.series, diagnostics);
   }
   if (sameDataType(s.DataType, kMarineTEMBroadsideE) && s.PropsPerLayer == 1) {
-    return MARINE2(s, {false, false, true, firstRange(), 1}, work, diagnostics);
+    return MARINE2(s, {false, false, true, firstRange(), 1}, work.series, diagnostics);
   }
   diagnostics.message("Forward solution not available with Dresko MTEM code for " +
                       std::string(trimmedText(s.DataType)));
@@ -255,7 +281,7 @@ void CalcMTEM(SoundingRecord& s, MarineTemWork& work, const SolverContext& conte
   bool computed = false;
   switch (methodOfRun(s, context.method)) {
     case kVessikMethod: context.diagnostics.message("Vessik method disabled for TEM"); break;
-    case kDigitalFilterMethod: computed = digitalFilter(s, work.series, context.diagnostics); break;
+    case kDigitalFilterMethod: computed = digitalFilter(s, points, work, context.diagnostics); break;
     default: computed = gaverStehfest(s, points, work, g, context.diagnostics); break;
   }
   if (!computed) {

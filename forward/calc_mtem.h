@@ -11,7 +11,8 @@
 // takes method 1 and the joint E/H type method 2, for this run only (no setting is written);
 // method 3 reports "Vessik method disabled for TEM"; method 2 is the digital filter (MARINE2,
 // forward/marine_time_series.h): one time series per component at the range of the first point
-// (the joint type: `EOffset` for its E part, column 1, and `HOffset` for its H part, column 2);
+// (the joint type: `EOffset` for its E part, column 1, and `HOffset` for its H part, column 2; a
+// joint offset series, `SoundingMode` 2, each point's two values at its own range TIME(i, 2));
 // inline E of up to two properties per layer, crossline H and broadside E of isotropic models
 // only, else "Forward solution not available with Dresko MTEM code for " and the type. Method 1, any other, is
 // Gaver-Stehfest, point by point with each point's own range:
@@ -63,6 +64,7 @@ struct MarineTemWork {
   double lateRange = -1.0;
   bool lateInline = false;
   double lateValue = 0.0;
+  std::vector<float> rangeValues;  // joint E/H data of points that differ in range: both columns' values
 };
 
 void CalcMTEM(SoundingRecord& sounding, const SolverContext& context);

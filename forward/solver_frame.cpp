@@ -5,6 +5,7 @@
 
 #include "base/logical.h"
 #include "base/no_value.h"
+#include "data/error_bars.h"
 
 namespace orva {
 namespace {
@@ -55,9 +56,7 @@ double phaseResidual(double synthetic, double observed) {
                     kLogRatioFloor);
 }
 
-bool isOnLogScale(const SoundingRecord& sounding, int c) {
-  return sounding.LOGDAT.size() < sounding.NumComponents || c > sounding.LOGDAT.size() || isTrue(sounding.LOGDAT(c));
-}
+bool isOnLogScale(const SoundingRecord& sounding, int c) { return errorsKeptInPercent(sounding, c); }
 
 ResidualScale logRatioResidualScale(const SoundingRecord& /*sounding*/, int /*c*/, double /*synthetic*/,
                                     double /*observed*/) {

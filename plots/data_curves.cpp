@@ -4,6 +4,7 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/ems_depth_root.h"
+#include "data/error_bars.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/abscissa_ranges.h"
@@ -146,16 +147,27 @@ void drawPoint(PlotFrame& f, float px, float py, int style, bool& firstOfLine) {
   PlotSymbol(px, py, kSymbolHalfSize, kSymbolHalfSize, false, f);
 }
 
-// The error bar of point p (uncertainty as stored): a percentage on a logarithmic axis, data units
-// on a linear one, cut to the clip window; an early point's bar also goes when it lies beyond it.
-void errorBar(const SoundingData& s, const PlotFrame& f, int p, int k, float px, float py, bool earlyPoint) {
-  const float e = valueAt(s.UVOLTS, p, k);
-  if (!(e > 0.0f) || isDummy(e)) return;
-  float half = e * f.YScale;
+// The half length (inches) of the error bar of point p, component k, plotted at value: a percent of
+// the value on a logarithmic axis, the data's unit on a linear one, from whichever unit the sounding
+// keeps it in; 0 for none.
+float errorBarHalf(const SoundingData& s, const PlotFrame& f, int p, int k, float value) {
   if (isTrue(f.YLogarithmic)) {
-    half = std::log10(1.0f + 0.01f * e) * f.YInchesPerUnit;
-    if (f.YScale > 0.0f) half *= f.YScale;
+    const float percent = errorBarPercent(s, p, k);
+    if (!(percent > 0.0f) || isDummy(percent)) return 0.0f;
+    const float half = std::log10(1.0f + 0.01f * percent) * f.YInchesPerUnit;
+    return f.YScale > 0.0f ? half * f.YScale : half;
   }
+  const float kept = valueAt(s.UVOLTS, p, k);
+  const float e = errorsKeptInPercent(s, k) ? 0.01f * kept * std::fabs(value) : kept;
+  if (!(e > 0.0f) || isDummy(e)) return 0.0f;
+  return e * f.YScale;
+}
+
+// The error bar of point p plotted at value, cut to the clip window; an early point's bar also goes
+// when it lies beyond it.
+void errorBar(const SoundingData& s, const PlotFrame& f, int p, int k, float value, float px, float py,
+              bool earlyPoint) {
+  const float half = errorBarHalf(s, f, p, k, value);
   if (!(half > kShortestBar)) return;
   const float top = std::min(py + half, f.ClipHighY);
   const float bottom = std::max(py - half, f.ClipLowY);
@@ -229,7 +241,7 @@ void drawPoints(CurveDrawing& d, PlotFrame& f, int k, int c) {
           if (!state.LateRhoa) nameLabel(d, px, py);
           drawPoint(f, px, py, style, firstEarly);
         }
-        errorBar(s, f, p, k, px, py, true);
+        errorBar(s, f, p, k, value, px, py, true);
       }
       if (!late) continue;
       const float value = d.work.late.data[i];
@@ -239,7 +251,7 @@ void drawPoints(CurveDrawing& d, PlotFrame& f, int k, int c) {
       if (!insideClipWindowY(py, f)) continue;
       nameLabel(d, px, py);
       drawPoint(f, px, py, style, firstLate);
-      if (!beyond) errorBar(s, f, p, k, px, py, false);
+      if (!beyond) errorBar(s, f, p, k, value, px, py, false);
     }
   }
   if (d.colour) NewPen(settingsCommon().KBEST);

@@ -26,8 +26,9 @@ namespace orva {
 //   else 1 (box), 0.03 in; points outside the frame's clip window are not drawn, but for a phase
 //   beyond the fixed phase axis (onFixedPhaseAxis): it is drawn on the axis end it passed as a
 //   triangle pointing out of the frame (style 9 above 90, 10 below 0), without its error bar.
-//   Error bars from UVOLTS (percent on a logarithmic axis, data units on a linear one), none
-//   shorter than 0.025 in on either side.
+//   Error bars from UVOLTS, drawn as a percent of the value on a logarithmic axis and in the data's
+//   units on a linear one, whichever of the two the sounding keeps them in (errorsKeptInPercent);
+//   none shorter than 0.025 in on either side.
 // - Pens: with colourByComponent KCALC by component and sweep (by pair, dataPairPen, for the MT
 //   importers' type in two panels), KBEST after the points and KSMOO for the second record; a
 //   Schlumberger segment m draws in KCALC(1) + m whatever the switch.

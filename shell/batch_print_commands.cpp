@@ -135,8 +135,11 @@ void Shell::BatchPrint() {
   if (Cancelled) return EndHandler();
   IGrDriverSelect(kOpStart, kPrinterDevice);
   putPrinterPageSettings();
-  if (!printerPageSetUp() || !startBatch(kBatchPrintingCaption, kBatchProgressDialog, true)) return EndHandler();
-  openPrintBracket(Database.DatabaseName.view());
+  openPrintBracket(Database.DatabaseName.view());  // before the page set-up, whose print dialog offers its PDF
+  if (!printerPageSetUp() || !startBatch(kBatchPrintingCaption, kBatchProgressDialog, true)) {
+    YYPrintBracketClose();
+    return EndHandler();
+  }
   int pages = 0;
   runBatchPages([this, &pages](int k) {
     if (settingsCommon().LPGRAPH) {

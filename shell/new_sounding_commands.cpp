@@ -261,7 +261,7 @@ void Shell::MergeEHSoundings() {
   WorkSounding.LOGDAT(2) = kTrue;
   if (!sizeWorkingResponses(kMergeRoutine)) return EndHandler();
   shareSoundingData(WorkTwin, WorkSounding);
-  setErrorBarSwitch(WorkSounding, WorkTwin, false);
+  shareErrorBarSwitch(WorkTwin, WorkSounding);
   StepCount = 0;
   showNewSounding(true);
   EndHandler();

@@ -4,7 +4,8 @@
 // driver (device 10): without a printer its pages make one PDF in the database's folder (where the
 // person looks for it, whatever folder a file dialog chose last), named after what it holds (the
 // sounding, the profile, the well log or the database), never replacing a file, and named with its
-// folder in the window's status bar. The printer's page width, height and shifts (IPRWIDTH ... IPRYSHIFT)
+// folder in the window's status bar. The print dialog of the page set-up offers that file, and a
+// file named there instead is the one written (printer or not). The printer's page width, height and shifts (IPRWIDTH ... IPRYSHIFT)
 // are handed to the page set-up and taken back from it, so they outlive the graphics state's
 // reset and the program.
 
@@ -152,9 +153,12 @@ void Shell::FilePrint() {
     SelectListingItems(ListingWanted, false, Cancelled);
     if (Cancelled) return EndHandler();
   }
-  if (!printerPageSetUp()) return EndHandler();
-
+  // The bracket first: the page set-up's print dialog offers its PDF and may name another.
   openPrintBracket(printedName(kind));
+  if (!printerPageSetUp()) {
+    YYPrintBracketClose();
+    return EndHandler();
+  }
   if (kind == PictureKind::Map) {
     IGrHardCopy("S");
     IGrInitState("P");

@@ -62,10 +62,12 @@ int spacingColumn(const SoundingRecord& r) {
   return isMarineTem(r.DataType.view()) && r.SoundingMode == kOffsetSeries ? 2 : 1;
 }
 
-// The layout of a DC (or any other) sounding.
+// The layout of a DC (or any other) sounding. The marine TEM and surface-to-borehole types write
+// their first component alone: a second one is no IP value, whatever the model's IP word.
 Layout dcLayout(const SoundingRecord& r, bool synthetic) {
   const bool schlumberger = sameDataType(r.DataType, kSchlumbergerArray);
-  const bool ip = r.ModelInt2 >= 1 && r.NumComponents >= 2;
+  const bool dataWithoutIp = isMarineTem(r.DataType.view()) || isSurfaceBorehole(r.DataType.view());
+  const bool ip = !dataWithoutIp && r.ModelInt2 >= 1 && r.NumComponents >= 2;
   const bool voltCurrent = !synthetic && isTrue(r.VoltCurrent);
   Layout layout;
   layout.heading = schlumberger ? "NUMBER         AB/2           MN  RESISTIVITY" : "NUMBER      SPACING  RESISTIVITY";

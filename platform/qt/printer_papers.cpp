@@ -73,10 +73,13 @@ int defaultPaperCode() {
   return paperOf(printer.pageLayout().pageSize()).code;
 }
 
-bool runNativePrintDialog(bool& landscape, int& copies) {
+bool runNativePrintDialog(bool& landscape, int& copies, std::string& pdfFile) {
   if (!defaultPrinterFigures().found) return false;
   QPrinter printer(QPrinter::HighResolution);
   useDefaultPrinter(printer);
+  if (printer.outputFormat() == QPrinter::PdfFormat && !pdfFile.empty()) {
+    printer.setOutputFileName(fromWindows1252(pdfFile));
+  }
   printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setCopyCount(std::max(copies, 1));
   QPrintDialog dialog(&printer);
@@ -84,6 +87,8 @@ bool runNativePrintDialog(bool& landscape, int& copies) {
   if (dialog.exec() != QDialog::Accepted) return false;
   landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   copies = printer.copyCount();
+  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  pdfFile = toFile ? toWindows1252(printer.outputFileName()) : std::string();
   return true;
 }
 

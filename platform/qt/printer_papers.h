@@ -32,7 +32,9 @@ std::vector<PrinterSource> printerSources();
 int defaultPaperCode();
 
 // The system's print dialog for the default printer with orientation and copies; true when a
-// printer was confirmed (both then take the choice).
-bool runNativePrintDialog(bool& landscape, int& copies);
+// printer was confirmed (both then take the choice). pdfFile (Windows-1252): in, the file the
+// dialog offers when it prints to a PDF file (empty: the dialog's own); out, the file confirmed
+// there when it prints to a PDF file, empty when it prints on a printer.
+bool runNativePrintDialog(bool& landscape, int& copies, std::string& pdfFile);
 
 }  // namespace orva::platform

@@ -126,6 +126,7 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
   const Columns dcOne{{{1.5f}, {0.5f}}, {{100.0f}}, {}, {{101.0f, 9.0f}}};
   const Columns mt{{{1000.0f, 1.0f}}, {{100.0f, 50.0f}, {45.0f, 60.0f}}, {{5.0f, 2.5f}, {1.0f, 2.0f}}, {{90.0f, 40.0f}, {44.0f, 61.0f}}};
   const Columns fem{{{880.0f}, {10.0f}, {1.0f}}, {{-12.5f}, {33.0f}}, {}, {{-12.0f}, {32.0f}}};
+  const Columns joint{{{0.1f, 0.2f}, {2000.0f, 2000.0f}}, {{1.5f, 1.25f}, {0.002f, 0.001f}}, {{3.0f, 4.0f}, {5.0f, 5.0f}}, {}};
   const Columns tem{{{0.1f, 1.0f, 2.0f, 3.0f}}, {{100000.0f, 3.923e-5f, -1.2345678e-6f, 1.23456789e-7f}}, {{2.5f, 7.25f, 30.0f, 100.0f}}, {}};
   std::vector<LayoutCase> cases = {
       {"Schlumberger with voltages and IP", withIpAndVoltages(sounding(kSchlumbergerArray, 2, 2, dcVi)), false,
@@ -157,6 +158,14 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
          return s;
        }(), true,
        {"       NUMBER      SPACING  RESISTIVITY", "            1     0.500000    101.000000 "}},
+      {"joint E/H data: the electric field alone, whatever IP word its model carries", [&] {
+         SoundingRecord s = onScales(sounding(kMarineTEMEHData, 2, 2, joint), {true, true});
+         s.ModelInt2 = 2;
+         return s;
+       }(), false,
+       {"       NUMBER      SPACING  RESISTIVITY    ERROR (%)         MASK",
+        "            1     0.100000      1.500000      3.000000             0 ",
+        "            2     0.200000      1.250000      4.000000             0 "}},
       {"MT data: its own error columns, then the masks", sounding(kMagnetotelluricData, 2, 2, mt), false,
        {"       NUMBER    FREQUENCY  RESISTIVITY        PHASE    RES ERROR  PHASE ERROR       MASK 1       MASK 2",
         "            1  1000.000000    100.000000     45.000000      5.000000      1.000000             0             0 ",

@@ -214,6 +214,39 @@ TEST(CalcMTEM, TheDigitalFilterRefusesAnisotropicBroadsideModels) {
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
 }
 
+// Joint E/H data whose points differ in range (an offset series at one time): each point's two
+// values are those of a joint time series at that point's range, E and H alike, whatever the
+// first point's range.
+TEST(CalcMTEM, AJointOffsetSeriesTakesEachPointsOwnRange) {
+  MarineTemSpec spec = threeLayerSpec(kMarineTEMEHData);
+  spec.waveform = "STEP OFF";
+  spec.components = 2;
+  const std::vector<float> ranges = {1000.0f, 2000.0f, 4000.0f};
+  spec.times.assign(ranges.size(), 1.0f);
+  spec.ranges = ranges;
+  SoundingRecord series = makeMarineTemSounding(spec);
+  series.SoundingMode = 2;
+  series.EOffset = series.HOffset = ranges.front();
+  series.TxDepth = 999.0f;
+  series = mtemComputed(std::move(series), kGaverStehfest);
+  ASSERT_TRUE(isTrue(series.ResponseValid));
+  for (std::size_t k = 0; k < ranges.size(); ++k) {
+    SCOPED_TRACE(ranges[k]);
+    MarineTemSpec one = spec;
+    one.times = {1.0f};
+    one.ranges = {ranges[k]};
+    SoundingRecord single = makeMarineTemSounding(one);
+    single.EOffset = single.HOffset = ranges[k];
+    single.TxDepth = 999.0f;
+    single = mtemComputed(std::move(single), kMtemDigitalFilter);
+    const int point = static_cast<int>(k) + 1;
+    for (int c = 1; c <= 2; ++c) {
+      EXPECT_NEAR(series.SVOLT(point, c), single.SVOLT(1, c), 1e-5f * std::abs(single.SVOLT(1, c))) << "component " << c;
+    }
+  }
+  EXPECT_GT(std::abs(series.SVOLT(1, 1) - series.SVOLT(3, 1)), 1e-3f * std::abs(series.SVOLT(1, 1)));
+}
+
 // A method the joint type forces is a choice for its own run: neither the setting nor the next
 // sounding of the same context sees it.
 TEST(CalcMTEM, AMethodForcedForOneSoundingIsNotKept) {

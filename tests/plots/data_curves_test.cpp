@@ -236,6 +236,36 @@ TEST_F(DataCurves, ErrorBarsArePercentagesOnLogarithmicAxesAndUnitsOnLinearOnes)
   EXPECT_NEAR(barThrough(linearBars, dataPoint(linear, 1, 2, 1)), 2.0f * 5.0f * linear.dataFrames[0].YScale, 1e-3f);
 }
 
+// A sounding whose error bars are kept in another unit than its axis shows (marine TEM data: the
+// axis by the view's switch, the unit by the log flag) has them drawn in the axis's measure: 10 % of
+// each value either way.
+TEST_F(DataCurves, ErrorBarsKeptInTheDataUnitOrInPercentAreDrawnInTheAxisMeasure) {
+  struct Row {
+    const char* name;
+    bool linearAxis;
+    bool logFlag;  // the errors kept in percent
+  };
+  const Row rows[] = {{"data unit on a logarithmic axis", false, false},
+                      {"percent on a linear axis", true, true},
+                      {"percent on a logarithmic axis", false, true},
+                      {"data unit on a linear axis", true, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    stateCommon().LinearDataAxis = row.linearAxis;
+    ShownPair pair = pairOf(kMarineTEMInlineE, {{0.1f, 0.2f, 0.4f, 0.8f}, {1000.0f, 1000.0f, 1000.0f, 1000.0f}},
+                            {{8.0f, 4.0f, 2.0f, 1.0f}});
+    pair.sounding.LOGDAT.allocate(1, 1, 1, toLogical(row.logFlag));
+    for (int i = 1; i <= 4; ++i) pair.sounding.UVOLTS(i, 1) = row.logFlag ? 10.0f : 0.1f * pair.sounding.VOLTS(i, 1);
+    const std::vector<TraceLine> drawn = draw(pair);
+    const PlotFrame& f = pair.dataFrames[0];
+    ASSERT_EQ(isTrue(f.YLogarithmic), !row.linearAxis);
+    const float expected = row.linearAxis ? 2.0f * 0.1f * 8.0f * f.YScale
+                                          : 2.0f * std::log10(1.1f) * f.YInchesPerUnit * (f.YScale > 0.0f ? f.YScale : 1.0f);
+    EXPECT_NEAR(barThrough(drawn, dataPoint(pair, 1, 1, 1)), expected, 1e-3f);
+  }
+}
+
 TEST_F(DataCurves, DataAsLinesJoinEachSweepInPenZeroAndKeepTheirBars) {
   stateCommon().LDATALINE = true;
   ShownPair pair = pairOf(kSchlumbergerArray, {kSpacings}, {{10.0f, 20.0f, 30.0f, 40.0f}});

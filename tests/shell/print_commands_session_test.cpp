@@ -182,6 +182,48 @@ TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageN
   EXPECT_TRUE(session().boxTexts().empty());
 }
 
+// Every print to a PDF through the page set-up's print dialog (File > Print of the map, the
+// profile and the sounding window with its listing pages, and Batch Print of the database): the
+// dialog offers the file the program would write, and the PDF is written under the name typed
+// there instead, in the folder typed, with nothing left under the offered name.
+TEST_F(PrintCommands, EveryPrintWritesThePdfTheDialogNamesAndOffersTheProgramsOwnFirst) {
+  SettingsCommon& settings = settingsCommon();
+  settings.LPGRAPH = true;
+  settings.LPDATA = settings.LPMODEL = true;
+  settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
+  constexpr int kBatchPrint = 40138;
+  struct Route {
+    const char* name;  // what it holds: the name of the PDF the program would write
+    int command;
+    int window;
+    int selections;  // the Print Selection and Batch Print Selection answered first
+  };
+  const Route routes[] = {{"EXAMPLES", kPrint, kRootWindow, 0},
+                          {"Metzabok", kPrint, stateCommon().ProfileWindow, 0},
+                          {"Mawlamyine 1", kPrint, stateCommon().SoundingWindow, 1},
+                          {"EXAMPLES", kBatchPrint, kRootWindow, 2}};
+  fs::create_directory(session().folder() / "typed");
+  for (const Route& route : routes) {
+    SCOPED_TRACE(std::string(route.name) + (route.command == kBatchPrint ? " (batch)" : ""));
+    const fs::path typed = session().folder() / "typed" / (std::string(route.name) + " as typed.pdf");
+    PrintDialogScript printer;
+    printer.answerToFile(0, 1, typed.string());
+    DialogScript answers;
+    for (int k = 0; k < route.selections; ++k) answers.next().press(kDialogButtonOk);
+    answers.whileShown(kPageSetupDialog).press(kPrinterButton).press(kDialogButtonOk);
+    ASSERT_TRUE(session().choose(route.command, route.window));
+    ASSERT_EQ(printer.shown(), 1);
+    const fs::path offered = printer.offered()[0];
+    EXPECT_EQ(offered.filename(), std::string(route.name) + ".pdf");
+    EXPECT_TRUE(fs::equivalent(offered.parent_path(), session().folder())) << offered << ": beside the database";
+    EXPECT_EQ(printedPdfFile(), typed.string());
+    EXPECT_GE(printedPdfPages(typed), 1);
+    EXPECT_FALSE(fs::exists(offered)) << "nothing under the offered name";
+    fs::remove(typed);
+  }
+  EXPECT_TRUE(session().boxTexts().empty());
+}
+
 // A file dialog that chose another folder (a graphics file exported there) makes that folder the
 // current one; a print still goes beside the database, where the person looks for it, and the
 // status bar says the folder with the name.

@@ -6,6 +6,7 @@
 #include "platform/qt/printer_device.h"
 #include "platform/qt/printer_papers.h"
 #include "toolkit/graphics/printer_context.h"
+#include "toolkit/hardcopy/printer_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +36,8 @@ PageSetupRecord& pageSetupRecord() {
 PrintDialogScript::PrintDialogScript() : previous_(activeScript()) { activeScript() = this; }
 PrintDialogScript::~PrintDialogScript() { activeScript() = previous_; }
 
-std::optional<std::pair<int, int>> PrintDialogScript::next() {
-  ++shown_;
+std::optional<PrintDialogScript::Answer> PrintDialogScript::next(const std::string& offeredFile) {
+  offered_.push_back(offeredFile);
   if (next_ >= answers_.size()) return std::nullopt;
   return answers_[next_++];
 }
@@ -134,18 +135,20 @@ bool YYPageSetup(PageSetupRecord& record) {
 
 void YYPrintDialog(int& landscape, int& copies, int& result) {
   result = 0;
+  std::string pdfFile = bracketPdfFile();
   if (PrintDialogScript* script = activePrintDialogScript()) {
-    const std::optional<std::pair<int, int>> choice = script->next();
+    const std::optional<PrintDialogScript::Answer> choice = script->next(pdfFile);
     if (!choice) return;
-    landscape = choice->first;
-    copies = choice->second;
-    result = 1;
-    return;
+    landscape = choice->landscape;
+    copies = choice->copies;
+    pdfFile = choice->pdfFile.value_or(std::string());
+  } else {
+    if (platform::guiIsHeadless()) return;
+    bool turned = landscape != 0;
+    if (!platform::runNativePrintDialog(turned, copies, pdfFile)) return;
+    landscape = turned ? 1 : 0;
   }
-  if (platform::guiIsHeadless()) return;
-  bool turned = landscape != 0;
-  if (!platform::runNativePrintDialog(turned, copies)) return;
-  landscape = turned ? 1 : 0;
+  nameBracketPdf(pdfFile);
   result = 1;
 }
 

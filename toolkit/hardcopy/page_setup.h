@@ -58,7 +58,9 @@ bool YYPageSetup(PageSetupRecord& record);
 // The program's own dialog: result 1 OK, 0 Cancel, -1 when it could not be loaded.
 void YYPageSetupHook(PageGeometry& page, int units, int& result);
 // The system's print dialog for the printer with orientation (0, 1) and copies; result 1 when a
-// printer was confirmed (both then take the choice).
+// printer was confirmed (both then take the choice). While a print bracket is open the dialog
+// offers its PDF file (bracketPdfFile, printer_driver.h) and the file confirmed there is the one
+// the bracket's jobs write (nameBracketPdf); a printer confirmed instead prints them.
 void YYPrintDialog(int& landscape, int& copies, int& result);
 
 // Papers (kind 1) or sources (kind 2) of the printer; 0 for other kinds.
@@ -80,19 +82,33 @@ void YYAreaOutline();
 // offscreen platform, where nobody can answer it.
 class PrintDialogScript {
  public:
+  struct Answer {
+    int landscape = 0;
+    int copies = 1;
+    std::optional<std::string> pdfFile;  // typed as the dialog's output file; none: as offered
+  };
   PrintDialogScript();
   ~PrintDialogScript();
   PrintDialogScript(const PrintDialogScript&) = delete;
   PrintDialogScript& operator=(const PrintDialogScript&) = delete;
   // The next dialog is confirmed with this orientation and copies (nullopt: cancelled).
-  void answer(std::optional<std::pair<int, int>> choice) { answers_.push_back(choice); }
-  int shown() const { return shown_; }
-  std::optional<std::pair<int, int>> next();
+  void answer(std::optional<std::pair<int, int>> choice) {
+    answers_.push_back(choice ? std::optional<Answer>(Answer{choice->first, choice->second, std::nullopt})
+                              : std::nullopt);
+  }
+  // The next dialog prints to the PDF file typed in its output field.
+  void answerToFile(int landscape, int copies, std::string pdfFile) {
+    answers_.push_back(Answer{landscape, copies, std::move(pdfFile)});
+  }
+  int shown() const { return static_cast<int>(offered_.size()); }
+  // The PDF file each dialog shown offered (empty: none of the program's).
+  const std::vector<std::string>& offered() const { return offered_; }
+  std::optional<Answer> next(const std::string& offeredFile);
 
  private:
-  std::vector<std::optional<std::pair<int, int>>> answers_;
+  std::vector<std::optional<Answer>> answers_;
   std::size_t next_ = 0;
-  int shown_ = 0;
+  std::vector<std::string> offered_;
   PrintDialogScript* previous_;
 };
 PrintDialogScript* activePrintDialogScript();

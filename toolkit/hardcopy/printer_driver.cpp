@@ -61,11 +61,13 @@ void printerSelect() {
   info.textBox = 1;
 }
 
-// The name of the PDF asked for at the start: the hardcopy's file name when one was given.
+// The name of the PDF asked for: the hardcopy's file name when one was given at the start, else
+// the one named in the print dialog for the open bracket.
 std::string printerNamedPdf() {
   const DeviceParams& p = deviceParams();
-  if (p.count != 0) return {};
-  return std::string(p.text.trimmed());
+  if (p.count == 0 && !p.text.trimmed().empty()) return std::string(p.text.trimmed());
+  const PrinterDriverState& st = printerDriverState();
+  return st.bracketOpen ? st.bracketNamedPdf : std::string();
 }
 
 // A job that could not start (reported): the hardcopy is closed, a PDF work file dropped.
@@ -308,6 +310,19 @@ void YYPrintBracketOpen(std::string_view document, std::string_view folder) {
   st.bracketOpen = true;
   st.bracketDocument = document;
   st.bracketFolder = folder;
+  st.bracketNamedPdf.clear();
+}
+
+std::string bracketPdfFile() {
+  const PrinterDriverState& st = printerDriverState();
+  if (!st.bracketOpen) return {};
+  if (!st.bracketNamedPdf.empty()) return st.bracketNamedPdf;
+  return platform::pdfFileFor(st.bracketDocument.empty() ? kUntitledHardcopy : st.bracketDocument, st.bracketFolder);
+}
+
+void nameBracketPdf(std::string_view file) {
+  PrinterDriverState& st = printerDriverState();
+  if (st.bracketOpen) st.bracketNamedPdf = file;
 }
 
 bool YYPrintBracketClose() {
@@ -315,6 +330,7 @@ bool YYPrintBracketClose() {
   st.bracketOpen = false;
   st.bracketDocument.clear();
   st.bracketFolder.clear();
+  st.bracketNamedPdf.clear();
   if (st.device == nullptr || !st.bracketJob || graphicsState().hardcopyOpen > 0) return true;
   return endPrinterDevice(st);
 }

@@ -29,6 +29,15 @@ void YYPrintBracketOpen(std::string_view document = {}, std::string_view folder 
 // be written (error 2 is reported then).
 bool YYPrintBracketClose();
 
+// The PDF file the open print bracket's jobs would write without a printer: the one named for it
+// (nameBracketPdf), else the one named after its document in its folder; empty without an open
+// bracket. The print dialog offers it.
+std::string bracketPdfFile();
+// The PDF file named in the print dialog for the open bracket: its jobs write that file (replacing
+// one of that name once complete), printer or not; empty: the bracket's own choice. Nothing
+// without an open bracket.
+void nameBracketPdf(std::string_view file);
+
 // The PDF the last finished PDF job or bracket wrote; empty when it printed on a printer.
 const std::string& printedPdfFile();
 

@@ -23,6 +23,7 @@ struct PrinterDriverState {
   bool bracketJob = false;    // the device holds the bracket's PDF, kept between hardcopies
   std::string bracketDocument;  // what the bracket prints: its untitled jobs' title; empty none
   std::string bracketFolder;    // where the bracket's unnamed PDF goes; empty the current folder
+  std::string bracketNamedPdf;  // the PDF named in the print dialog for the bracket; empty none
   int printerError = 0;       // error of the last printer lookup; 0 found
   int originX = 0, originY = 0;  // the drawing origin within the printable area, printer pixels
   int dotsX = 0, dotsY = 0;
