@@ -88,12 +88,30 @@ TEST(LayerImpedance, OneLayerGivesItsVerticalWavenumberAndATwoLayerEarthTheTanhF
   EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTM) - tm), kPrecision * std::abs(tm));
 }
 
-TEST(LayerImpedance, AVeryThinLayerIsPassedOver) {
-  TestEarth earth{{50, 5, 200}, {1e-9f, 400}};
-  const Complex withThinLayer = LayerImpedance(earth, 1e-3, 1.0f, kCsmtTE);
-  earth = TestEarth{{5, 200}, {400}};
-  const Complex withoutIt = LayerImpedance(earth, 1e-3, 1.0f, kCsmtTE);
-  EXPECT_EQ(withThinLayer, withoutIt);
+// A layer far thinner than its skin depth and the wavelength (|u h| down to 1e-9) still takes part:
+// TE, the admittance recursion of u; TM, the impedance recursion of rho u, divided by rho1, where the
+// thin top layer's resistivity is what the result is divided by. Both with std::tanh.
+TEST(LayerImpedance, AThinLayerTakesPartInBothModes) {
+  constexpr float kF = 1.0f;
+  const double omegaMu0 = 7.895683615203138e-6 * static_cast<double>(kF);
+  constexpr double kPrecision = 1e-12;
+  for (float h : {1e-3f, 1e-6f}) {
+    const TestEarth earth{{50, 5, 200}, {h, 400}};
+    for (double lambda : {1e-6, 1e-3}) {
+      std::array<Complex, 3> u;
+      for (std::size_t j = 0; j < 3; ++j) u[j] = std::sqrt(lambda * lambda + Complex(0, omegaMu0 / double{earth.rho[j]}));
+      Complex y = u[2], z = 200.0 * u[2];
+      for (std::size_t j = 2; j-- > 0;) {
+        const Complex t = std::tanh(u[j] * static_cast<double>(earth.thick[j]));
+        y = u[j] * (y + u[j] * t) / (u[j] + y * t);
+        const Complex zj = static_cast<double>(earth.rho[j]) * u[j];
+        z = zj * (z + zj * t) / (zj + z * t);
+      }
+      const Complex tm = z / 50.0;
+      EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTE) - y), kPrecision * std::abs(y)) << h << " " << lambda;
+      EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTM) - tm), kPrecision * std::abs(tm)) << h << " " << lambda;
+    }
+  }
 }
 
 // The half-space closed forms against the filter path: one layer with source and receiver at the
