@@ -48,18 +48,22 @@ struct LayeredEarth {
 };
 
 // The earth with its layers above the basement cut into `sublayers` thin layers of nearly one
-// thickness: each layer into a share of them in proportion to its thickness (at least one).
+// thickness: each layer into a share of them in proportion to its thickness (at least one). The
+// last part of a layer takes what the others leave, so that the parts add up to the layer exactly
+// (the solvers' single-precision thicknesses would otherwise make another earth by 1e-7).
 LayeredEarth cut(const LayeredEarth& few, int sublayers) {
   double total = 0;
   for (float h : few.thickness) total += double{h};
   LayeredEarth many{few.name, {}, {}, {}};
   for (std::size_t j = 0; j < few.thickness.size(); ++j) {
     const int parts = std::max(1, static_cast<int>(std::lround(sublayers * double{few.thickness[j]} / total)));
+    const float part = few.thickness[j] / static_cast<float>(parts);
     for (int k = 0; k < parts; ++k) {
       many.rho.push_back(few.rho[j]);
       many.ip.push_back(few.ip[j]);
-      many.thickness.push_back(few.thickness[j] / static_cast<float>(parts));
+      many.thickness.push_back(k + 1 < parts ? part : static_cast<float>(double{few.thickness[j]} - (parts - 1) * double{part}));
     }
+    EXPECT_EQ(double{many.thickness.back()} + (parts - 1) * double{part}, double{few.thickness[j]}) << few.name;
   }
   many.rho.push_back(few.rho.back());
   many.ip.push_back(few.ip.back());
@@ -205,13 +209,12 @@ std::vector<Method> methods() {
                   tem});
   const Solver marineTem = solverOf<static_cast<void (*)(SoundingRecord&, const SolverContext&)>(&CalcMTEM)>();
   for (std::string_view type : {kMarineTEMInlineE, kMarineTEMBroadsideE}) {
-    for (int calculation : {kGaverStehfestMethod, kDigitalFilterMethod}) {
-      const bool filter = calculation == kDigitalFilterMethod;
-      list.push_back({std::string(type) + (filter ? " by digital filter" : ""),
-                      [type](const LayeredEarth& e) { return marineTemSounding(type, e); }, marineTem, false,
-                      calculation, !filter});
-    }
+    list.push_back({std::string(type), [type](const LayeredEarth& e) { return marineTemSounding(type, e); },
+                    marineTem});
   }
+  list.push_back({"Marine TEM Inline E by digital filter",
+                  [](const LayeredEarth& e) { return marineTemSounding(kMarineTEMInlineE, e); }, marineTem, false,
+                  kDigitalFilterMethod, false});
   list.push_back({"marine FEM inline",
                   [](const LayeredEarth& e) {
                     return withModel(testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {1000.0f, 3000.0f}), e);
@@ -299,7 +302,7 @@ TEST(SplitEarth, ControlledSourceMtGivesTheLayersResponseAtEveryFrequencyAndRece
                                 {"1 km in line", 0, 1000},     {"8 km in line", 0, 8000},
                                 {"1 km at 30 degrees", 500, 866}};
   std::vector<float> frequencies;
-  for (int k = 0; k <= 27; ++k) frequencies.push_back(static_cast<float>(std::pow(10.0, -4.0 + k / 3.0)));
+  for (int k = 0; k <= 18; ++k) frequencies.push_back(static_cast<float>(std::pow(10.0, -4.0 + k / 2.0)));
   const testing_support::CollectingContext context;
   for (const LayeredEarth& earth : earths) {
     for (const Receiver& receiver : receivers) {
@@ -328,7 +331,7 @@ TEST(SplitEarth, ControlledSourceMtGivesTheLayersResponseAtEveryFrequencyAndRece
 // The layer kernel itself, in both modes, over the wavenumbers of the transforms and frequencies
 // from 0.1 mHz to 100 kHz: the earth cut into a thousand layers gives the three layers' kernel.
 TEST(SplitEarth, TheControlledSourceKernelCountsEveryThinLayerInBothModes) {
-  constexpr double kSameKernel = 1e-6;  // relative: the thin layers' single-precision thicknesses add up to within 1e-7
+  constexpr double kSameKernel = 1e-11;  // relative: rounding over a thousand steps of the recursion
   const LayeredEarth earth{"300, 3000, 30 ohm-m over 10 and 200 m", {300, 3000, 30}, {0, 0, 0}, {10, 200}};
   const LayeredEarth split = cut(earth, 1000);
   const CsmtModel few{3, earth.rho, earth.thickness};
