@@ -56,6 +56,9 @@ struct KernelTables {
   std::array<double, kSize> abscissae;
   std::array<Complex, kSize> te;
   std::array<Complex, kSize> tm;
+  std::array<Complex, kSize> tmSlope;  // dK_TM/dlambda, when tmSlopes
+  double firstChangeDepth = 0.0;       // m, where the resistivity first departs from the top layer's
+  bool tmSlopes = false;               // the TM kernel does not fall within the farthest distance's reach
 };
 
 // Fills the tables for 99 + n abscissae lambda_m = 10^((41 - m)/10) / r1.

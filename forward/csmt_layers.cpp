@@ -43,24 +43,49 @@ Complex layerTanh(Complex uh) {
 
 double ClampExp(double x) { return std::exp(std::clamp(x, -kLayerExponentLimit, kLayerExponentLimit)); }
 
-Complex LayerImpedance(const CsmtModel& model, double lambda, float f, int mode) {
+namespace {
+
+// The recursion, with the slope d/dlambda of every quantity carried beside it when asked.
+template <bool kWithSlope>
+ImpedanceWithSlope layerRecursion(const CsmtModel& model, double lambda, float f, int mode) {
   const std::span<const float> rho = model.CsmtRho;
   const std::span<const float> thick = model.CsmtThick;
   const int layers = std::min({model.CsmtLayers, static_cast<int>(rho.size()), static_cast<int>(thick.size()) + 1});
-  if (layers < 1) return lambda;
+  if (layers < 1) return {lambda, 1.0};
   const Complex iOmegaMu0(0.0, kLayerOmegaMu0PerHertz * static_cast<double>(f));
   auto u = [&](int j) { return std::sqrt(lambda * lambda + iOmegaMu0 / static_cast<double>(rho[static_cast<std::size_t>(j)])); };
 
   Complex p = u(layers - 1);
+  Complex slope = kWithSlope ? lambda / p : Complex();  // du/dlambda = lambda / u
   for (int j = layers - 1; j-- > 0;) {
     const Complex uj = u(j);
-    const Complex t = layerTanh(uj * static_cast<double>(thick[static_cast<std::size_t>(j)]));
+    const double h = thick[static_cast<std::size_t>(j)];
+    const Complex t = layerTanh(uj * h);
     const double y = mode == kCsmtTM ? static_cast<double>(rho[static_cast<std::size_t>(j)]) /
                                            static_cast<double>(rho[static_cast<std::size_t>(j) + 1])
                                      : 1.0;
-    p = (p + y * uj * t) / (y + p * t / uj);
+    const Complex numerator = p + y * uj * t;
+    const Complex denominator = y + p * t / uj;
+    if constexpr (kWithSlope) {
+      const Complex uSlope = lambda / uj;
+      const Complex tSlope = (1.0 - t * t) * uSlope * h;
+      const Complex numeratorSlope = slope + y * (uSlope * t + uj * tSlope);
+      const Complex denominatorSlope = (slope * t + p * tSlope) / uj - p * t * uSlope / (uj * uj);
+      slope = (numeratorSlope * denominator - numerator * denominatorSlope) / (denominator * denominator);
+    }
+    p = numerator / denominator;
   }
-  return p;
+  return {p, slope};
+}
+
+}  // namespace
+
+Complex LayerImpedance(const CsmtModel& model, double lambda, float f, int mode) {
+  return layerRecursion<false>(model, lambda, f, mode).value;
+}
+
+ImpedanceWithSlope LayerImpedanceAndSlope(const CsmtModel& model, double lambda, float f, int mode) {
+  return layerRecursion<true>(model, lambda, f, mode);
 }
 
 }  // namespace orva

@@ -31,4 +31,11 @@ enum CsmtMode : int { kCsmtTE = 1, kCsmtTM = 2 };
 // to what its arrays hold.
 std::complex<double> LayerImpedance(const CsmtModel& model, double lambda, float f, int mode);
 
+// u-hat and its slope d(u-hat)/d(lambda), from the same recursion differentiated step by step.
+struct ImpedanceWithSlope {
+  std::complex<double> value;
+  std::complex<double> slope;
+};
+ImpedanceWithSlope LayerImpedanceAndSlope(const CsmtModel& model, double lambda, float f, int mode);
+
 }  // namespace orva

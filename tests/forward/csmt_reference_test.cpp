@@ -40,25 +40,21 @@ SoundingRecord soundingOf(const CsmtReference& row) {
   return s;
 }
 
-// Two reaches of the solver's transform, beyond which its values are not judged here:
+// Where the solver's transform reaches, beyond which its values are not judged here:
 // - Far from the wire the kernels' transform cancels the wire's direct field down to about 1/|k R|^2
 //   of it (k the wavenumber of the apparent resistivity), and the 100-point filter's own error (its
-//   weights sum to 1 within 1.2e-6) grows with that cancellation: up to |k R| = 10 every value holds
-//   1e-3, beyond it values depart by up to 1.4 % (in line) and 14 % (at 30 degrees, where the
-//   broadside and in-line parts cancel further) from empymod's, whose two filters agree there and
-//   which tends to the plane-wave response as it should.
-// - The filter reaches wavenumbers up to 1e4 / R. The TM kernel falls to its top layer's only beyond
-//   about 1/h1 (h1 the top layer's thickness); for R > 1000 h1 it has not fallen within the
-//   filter's reach, the sum of its J0 transform does not converge, and the in-line and oblique
-//   electric fields come out wrong (5 times the apparent resistivity of 100 ohm-m 1 m over 10
-//   ohm-m at 6 km in line, where a 10 ohm-m half-space and empymod give 5654 ohm-m).
-constexpr double kFarthestInduction = 10.0;
-constexpr double kFarthestPerTopThickness = 1000.0;
+//   weights sum to 1 within 1.2e-6) grows with that cancellation: up to |k R| = 20 every value holds
+//   1e-3; beyond it values depart by up to 3.5 % and 5 degrees (at |k R| = 300) from empymod's, whose
+//   two filters agree there and which tends to the plane-wave response as it should.
+// - At 30 degrees the solver combines the broadside and in-line parts of each field, which can cancel
+//   to a tenth (the magnetic) and a fifth (the electric) of themselves: their errors then grow as
+//   much. Such a value is judged where each combination keeps a third of its parts.
+constexpr double kFarthestInduction = 20.0;
+constexpr double kLeastKept = 1.0 / 3.0;
 
-bool withinTheTransformsReach(const CsmtReference& row, double frequency, double rhoA) {
-  const double k = std::sqrt(2 * std::numbers::pi * frequency * 4e-7 * std::numbers::pi / rhoA);
-  return k * double{row.distance} <= kFarthestInduction &&
-         double{row.distance} <= kFarthestPerTopThickness * double{row.thickness.front()};
+bool withinTheTransformsReach(const CsmtReference& row, std::size_t k, double frequency) {
+  const double wavenumber = std::sqrt(2 * std::numbers::pi * frequency * 4e-7 * std::numbers::pi / row.rhoA[k]);
+  return wavenumber * double{row.distance} <= kFarthestInduction && row.kept[k] >= kLeastKept;
 }
 
 TEST(CsmtReference, ApparentResistivityAndPhaseAgreeWithEmpymod) {
@@ -74,14 +70,14 @@ TEST(CsmtReference, ApparentResistivityAndPhaseAgreeWithEmpymod) {
       const double rho = row.rhoA[k], phase = row.phase[k];
       const bool filtersAgree = std::abs(row.secondRhoA[k] - rho) <= kFiltersAgreeRho * rho &&
                                 std::abs(row.secondPhase[k] - phase) <= kFiltersAgreePhase;
-      if (!filtersAgree || isDummy(rho) || !withinTheTransformsReach(row, s.TIME(i, 1), rho)) continue;
+      if (!filtersAgree || isDummy(rho) || !withinTheTransformsReach(row, k, s.TIME(i, 1))) continue;
       ++judged;
       SCOPED_TRACE(std::to_string(s.TIME(i, 1)) + " Hz");
       EXPECT_NEAR(s.SVOLT(i, 1), rho, kRhoTolerance * rho);
       EXPECT_NEAR(s.SVOLT(i, 2), phase, kPhaseTolerance);
     }
   }
-  EXPECT_GT(judged, values * 2 / 5);  // 267 of the 630 values
+  EXPECT_GT(judged, values * 9 / 20);  // 264 of the 540 values
 }
 
 }  // namespace

@@ -114,6 +114,30 @@ TEST(LayerImpedance, AThinLayerTakesPartInBothModes) {
   }
 }
 
+// The slope of the kernel against central differences of the kernel itself (steps of 1e-4 lambda:
+// the differences are good to about 1e-8 of the slope, and to the kernel's rounding over the step),
+// in both modes, over thin and thick layers.
+TEST(LayerImpedance, ItsSlopeIsTheKernelsDerivativeInTheWavenumber) {
+  constexpr double kStep = 1e-4;
+  constexpr double kDifferenceAccuracy = 1e-6;
+  constexpr double kKernelRounding = 1e-15;  // relative
+  const TestEarth earth{{100, 1, 1000, 10}, {1, 30, 500}};
+  for (int mode : {kCsmtTE, kCsmtTM}) {
+    for (float f : {1e-3f, 1.0f, 1e3f}) {
+      for (double lambda : {1e-5, 1e-3, 0.1, 3.0}) {
+        const ImpedanceWithSlope k = LayerImpedanceAndSlope(earth, lambda, f, mode);
+        EXPECT_EQ(k.value, LayerImpedance(earth, lambda, f, mode));
+        const Complex difference = (LayerImpedance(earth, lambda * (1 + kStep), f, mode) -
+                                    LayerImpedance(earth, lambda * (1 - kStep), f, mode)) /
+                                   (2 * kStep * lambda);
+        const double rounding = kKernelRounding * std::abs(k.value) / (kStep * lambda);
+        EXPECT_LT(std::abs(k.slope - difference), kDifferenceAccuracy * std::abs(difference) + rounding)
+            << "mode " << mode << ", " << f << " Hz, lambda " << lambda;
+      }
+    }
+  }
+}
+
 // The half-space closed forms against the filter path: one layer with source and receiver at the
 // surface takes the closed forms, the same earth with both 0.5 mm up takes the filter. Over
 // |kr| from about 0.4 to 7 they agree to the filter's accuracy.

@@ -83,13 +83,19 @@ def fields(rho, thickness, distance, hankel_filter):
 
 
 def apparent(rho, thickness, distance, psi, hankel_filter):
-    """The solver's apparent resistivity (ohm-m) and phase (degrees) at every frequency."""
+    """The solver's apparent resistivity (ohm-m) and phase (degrees) at every frequency, and how much of its
+    parts each combination keeps: the smaller of |E| / (|E_psi cos| + |E_r sin|) and the same of H (1 where
+    one part is 0, broadside and in line; a small value multiplies the parts' errors)."""
     e_line, h_line, e_side, h_side = fields(rho, thickness, distance, hankel_filter)
     theta = math.radians(psi - 90.0)
+    c, s = math.cos(theta), math.sin(theta)
     e_r, h_psi, e_psi, h_r = e_line, h_line, -e_side, h_side
     omega_mu0 = 2 * math.pi * np.array(FREQUENCIES) * MU0
-    x = (-e_psi * math.cos(theta) - e_r * math.sin(theta)) / (1j * omega_mu0 * (h_r * math.cos(theta) - h_psi * math.sin(theta)))
-    return omega_mu0 * np.abs(x) ** 2, np.degrees(np.angle(x)) + 90.0
+    electric, magnetic = -e_psi * c - e_r * s, h_r * c - h_psi * s
+    x = electric / (1j * omega_mu0 * magnetic)
+    kept = np.minimum(np.abs(electric) / (np.abs(e_psi * c) + np.abs(e_r * s)),
+                      np.abs(magnetic) / (np.abs(h_r * c) + np.abs(h_psi * s)))
+    return omega_mu0 * np.abs(x) ** 2, np.degrees(np.angle(x)) + 90.0, kept
 
 
 def doubles(values, indent):
@@ -126,7 +132,9 @@ def main():
                    "  std::vector<float> thickness;  // m\n  float distance;               // m from the wire's midpoint\n"
                    "  std::string_view receiver;\n  float angle;                  // degrees from the wire's direction\n"
                    "  std::vector<double> rhoA, phase;              // ohm-m, degrees: first filter\n"
-                   "  std::vector<double> secondRhoA, secondPhase;  // the same by the second filter\n};\n\n")
+                   "  std::vector<double> secondRhoA, secondPhase;  // the same by the second filter\n"
+                   "  std::vector<double> kept;  // of the parts the angle combines, the least fraction kept (1: one part)\n"
+                   "};\n\n")
         file.write("inline const std::vector<CsmtReference>& csmtReferences() {\n")
         file.write("  static const std::vector<CsmtReference> rows = {\n")
         indent = "        "
@@ -134,7 +142,8 @@ def main():
             file.write(f"      {{\"{name}\",\n       {{{floats(rho, indent)}}},\n       {{{floats(thickness, indent)}}},\n"
                        f"       {distance:.1f}f, \"{receiver}\", {psi:.1f}f,\n"
                        f"       {{{doubles(first[0], indent)}}},\n       {{{doubles(first[1], indent)}}},\n"
-                       f"       {{{doubles(second[0], indent)}}},\n       {{{doubles(second[1], indent)}}}}},\n")
+                       f"       {{{doubles(second[0], indent)}}},\n       {{{doubles(second[1], indent)}}},\n"
+                       f"       {{{doubles(first[2], indent)}}}}},\n")
         file.write("  };\n  return rows;\n}\n\n}  // namespace orva::testing_support\n")
 
 
