@@ -118,17 +118,15 @@ void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& ta
   for (int m = 1; m <= count; ++m) {
     const auto k = static_cast<std::size_t>(m - 1);
     const double lambda = tables.abscissae[k];
-    const ImpedanceWithSlope u = tables.tmSlopes ? LayerImpedanceAndSlope(s.model, lambda, f, kCsmtTE)
-                                                 : ImpedanceWithSlope{LayerImpedance(s.model, lambda, f, kCsmtTE), {}};
-    tables.te[k] = ClampExp(-lambda * s.e) * (u.value - lambda) / (u.value + lambda);
+    const Complex uHat = LayerImpedance(s.model, lambda, f, kCsmtTE);
+    tables.te[k] = ClampExp(-lambda * s.e) * (uHat - lambda) / (uHat + lambda);
     if (!s.groups.wire) continue;
+    // K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat); only its first part grows with lambda.
     const ImpedanceWithSlope v = tables.tmSlopes ? LayerImpedanceAndSlope(s.model, lambda, f, kCsmtTM)
                                                  : ImpedanceWithSlope{LayerImpedance(s.model, lambda, f, kCsmtTM), {}};
-    const Complex sum = lambda + u.value;
-    tables.tm[k] = 2.0 * ((v.value - lambda) / s.gammaSquared - 1.0 / sum);
-    if (tables.tmSlopes) {
-      tables.tmSlope[k] = 2.0 * ((v.slope - 1.0) / s.gammaSquared + (1.0 + u.slope) / (sum * sum));
-    }
+    tables.tmTail[k] = -2.0 / (lambda + uHat);
+    tables.tm[k] = 2.0 * (v.value - lambda) / s.gammaSquared + tables.tmTail[k];
+    if (tables.tmSlopes) tables.tmSlope[k] = 2.0 * (v.slope - 1.0) / s.gammaSquared;
   }
 }
 
@@ -137,7 +135,8 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
   const bool onlyLoop = s.select == 1;
   const bool wireSums = s.groups.wire && !onlyLoop;
   const bool slopes = wireSums && takesTmSlopes(tables, i);
-  std::array<Complex, 8> sum{};  // S0..S7; with slopes S6 is the J1 sum of lambda dK_TM/dlambda
+  std::array<Complex, 8> sum{};  // S0..S7; with slopes S6 is the J1 sum of lambda dK/dlambda, K = K_TM - tail
+  Complex tailJ0{}, tailJ1{};    // with slopes: the J0 sum of lambda tail and the J1 sum of tail
   for (int l = 1; l <= kCsmtFilterPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);            // table position of m = i + l - 1
     const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);  // weight 101 - l
@@ -153,21 +152,32 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
     }
     if (wireSums) {
       sum[0] += w0 * te;
-      sum[6] += slopes ? w1 * lambda * tables.tmSlope[m] : w0 * lambda * tables.tm[m];
       sum[7] += w1 * tables.tm[m];
+      if (slopes) {
+        sum[6] += w1 * lambda * tables.tmSlope[m];
+        tailJ0 += w0 * lambda * tables.tmTail[m];
+        tailJ1 += w1 * tables.tmTail[m];
+      } else {
+        sum[6] += w0 * lambda * tables.tm[m];
+      }
     }
   }
   for (Complex& v : sum) v /= r;
+  tailJ0 /= r;
+  tailJ1 /= r;
   // S6, the J0 transform of lambda K_TM, enters only as S6 - S7/r, which is dS7/dr. Where the
-  // resistivity first changes at a depth small against r / 1e4, the TM kernel keeps growing as lambda
-  // up to the filter's largest wavenumber, and the J0 sum of lambda K_TM does not converge (its terms
-  // keep their size), while the J1 sums of K_TM and of lambda dK_TM/dlambda do. There, with
-  // S7 = (1/r) sum w1 K_TM(c_l / r), dS7/dr = -(S7 + (1/r) sum w1 lambda dK_TM/dlambda) / r.
+  // resistivity first changes at a depth small against r / 1e4, the part K = 2 (v-hat - lambda) /
+  // gamma^2 of the TM kernel keeps growing as lambda up to the filter's largest wavenumber, and the J0
+  // sum of lambda K does not converge (its terms keep their size), while the J1 sums of K and of
+  // lambda dK/dlambda do. There, with S7_K = (1/r) sum w1 K(c_l / r) its part of S7,
+  // dS7_K/dr = -(S7_K + (1/r) sum w1 lambda dK/dlambda) / r; the tail -2 / (lambda + u-hat) is summed
+  // as it stands.
   const double re = std::sqrt(r * r + s.e * s.e);
   const double re3 = re * re * re, re5 = re3 * re * re;
   const Complex quasiStatic = 2.0 / s.gammaSquared;  // the quasi-static TM terms of S6 and S7 carry this
-  const Complex s6LessS7OverR = slopes ? -(sum[7] + sum[6]) / r + quasiStatic * (re * re - 3 * r * r) / re5
-                                       : sum[6] - sum[7] / r + quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
+  const Complex s6LessS7OverR =
+      slopes ? -(sum[7] - tailJ1 + sum[6]) / r + tailJ0 - tailJ1 / r + quasiStatic * (re * re - 3 * r * r) / re5
+             : sum[6] - sum[7] / r + quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
   sum[7] += quasiStatic * r / re3;
 
   auto add = [&g](int k, Complex v) { g[static_cast<std::size_t>(k)] += single(v); };

@@ -18,9 +18,15 @@
 namespace orva {
 namespace {
 
+using testing_support::csmtReferenceEarths;
+using testing_support::CsmtReferenceEarth;
 using testing_support::csmtReferenceFrequencies;
 using testing_support::csmtReferences;
 using testing_support::CsmtReference;
+
+const CsmtReferenceEarth& earthOf(const CsmtReference& row) {
+  return csmtReferenceEarths()[static_cast<std::size_t>(row.earth)];
+}
 
 // A value is judged where the reference's two filters agree to a tenth of the tolerance (and within
 // the reach of the solver's transform, below).
@@ -33,7 +39,7 @@ constexpr double kFiltersAgreePhase = 3e-3;
 // from the wire's direction, east of it.
 SoundingRecord soundingOf(const CsmtReference& row) {
   SoundingRecord s = testing_support::makeMtSounding(
-      {kControlledSourceMT, csmtReferenceFrequencies(), row.rho, row.thickness});
+      {kControlledSourceMT, csmtReferenceFrequencies(), earthOf(row).rho, earthOf(row).thickness});
   const double angle = static_cast<double>(row.angle) * std::numbers::pi / 180;
   s.Easting = static_cast<float>(double{row.distance} * std::sin(angle));
   s.Northing = static_cast<float>(double{row.distance} * std::cos(angle));
@@ -61,7 +67,7 @@ TEST(CsmtReference, ApparentResistivityAndPhaseAgreeWithEmpymod) {
   const testing_support::CollectingContext context;
   int judged = 0, values = 0;
   for (const CsmtReference& row : csmtReferences()) {
-    SCOPED_TRACE(std::string(row.earth) + ", " + std::to_string(row.distance) + " m " + std::string(row.receiver));
+    SCOPED_TRACE(std::string(earthOf(row).name) + ", " + std::to_string(row.distance) + " m " + std::string(row.receiver));
     SoundingRecord s = soundingOf(row);
     CalcMT(s, context);
     for (int i = 1; i <= s.NumPoints; ++i) {

@@ -28,9 +28,13 @@ Run with the peer modeller's interpreter (a minute):
 """
 import math
 import os
+import sys
 
 import empymod
 import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_layered_decay_reference as layered  # noqa: E402  (its smooth and alternating earths)
 
 EMPYMOD_VERSION = "2.5.4"  # the copy in ../shared/peers (its package reports no version of its own)
 MU0 = 4e-7 * math.pi
@@ -47,26 +51,13 @@ def single(values):
     return [float(np.float32(v)) for v in values]
 
 
-def smooth(layers, middle, swing, waves, first=1.0, last=2000.0):
-    """`layers` layers whose log10 resistivity swings by `swing` around log10 `middle` in `waves` sine waves
-    over the stack, boundaries from `first` to `last` m evenly in log depth."""
-    rho = [middle * 10.0 ** (swing * math.sin(2 * math.pi * waves * k / (layers - 1))) for k in range(layers)]
-    depths = [first * (last / first) ** (k / (layers - 2)) for k in range(layers - 1)]
-    return rho, list(np.diff([0.0] + depths))
-
-
-def alternating(layers, first, second, thickness, basement):
-    """`layers` layers of `thickness` m, `first` and `second` ohm-m in turn, on a basement."""
-    return [first if k % 2 == 0 else second for k in range(layers)] + [basement], [thickness] * layers
-
-
 EARTHS = [  # (name, (resistivities ohm-m, thicknesses m))
     ("300, 3000, 30 ohm-m over 10 and 200 m", ([300.0, 3000.0, 30.0], [10.0, 200.0])),
     ("100, 1, 100 ohm-m over 50 and 20 m", ([100.0, 1.0, 100.0], [50.0, 20.0])),
     ("1e4, 1, 1000, 10 ohm-m over 100, 30 and 500 m", ([1e4, 1.0, 1000.0, 10.0], [100.0, 30.0, 500.0])),
-    ("40 layers around 100 ohm-m, boundaries 1 to 2000 m", smooth(40, 100.0, 0.8, 2.0)),
-    ("100 layers around 1000 ohm-m, boundaries 1 to 2000 m", smooth(100, 1000.0, 0.8, 2.5)),
-    ("199 layers of 10 and 1000 ohm-m, 2 m each, on 100 ohm-m", alternating(199, 10.0, 1000.0, 2.0, 100.0)),
+    ("40 layers around 100 ohm-m, boundaries 1 to 2000 m", layered.smooth(40, 1.0, 2000.0, 100.0, 0.8, 2.0)),
+    ("100 layers around 1000 ohm-m, boundaries 1 to 2000 m", layered.smooth(100, 1.0, 2000.0, 1000.0, 0.8, 2.5)),
+    ("199 layers of 10 and 1000 ohm-m, 2 m each, on 100 ohm-m", layered.alternating(199, 10.0, 1000.0, 2.0, 100.0)),
 ]
 
 
@@ -108,13 +99,13 @@ def floats(values, indent):
 
 
 def main():
+    earths = [(name, single(rho), single(thickness)) for name, (rho, thickness) in EARTHS]
     rows = []
-    for name, (rho, thickness) in EARTHS:
-        rho, thickness = single(rho), single(thickness)
+    for e, (_, rho, thickness) in enumerate(earths):
         for distance in DISTANCES:
             for receiver, psi in RECEIVERS:
                 first, second = (apparent(rho, thickness, distance, psi, h) for h in FILTERS)
-                rows.append((name, rho, thickness, distance, receiver, psi, first, second))
+                rows.append((e, distance, receiver, psi, first, second))
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "csmt_reference.h")
     with open(out, "w") as file:
         file.write("#pragma once\n")
@@ -128,8 +119,16 @@ def main():
         file.write("inline const std::vector<float>& csmtReferenceFrequencies() {  // Hz, 1 mHz to 10 kHz, 2 a decade\n")
         file.write(f"  static const std::vector<float> frequencies = {{{floats(FREQUENCIES, '      ')}}};\n")
         file.write("  return frequencies;\n}\n\n")
-        file.write("struct CsmtReference {\n  std::string_view earth;\n  std::vector<float> rho;        // ohm-m\n"
-                   "  std::vector<float> thickness;  // m\n  float distance;               // m from the wire's midpoint\n"
+        file.write("struct CsmtReferenceEarth {\n  std::string_view name;\n  std::vector<float> rho;        // ohm-m\n"
+                   "  std::vector<float> thickness;  // m\n};\n\n")
+        file.write("inline const std::vector<CsmtReferenceEarth>& csmtReferenceEarths() {\n")
+        file.write("  static const std::vector<CsmtReferenceEarth> earths = {\n")
+        indent = "        "
+        for name, rho, thickness in earths:
+            file.write(f"      {{\"{name}\",\n       {{{floats(rho, indent)}}},\n       {{{floats(thickness, indent)}}}}},\n")
+        file.write("  };\n  return earths;\n}\n\n")
+        file.write("struct CsmtReference {\n  int earth;                     // position in csmtReferenceEarths()\n"
+                   "  float distance;               // m from the wire's midpoint\n"
                    "  std::string_view receiver;\n  float angle;                  // degrees from the wire's direction\n"
                    "  std::vector<double> rhoA, phase;              // ohm-m, degrees: first filter\n"
                    "  std::vector<double> secondRhoA, secondPhase;  // the same by the second filter\n"
@@ -137,10 +136,8 @@ def main():
                    "};\n\n")
         file.write("inline const std::vector<CsmtReference>& csmtReferences() {\n")
         file.write("  static const std::vector<CsmtReference> rows = {\n")
-        indent = "        "
-        for name, rho, thickness, distance, receiver, psi, first, second in rows:
-            file.write(f"      {{\"{name}\",\n       {{{floats(rho, indent)}}},\n       {{{floats(thickness, indent)}}},\n"
-                       f"       {distance:.1f}f, \"{receiver}\", {psi:.1f}f,\n"
+        for e, distance, receiver, psi, first, second in rows:
+            file.write(f"      {{{e}, {distance:.1f}f, \"{receiver}\", {psi:.1f}f,\n"
                        f"       {{{doubles(first[0], indent)}}},\n       {{{doubles(first[1], indent)}}},\n"
                        f"       {{{doubles(second[0], indent)}}},\n       {{{doubles(second[1], indent)}}},\n"
                        f"       {{{doubles(first[2], indent)}}}}},\n")
