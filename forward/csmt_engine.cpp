@@ -124,19 +124,42 @@ void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& ta
     // K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat); only its first part grows with lambda.
     const ImpedanceWithSlope v = tables.tmSlopes ? LayerImpedanceAndSlope(s.model, lambda, f, kCsmtTM)
                                                  : ImpedanceWithSlope{LayerImpedance(s.model, lambda, f, kCsmtTM), {}};
-    tables.tmTail[k] = -2.0 / (lambda + uHat);
-    tables.tm[k] = 2.0 * (v.value - lambda) / s.gammaSquared + tables.tmTail[k];
-    if (tables.tmSlopes) tables.tmSlope[k] = 2.0 * (v.slope - 1.0) / s.gammaSquared;
+    const Complex tail = -2.0 / (lambda + uHat);
+    tables.tm[k] = 2.0 * (v.value - lambda) / s.gammaSquared + tail;
+    if (tables.tmSlopes) {
+      tables.tmTail[k] = tail;
+      tables.tmSlope[k] = 2.0 * (v.slope - 1.0) / s.gammaSquared;
+    }
   }
 }
+
+namespace {
+
+// S6 - S7/r of distance i at r from the J1 sums, without the quasi-static terms (see addSecondary);
+// s7: S7 of the filter alone.
+Complex transformOfGrowingTm(const KernelTables& tables, int i, double r, Complex s7) {
+  const CsmtFilterTable& filter = CsmtFilter();
+  Complex slopeJ1, tailJ0, tailJ1;
+  for (int l = 1; l <= kCsmtFilterPoints; ++l) {
+    const auto m = static_cast<std::size_t>(i + l - 2);
+    const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);
+    const double lambda = tables.abscissae[m];
+    slopeJ1 += filter.w1[j] * lambda * tables.tmSlope[m];
+    tailJ0 += filter.w0[j] * lambda * tables.tmTail[m];
+    tailJ1 += filter.w1[j] * tables.tmTail[m];
+  }
+  const Complex growingS7 = s7 - tailJ1 / r;
+  return -(growingS7 + slopeJ1 / r) / r + tailJ0 / r - tailJ1 / (r * r);
+}
+
+}  // namespace
 
 void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, CsmtRecord& g) {
   const CsmtFilterTable& filter = CsmtFilter();
   const bool onlyLoop = s.select == 1;
   const bool wireSums = s.groups.wire && !onlyLoop;
-  const bool slopes = wireSums && takesTmSlopes(tables, i);
-  std::array<Complex, 8> sum{};  // S0..S7; with slopes S6 is the J1 sum of lambda dK/dlambda, K = K_TM - tail
-  Complex tailJ0{}, tailJ1{};    // with slopes: the J0 sum of lambda tail and the J1 sum of tail
+  const bool slopes = wireSums && takesTmSlopes(tables, i);  // S6 then does not converge
+  std::array<Complex, 8> sum{};  // S0..S7
   for (int l = 1; l <= kCsmtFilterPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);            // table position of m = i + l - 1
     const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);  // weight 101 - l
@@ -152,19 +175,12 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
     }
     if (wireSums) {
       sum[0] += w0 * te;
-      sum[7] += w1 * tables.tm[m];
-      if (slopes) {
-        sum[6] += w1 * lambda * tables.tmSlope[m];
-        tailJ0 += w0 * lambda * tables.tmTail[m];
-        tailJ1 += w1 * tables.tmTail[m];
-      } else {
-        sum[6] += w0 * lambda * tables.tm[m];
-      }
+      const Complex tm = tables.tm[m];
+      sum[6] += w0 * lambda * tm;
+      sum[7] += w1 * tm;
     }
   }
   for (Complex& v : sum) v /= r;
-  tailJ0 /= r;
-  tailJ1 /= r;
   // S6, the J0 transform of lambda K_TM, enters only as S6 - S7/r, which is dS7/dr. Where the
   // resistivity first changes at a depth small against r / 1e4, the part K = 2 (v-hat - lambda) /
   // gamma^2 of the TM kernel keeps growing as lambda up to the filter's largest wavenumber, and the J0
@@ -176,7 +192,7 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
   const double re3 = re * re * re, re5 = re3 * re * re;
   const Complex quasiStatic = 2.0 / s.gammaSquared;  // the quasi-static TM terms of S6 and S7 carry this
   const Complex s6LessS7OverR =
-      slopes ? -(sum[7] - tailJ1 + sum[6]) / r + tailJ0 - tailJ1 / r + quasiStatic * (re * re - 3 * r * r) / re5
+      slopes ? transformOfGrowingTm(tables, i, r, sum[7]) + quasiStatic * (re * re - 3 * r * r) / re5
              : sum[6] - sum[7] / r + quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
   sum[7] += quasiStatic * r / re3;
 
