@@ -3,7 +3,9 @@
 #include "forward/csmt_engine.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "forward/csmt_filter.h"
 #include "forward/csmt_layers.h"
@@ -79,25 +81,84 @@ void setPrimaries(const Setup& s, double r, CsmtRecord& g) {
   }
 }
 
+namespace {
+
+// Below the depth where the resistivity first departs from the top layer's, the TM kernel falls to the
+// top layer's as e^(-2 lambda depth). Where 2 lambda depth reaches this at the filter's largest
+// wavenumber for the farthest distance, the J0 sum of lambda K_TM has converged (e^-36 ~ 2e-16).
+constexpr double kTopLayerHides = 36.0;
+
+// The depth (m) at which the resistivity first changes; infinite for a uniform earth.
+double firstChangeDepth(const CsmtModel& model) {
+  const int layers = std::min(model.CsmtLayers, static_cast<int>(model.CsmtRho.size()));
+  double depth = 0.0;
+  for (int j = 1; j < layers && static_cast<std::size_t>(j) <= model.CsmtThick.size(); ++j) {
+    depth += static_cast<double>(model.CsmtThick[static_cast<std::size_t>(j - 1)]);
+    if (model.CsmtRho[static_cast<std::size_t>(j)] != model.CsmtRho.front()) return depth;
+  }
+  return std::numeric_limits<double>::infinity();
+}
+
+// Whether the sums of distance i (1-based) take the TM kernel's slope: the largest wavenumber they
+// read, lambda_i = 10^((41 - i)/10) / r1, does not reach the fall of the TM kernel.
+bool takesTmSlopes(const KernelTables& tables, int i) {
+  return 2.0 * tables.abscissae[static_cast<std::size_t>(i - 1)] * tables.firstChangeDepth < kTopLayerHides;
+}
+
+}  // namespace
+
 void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables) {
   const int count = kCsmtFilterPoints - 1 + n;
   for (int m = 1; m <= count; ++m) {
+    tables.abscissae[static_cast<std::size_t>(m - 1)] =
+        ClampExp((kFirstAbscissaPower - m) * kLn10Tenth) / static_cast<double>(r1);
+  }
+  tables.firstChangeDepth = firstChangeDepth(s.model);
+  tables.tmSlopes = s.groups.wire && takesTmSlopes(tables, n);  // the farthest distance reads the least
+  for (int m = 1; m <= count; ++m) {
     const auto k = static_cast<std::size_t>(m - 1);
-    const double lambda = ClampExp((kFirstAbscissaPower - m) * kLn10Tenth) / static_cast<double>(r1);
-    tables.abscissae[k] = lambda;
+    const double lambda = tables.abscissae[k];
     const Complex uHat = LayerImpedance(s.model, lambda, f, kCsmtTE);
     tables.te[k] = ClampExp(-lambda * s.e) * (uHat - lambda) / (uHat + lambda);
-    if (s.groups.wire) {
-      const Complex vHat = LayerImpedance(s.model, lambda, f, kCsmtTM);
-      tables.tm[k] = 2.0 * ((vHat - lambda) / s.gammaSquared - 1.0 / (lambda + uHat));
+    if (!s.groups.wire) continue;
+    // K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat); only its first part grows with lambda.
+    const ImpedanceWithSlope v = tables.tmSlopes ? LayerImpedanceAndSlope(s.model, lambda, f, kCsmtTM)
+                                                 : ImpedanceWithSlope{LayerImpedance(s.model, lambda, f, kCsmtTM), {}};
+    const Complex tail = -2.0 / (lambda + uHat);
+    tables.tm[k] = 2.0 * (v.value - lambda) / s.gammaSquared + tail;
+    if (tables.tmSlopes) {
+      tables.tmTail[k] = tail;
+      tables.tmSlope[k] = 2.0 * (v.slope - 1.0) / s.gammaSquared;
     }
   }
 }
+
+namespace {
+
+// S6 - S7/r of distance i at r from the J1 sums, without the quasi-static terms (see addSecondary);
+// s7: S7 of the filter alone.
+Complex transformOfGrowingTm(const KernelTables& tables, int i, double r, Complex s7) {
+  const CsmtFilterTable& filter = CsmtFilter();
+  Complex slopeJ1, tailJ0, tailJ1;
+  for (int l = 1; l <= kCsmtFilterPoints; ++l) {
+    const auto m = static_cast<std::size_t>(i + l - 2);
+    const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);
+    const double lambda = tables.abscissae[m];
+    slopeJ1 += filter.w1[j] * lambda * tables.tmSlope[m];
+    tailJ0 += filter.w0[j] * lambda * tables.tmTail[m];
+    tailJ1 += filter.w1[j] * tables.tmTail[m];
+  }
+  const Complex growingS7 = s7 - tailJ1 / r;
+  return -(growingS7 + slopeJ1 / r) / r + tailJ0 / r - tailJ1 / (r * r);
+}
+
+}  // namespace
 
 void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, CsmtRecord& g) {
   const CsmtFilterTable& filter = CsmtFilter();
   const bool onlyLoop = s.select == 1;
   const bool wireSums = s.groups.wire && !onlyLoop;
+  const bool slopes = wireSums && takesTmSlopes(tables, i);  // S6 then does not converge
   std::array<Complex, 8> sum{};  // S0..S7
   for (int l = 1; l <= kCsmtFilterPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);            // table position of m = i + l - 1
@@ -113,17 +174,27 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
       sum[3] += w1 * te;
     }
     if (wireSums) {
-      const Complex tm = tables.tm[m];
       sum[0] += w0 * te;
+      const Complex tm = tables.tm[m];
       sum[6] += w0 * lambda * tm;
       sum[7] += w1 * tm;
     }
   }
   for (Complex& v : sum) v /= r;
+  // S6, the J0 transform of lambda K_TM, enters only as S6 - S7/r, which is dS7/dr. Where the
+  // resistivity first changes at a depth small against r / 1e4, the part K = 2 (v-hat - lambda) /
+  // gamma^2 of the TM kernel keeps growing as lambda up to the filter's largest wavenumber, and the J0
+  // sum of lambda K does not converge (its terms keep their size), while the J1 sums of K and of
+  // lambda dK/dlambda do. There, with S7_K = (1/r) sum w1 K(c_l / r) its part of S7,
+  // dS7_K/dr = -(S7_K + (1/r) sum w1 lambda dK/dlambda) / r; the tail -2 / (lambda + u-hat) is summed
+  // as it stands.
   const double re = std::sqrt(r * r + s.e * s.e);
   const double re3 = re * re * re, re5 = re3 * re * re;
-  sum[6] += (2.0 / s.gammaSquared) * (3 * s.e * s.e - re * re) / re5;  // quasi-static TM terms
-  sum[7] += (2.0 / s.gammaSquared) * r / re3;
+  const Complex quasiStatic = 2.0 / s.gammaSquared;  // the quasi-static TM terms of S6 and S7 carry this
+  const Complex s6LessS7OverR =
+      slopes ? transformOfGrowingTm(tables, i, r, sum[7]) + quasiStatic * (re * re - 3 * r * r) / re5
+             : sum[6] - sum[7] / r + quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
+  sum[7] += quasiStatic * r / re3;
 
   auto add = [&g](int k, Complex v) { g[static_cast<std::size_t>(k)] += single(v); };
   if (s.groups.loop) {
@@ -142,7 +213,7 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
     add(kG8, -sum[1] + sum[3] / r);
     add(kG9, -sum[3] / r);
     add(kG10, -sum[4]);
-    add(kG11, sum[6] - sum[0] - sum[7] / r);
+    add(kG11, s6LessS7OverR - sum[0]);
     add(kG12, sum[0] - sum[7] / r);
   }
 }

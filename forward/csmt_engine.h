@@ -56,6 +56,10 @@ struct KernelTables {
   std::array<double, kSize> abscissae;
   std::array<Complex, kSize> te;
   std::array<Complex, kSize> tm;
+  std::array<Complex, kSize> tmTail;   // the part -2 / (lambda + u-hat) of K_TM, when tmSlopes
+  std::array<Complex, kSize> tmSlope;  // d/dlambda of the rest of K_TM, 2 (v-hat - lambda) / gamma^2, when tmSlopes
+  double firstChangeDepth = 0.0;       // m, where the resistivity first departs from the top layer's
+  bool tmSlopes = false;               // the TM kernel does not fall within the farthest distance's reach
 };
 
 // Fills the tables for 99 + n abscissae lambda_m = 10^((41 - m)/10) / r1.

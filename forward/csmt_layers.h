@@ -25,8 +25,17 @@ enum CsmtMode : int { kCsmtTE = 1, kCsmtTM = 2 };
 // The layered-earth kernel u-hat at wavenumber lambda (1/m) and frequency f (Hz): with
 // u_j = sqrt(lambda^2 + i omega mu0 / rho_j), the upward recursion from the basement
 // P = (P + Y u_j t) / (Y + P t / u_j), t = tanh(u_j h_j), Y = 1 (TE) or rho_j / rho_(j+1) (TM).
-// A layer with |u_j| h_j < 1e-5 is passed over; exponents beyond +-88 are limited. One layer gives
-// u_1. Reads the model's `CsmtLayers` layers, cut to what its arrays hold.
+// Every layer takes part, however thin: tanh is formed without cancellation for small u_j h_j, so
+// that a layer cut into many thin ones of the same resistivity gives the kernel of the whole layer;
+// exponents beyond +-88 are limited. One layer gives u_1. Reads the model's `CsmtLayers` layers, cut
+// to what its arrays hold.
 std::complex<double> LayerImpedance(const CsmtModel& model, double lambda, float f, int mode);
+
+// u-hat and its slope d(u-hat)/d(lambda), from the same recursion differentiated step by step.
+struct ImpedanceWithSlope {
+  std::complex<double> value;
+  std::complex<double> slope;
+};
+ImpedanceWithSlope LayerImpedanceAndSlope(const CsmtModel& model, double lambda, float f, int mode);
 
 }  // namespace orva

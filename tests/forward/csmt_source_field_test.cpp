@@ -88,12 +88,54 @@ TEST(LayerImpedance, OneLayerGivesItsVerticalWavenumberAndATwoLayerEarthTheTanhF
   EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTM) - tm), kPrecision * std::abs(tm));
 }
 
-TEST(LayerImpedance, AVeryThinLayerIsPassedOver) {
-  TestEarth earth{{50, 5, 200}, {1e-9f, 400}};
-  const Complex withThinLayer = LayerImpedance(earth, 1e-3, 1.0f, kCsmtTE);
-  earth = TestEarth{{5, 200}, {400}};
-  const Complex withoutIt = LayerImpedance(earth, 1e-3, 1.0f, kCsmtTE);
-  EXPECT_EQ(withThinLayer, withoutIt);
+// A layer far thinner than its skin depth and the wavelength (|u h| down to 1e-9) still takes part:
+// TE, the admittance recursion of u; TM, the impedance recursion of rho u, divided by rho1, where the
+// thin top layer's resistivity is what the result is divided by. Both with std::tanh.
+TEST(LayerImpedance, AThinLayerTakesPartInBothModes) {
+  constexpr float kF = 1.0f;
+  const double omegaMu0 = 7.895683615203138e-6 * static_cast<double>(kF);
+  constexpr double kPrecision = 1e-12;
+  for (float h : {1e-3f, 1e-6f}) {
+    const TestEarth earth{{50, 5, 200}, {h, 400}};
+    for (double lambda : {1e-6, 1e-3}) {
+      std::array<Complex, 3> u;
+      for (std::size_t j = 0; j < 3; ++j) u[j] = std::sqrt(lambda * lambda + Complex(0, omegaMu0 / double{earth.rho[j]}));
+      Complex y = u[2], z = 200.0 * u[2];
+      for (std::size_t j = 2; j-- > 0;) {
+        const Complex t = std::tanh(u[j] * static_cast<double>(earth.thick[j]));
+        y = u[j] * (y + u[j] * t) / (u[j] + y * t);
+        const Complex zj = static_cast<double>(earth.rho[j]) * u[j];
+        z = zj * (z + zj * t) / (zj + z * t);
+      }
+      const Complex tm = z / 50.0;
+      EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTE) - y), kPrecision * std::abs(y)) << h << " " << lambda;
+      EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTM) - tm), kPrecision * std::abs(tm)) << h << " " << lambda;
+    }
+  }
+}
+
+// The slope of the kernel against central differences of the kernel itself (steps of 1e-4 lambda:
+// the differences are good to about 1e-8 of the slope, and to the kernel's rounding over the step),
+// in both modes, over thin and thick layers.
+TEST(LayerImpedance, ItsSlopeIsTheKernelsDerivativeInTheWavenumber) {
+  constexpr double kStep = 1e-4;
+  constexpr double kDifferenceAccuracy = 1e-6;
+  constexpr double kKernelRounding = 1e-15;  // relative
+  const TestEarth earth{{100, 1, 1000, 10}, {1, 30, 500}};
+  for (int mode : {kCsmtTE, kCsmtTM}) {
+    for (float f : {1e-3f, 1.0f, 1e3f}) {
+      for (double lambda : {1e-5, 1e-3, 0.1, 3.0}) {
+        const ImpedanceWithSlope k = LayerImpedanceAndSlope(earth, lambda, f, mode);
+        EXPECT_EQ(k.value, LayerImpedance(earth, lambda, f, mode));
+        const Complex difference = (LayerImpedance(earth, lambda * (1 + kStep), f, mode) -
+                                    LayerImpedance(earth, lambda * (1 - kStep), f, mode)) /
+                                   (2 * kStep * lambda);
+        const double rounding = kKernelRounding * std::abs(k.value) / (kStep * lambda);
+        EXPECT_LT(std::abs(k.slope - difference), kDifferenceAccuracy * std::abs(difference) + rounding)
+            << "mode " << mode << ", " << f << " Hz, lambda " << lambda;
+      }
+    }
+  }
 }
 
 // The half-space closed forms against the filter path: one layer with source and receiver at the
