@@ -67,6 +67,18 @@ class DatabaseFileCommands : public ::testing::Test {
   }
   std::string file(const std::string& name) const { return (session.folder() / name).string(); }
   Shell& shell() { return session.shell(); }
+  // DB.OVP opened (the edit a row before left unsaved given up, the profile window it opened
+  // closed) and its sounding 3 edited to 4321; then another program, a shell in the session's
+  // folder, does what the command says.
+  void openEditAndChangeOnDisk(const std::string& command) {
+    shell().Database.Saved = true;
+    session.closeProfileWindow();
+    files.chooseFiles({file("DB.OVP")});
+    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+    shell().Database.Saved = false;
+    ASSERT_EQ(std::system(("cd " + session.folder().string() + " && " + command).c_str()), 0);
+  }
   void openLineDatabase() {
     files.chooseFiles({file("LINEDB.OVP")});
     ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
@@ -514,13 +526,7 @@ TEST_F(DatabaseFileCommands, RootSaveTellsTheBytesItReadFromATwoByteEditWhatever
     SCOPED_TRACE(row.name);
     fs::remove(file("DB.OVP.bak"));
     testing_support::writeWholeFile(file("DB.OVP"), examples);
-    shell().Database.Saved = true;  // the edit a row before left unsaved is given up
-    session.closeProfileWindow();  // the example database's profile, which the row before opened
-    files.chooseFiles({file("DB.OVP")});
-    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
-    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
-    shell().Database.Saved = false;
-    ASSERT_EQ(std::system(("cd " + session.folder().string() + " && " + row.change).c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(openEditAndChangeOnDisk(row.change));
     const std::string onDisk = fileContent(file("DB.OVP"));
     ASSERT_EQ(onDisk.size(), examples.size());
     const std::size_t shownBefore = session.boxTexts().size();
@@ -572,13 +578,7 @@ TEST_F(DatabaseFileCommands, RootSaveAsksBeforeItWritesThroughANameThatHasBecome
     fs::create_directory(file("data"));
     testing_support::writeWholeFile(file(row.openedThroughLink ? "data/REAL.OVP" : "DB.OVP"), examples);
     if (row.openedThroughLink) fs::create_symlink("data/REAL.OVP", file("DB.OVP"));
-    shell().Database.Saved = true;  // the edit a row before left unsaved is given up
-    session.closeProfileWindow();  // the example database's profile, which the row before opened
-    files.chooseFiles({file("DB.OVP")});
-    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
-    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
-    shell().Database.Saved = false;
-    ASSERT_EQ(std::system(("cd " + session.folder().string() + " && " + row.change).c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(openEditAndChangeOnDisk(row.change));
     const fs::path linkedTo = fs::is_symlink(file("DB.OVP")) ? fs::read_symlink(file("DB.OVP")) : fs::path();
     const std::size_t shownBefore = session.boxTexts().size();
     if (row.how != nullptr) session.boxes.answer(kAnswerCancel);

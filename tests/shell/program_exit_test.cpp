@@ -153,6 +153,11 @@ class ProgramExitTest : public ::testing::Test {
     });
   }
 
+  // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT` in a child, standard error to errors.txt, while
+  // another program (a shell in the work folder, started when the run log gets SMOOTH's line) does
+  // what the command says (ChangedAtLogLine).
+  Ending runSmoothWhileAShellRuns(const std::string& command);
+
   std::set<std::string> workFolderNames() const {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(work())) names.insert(entry.path().filename().string());
@@ -433,6 +438,21 @@ struct ChangedAtLogLine {
   static constexpr int kChangeFailed = 99;
 };
 
+Ending ProgramExitTest::runSmoothWhileAShellRuns(const std::string& command) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    enterChildEnvironment(nullptr, nullptr);
+    if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
+    ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
+    ChangedAtLogLine::command() = "cd " + work().string() + " && " + command;
+    platform::fileSystemCalls() = ChangedAtLogLine::calls();
+    testing_support::exitChildProcess(
+        runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
+  }
+  return waitForChild(child);
+}
+
 // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT`, and runs of EXPORTSMOOTH, BATCH and a USF import,
 // while another program renames another database (LINEDB's five soundings) over EXAMPLES.OVP, or
 // cuts it to 0 bytes, between two steps the run log shows. At the end the run does not write over
@@ -541,18 +561,7 @@ TEST_F(ProgramExitTest, AnUnattendedRunSavesOverItsFileOnlyWhileItHoldsTheBytesT
     testing_support::writeWholeFile(work() / "EXAMPLES.OVP", examples);
     const auto written = std::filesystem::last_write_time(work() / "EXAMPLES.OVP");
 
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      enterChildEnvironment(nullptr, nullptr);
-      if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
-      ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
-      ChangedAtLogLine::command() = "cd " + work().string() + " && " + row.command;
-      platform::fileSystemCalls() = ChangedAtLogLine::calls();
-      testing_support::exitChildProcess(
-          runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
-    }
-    const Ending ending = waitForChild(child);
+    const Ending ending = runSmoothWhileAShellRuns(row.command);
     const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
     ASSERT_FALSE(lines.empty()) << errors();
     const std::filesystem::path result = work() / (row.how == nullptr ? "EXAMPLES.OVP" : "EXAMPLES.new.OVP");
@@ -615,18 +624,7 @@ TEST_F(ProgramExitTest, AnUnattendedRunWhoseDatabaseNameLeadsNowhereKeepsItsResu
       testing_support::writeWholeFile(work() / taken, "taken");
       left.insert(taken);
     }
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      enterChildEnvironment(nullptr, nullptr);
-      if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
-      ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
-      ChangedAtLogLine::command() = "cd " + work().string() + " && rm EXAMPLES.OVP && ln -s " + gone.string() + " EXAMPLES.OVP";
-      platform::fileSystemCalls() = ChangedAtLogLine::calls();
-      testing_support::exitChildProcess(
-          runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
-    }
-    const Ending ending = waitForChild(child);
+    const Ending ending = runSmoothWhileAShellRuns("rm EXAMPLES.OVP && ln -s " + gone.string() + " EXAMPLES.OVP");
     EXPECT_EQ(ending.status, row.status) << errors();
     const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
     EXPECT_THAT(lines, ::testing::Contains(row.fate));
@@ -686,19 +684,7 @@ TEST_F(ProgramExitTest, AnUnattendedRunSavesThroughTheLinkItOpenedButNotThroughA
     } else {
       testing_support::writeWholeFile(work() / "EXAMPLES.OVP", examples);
     }
-
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      enterChildEnvironment(nullptr, nullptr);
-      if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
-      ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
-      ChangedAtLogLine::command() = "cd " + work().string() + " && " + row.command;
-      platform::fileSystemCalls() = ChangedAtLogLine::calls();
-      testing_support::exitChildProcess(
-          runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
-    }
-    const Ending ending = waitForChild(child);
+    const Ending ending = runSmoothWhileAShellRuns(row.command);
     EXPECT_EQ(ending.status, row.how == nullptr ? 0 : kExitDatabaseNotWritten) << errors();
     for (const char* kept : row.keptBytes) EXPECT_TRUE(fileContent(work() / kept) == examples) << kept << " as it was";
     EXPECT_EQ(std::filesystem::is_symlink(work() / "EXAMPLES.OVP"), row.linkAtEnd != nullptr);
