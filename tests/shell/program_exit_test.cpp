@@ -153,9 +153,13 @@ class ProgramExitTest : public ::testing::Test {
     });
   }
 
-  // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT` in a child, standard error to errors.txt, while
-  // another program (a shell in the work folder, started when the run log gets SMOOTH's line) does
-  // what the command says (ChangedAtLogLine).
+  // The program run with the words after its name in a child, standard error to errors.txt, while
+  // another program acts when the run log gets a line that begins with trigger: prepare, in the
+  // child, says what it does (ChangedAtLogLine).
+  Ending runWhileAnotherProgramActs(const std::vector<std::string>& words, const std::string& trigger,
+                                    const std::function<void()>& prepare);
+  // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT` while a shell in the work folder, started when the
+  // run log gets SMOOTH's line, does what the command says.
   Ending runSmoothWhileAShellRuns(const std::string& command);
 
   std::set<std::string> workFolderNames() const {
@@ -438,19 +442,26 @@ struct ChangedAtLogLine {
   static constexpr int kChangeFailed = 99;
 };
 
-Ending ProgramExitTest::runSmoothWhileAShellRuns(const std::string& command) {
+Ending ProgramExitTest::runWhileAnotherProgramActs(const std::vector<std::string>& words, const std::string& trigger,
+                                                   const std::function<void()>& prepare) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     enterChildEnvironment(nullptr, nullptr);
     if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
-    ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
-    ChangedAtLogLine::command() = "cd " + work().string() + " && " + command;
+    ChangedAtLogLine::trigger() = trigger;
+    prepare();
     platform::fileSystemCalls() = ChangedAtLogLine::calls();
-    testing_support::exitChildProcess(
-        runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
+    std::vector<std::string> arguments = {(work() / "orva").string()};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    testing_support::exitChildProcess(runProgram(arguments));
   }
   return waitForChild(child);
+}
+
+Ending ProgramExitTest::runSmoothWhileAShellRuns(const std::string& command) {
+  return runWhileAnotherProgramActs({"EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}, "SMOOTH 7 soundings:",
+                                    [&] { ChangedAtLogLine::command() = "cd " + work().string() + " && " + command; });
 }
 
 // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT`, and runs of EXPORTSMOOTH, BATCH and a USF import,
@@ -716,20 +727,12 @@ TEST_F(ProgramExitTest, AnUnattendedRunRemovesOnlyTheWorkFilesKilledSavesOfItsDa
       testing_support::leftWorkFilesAndLookAlikes("EXAMPLES", ".OVP", testing_support::endedProcess());
   testing_support::placeLeftFiles(work(), left);
   const std::filesystem::path afterOpen = folder.path() / "after the open.txt";
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    enterChildEnvironment(nullptr, nullptr);
-    if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
-    ChangedAtLogLine::trigger() = "Database EXAMPLES:";
+  const Ending ending = runWhileAnotherProgramActs({"EXAMPLES.OVP", "EXIT"}, "Database EXAMPLES:", [&] {
     ChangedAtLogLine::action() = [&] {
       testing_support::writeWholeFile(afterOpen, "fault:" + testing_support::leftFilesFault(work(), left));
       testing_support::placeLeftFiles(work(), left);
     };
-    platform::fileSystemCalls() = ChangedAtLogLine::calls();
-    testing_support::exitChildProcess(runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "EXIT"}));
-  }
-  const Ending ending = waitForChild(child);
+  });
   EXPECT_EQ(ending.status, 0) << errors();
   EXPECT_EQ(fileContent(afterOpen), "fault:") << "after the open";
   EXPECT_EQ(testing_support::leftFilesFault(work(), left), "") << "after the save";
