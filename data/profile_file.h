@@ -44,12 +44,14 @@ void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& ma
                    std::string_view operation, std::string_view fileName, bool& cancel);
 
 // What a save does with a file at its target that is not the database's own file (`OwnFile`) as
-// the database last read or wrote it (`OwnFileIdentity`, `OwnFileChecksum`): the own file, changed
-// since by another program (another file renamed over it, cut, written; only its times changed,
-// its bytes those the database last read or wrote, it is still the own file), or a file that holds
-// another database (a database made from "DB.USF" saves as DB.OVP, where another database may
-// lie). A file of the name that holds no database and never was the database's own is replaced; a
-// missing one is written. Every save checks, whatever question its caller asked before.
+// the database last read or wrote it (`OwnFileIdentity`, `OwnFileChecksum`, `OwnFileLeadsTo`): the
+// own file, changed since by another program (another file renamed over it, cut, written, its name
+// made a symbolic link to another file whatever that file holds; only its times changed, or its
+// bytes those the database last read or wrote under a new inode, it is still the own file), or a
+// file that holds another database (a database made from "DB.USF" saves as DB.OVP, where another
+// database may lie). A file of the name that holds no database and never was the database's own
+// is replaced; a missing one is written. Every save checks, whatever question its caller asked
+// before.
 enum class OtherDatabaseFile {
   kAsk,           // the view asks first ("SAVE OVER FILE: ", chooseSaveOver): Yes keeps the file
                   // as a backup (below) and writes (a file gone while the question was up leaves

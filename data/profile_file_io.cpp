@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -176,18 +177,6 @@ bool isOwnName(const SoundingDatabase& database, const OperationFile& file) {
   return !database.OwnFile.empty() && database.OwnFile == absoluteName(platform::nativePath(file.path));
 }
 
-// Removes the work files that writers killed before their commit left beside the database file's
-// name and, when it is a link, beside the file it leads to (a save's work file lies there, a copy
-// backup's beside the name): each folder read once while the command's sweep scope lives.
-void removeLeftWorkFiles(const std::string& path) {
-  const std::string name = platform::nativePath(path);
-  platform::removeStaleWorkFiles(name);
-  std::string linked;
-  if (platform::linkedFile(name, linked) == 0 && folderOf(linked) != folderOf(name)) {
-    platform::removeStaleWorkFiles(linked);
-  }
-}
-
 // What lies where a save writes, against the database's own file as the database last read or
 // wrote it.
 enum class SaveTarget {
@@ -227,6 +216,29 @@ bool holdsTheBytesLastReadOrWritten(const SoundingDatabase& database, const std:
   return platform::fileChecksum(path, sum) == 0 && sum == read;
 }
 
+// The file a name leads to (absolute): through symbolic links to the end, the name itself when it
+// is no link.
+std::string fileLedTo(const std::string& path) {
+  const std::string name = platform::nativePath(path);
+  std::string linked;
+  if (platform::linkedFile(name, linked) != 0) linked = name;
+  std::string absolute;
+  return platform::absolutePath(linked, absolute) == 0 ? absolute : linked;
+}
+
+// True when the name is a symbolic link now that leads to another file than the database's own
+// file's name led to when the database last read or wrote it (it was no link then, or a link to
+// another file): that file is not the own file, however alike their bytes (a copy a user keeps,
+// the link a de-duplicating program made). how receives it in words.
+bool becameLinkToAnotherFile(const SoundingDatabase& database, const std::string& path, std::string& how) {
+  std::error_code error;
+  if (database.OwnFileLeadsTo.empty() || !std::filesystem::is_symlink(path, error)) return false;
+  const std::string now = fileLedTo(path);
+  if (now == database.OwnFileLeadsTo) return false;
+  how = "it became a link to " + (folderOf(now) == absoluteFolderOf(path) ? bareNameOf(now) : now);
+  return true;
+}
+
 // The one check before a save replaces a file; how receives what became of the database's own
 // file when it changed.
 SaveTarget saveTargetOf(const SoundingDatabase& database, const OperationFile& file, std::string& how) {
@@ -242,6 +254,7 @@ SaveTarget saveTargetOf(const SoundingDatabase& database, const OperationFile& f
     return SaveTarget::kOwnNameNotAFile;
   }
   if (!own.empty() && (own == absoluteName(path) || platform::sameFile(own, path))) {
+    if (becameLinkToAnotherFile(database, path, how)) return SaveTarget::kChangedOwnFile;
     const platform::FileIdentity& was = database.OwnFileIdentity;
     if (!was.known() || now == was || holdsTheBytesLastReadOrWritten(database, path, now)) return SaveTarget::kOwnFile;
     how = howChanged(was, now);
@@ -326,6 +339,41 @@ struct BesideNames {
   }
   std::string name(int n) const { return numbered(stem, ".new", n) + extension; }
 };
+
+// Whether name is one of the series "<base><word><tail>", "<base><word>2<tail>", ...
+// "<base><word>999<tail>".
+bool inNumberedSeries(std::string_view name, std::string_view base, std::string_view word, std::string_view tail) {
+  const std::size_t head = base.size() + word.size();
+  if (name.size() < head + tail.size() || !name.starts_with(base) || name.substr(base.size(), word.size()) != word ||
+      !name.ends_with(tail)) {
+    return false;
+  }
+  const std::string_view number = name.substr(head, name.size() - head - tail.size());
+  if (number.empty()) return true;
+  int n = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+  return error == std::errc() && end == number.data() + number.size() && number.front() != '0' && n >= 2 &&
+         n <= kNumberedNames;
+}
+
+// Removes the work files that writers killed before their commit left for the database file at
+// path: beside its name, those of the file itself, of its backups ("<file>.bak", "<file>.bak2",
+// ...: a copy backup's lies there) and of the names its result takes beside it ("<stem>.new<ext>",
+// ...); and, when the name is a link, those of the file it leads to, beside that file (a save's
+// work file lies there). Each folder is read once while the command's sweep scope lives; the work
+// files of other files, and files of any other name, stay.
+void removeLeftWorkFiles(const std::string& path) {
+  const std::string name = platform::nativePath(path);
+  const std::string file = bareNameOf(name);
+  const BesideNames beside(OperationFile{FileNameField(), name});
+  const std::string stem = bareNameOf(beside.stem);
+  platform::removeStaleWorkFilesIn(folderOf(name), [&](std::string_view owner) {
+    return owner == file || inNumberedSeries(owner, file, ".bak", "") ||
+           inNumberedSeries(owner, stem, ".new", beside.extension);
+  });
+  std::string linked;
+  if (platform::linkedFile(name, linked) == 0 && linked != name) platform::removeStaleWorkFiles(linked);
+}
 
 // The three answers, as the question about a file that is not the database's own as it was ends.
 std::string saveOverAnswers(const OperationFile& file) {
@@ -468,6 +516,7 @@ void writeInto(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFra
   database.FileFolder = absoluteFolderOf(placed);
   database.OwnFile = absoluteName(placed);
   database.SaveFile = database.OwnFile;
+  database.OwnFileLeadsTo = fileLedTo(placed);
   database.OwnFileIdentity = {};
   platform::fileIdentity(platform::nativePath(placed), database.OwnFileIdentity);
   database.OwnFileChecksum = checksum;
@@ -562,6 +611,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   // checks that it is still so.
   platform::FileIdentity identity;
   platform::fileIdentity(platform::nativePath(source.path), identity);
+  const std::string leadsTo = fileLedTo(source.path);
   platform::keepTransferChecksum(file);
   DatabaseFileContent content = databaseFileContentFor(database, mapFrame, controls);
   // A database file replaces the open database whatever its reading brings, so the open one is
@@ -583,6 +633,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   database.FileFolder = absoluteFolderOf(source.path);  // named after the file, also when read in part
   database.OwnFile = absoluteName(source.path);
   database.SaveFile = database.OwnFile;
+  database.OwnFileLeadsTo = leadsTo;
   database.OwnFileIdentity = identity;
   database.OwnFileChecksum = checksum;
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {

@@ -80,6 +80,11 @@ struct SoundingDatabase : DatabaseHead {
   // made from "DB.USF" saves as DB.OVP, where another database may lie). Emptying the database
   // keeps it.
   std::string OwnFile;
+  // The file `OwnFile` led to when the database was last read from it or written to it (absolute):
+  // the file itself, or, when its name was a symbolic link, the file the link led to; empty while
+  // not known. A name that has become a link to another file since is not the own file, whatever
+  // that file holds. Emptying the database keeps it.
+  std::string OwnFileLeadsTo;
   // What `OwnFile` was when the database was last read from it or written to it (which file, its
   // size and last change; not known while there is none): a save checks that the file it replaces
   // is still that one, and asks first when another program has replaced, cut or written it since.

@@ -72,29 +72,41 @@ std::string workFileFolder(const std::string& target) {
 constexpr std::size_t kWorkFileUniqueCharacters = 6;
 constexpr std::string_view kWorkFileLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The writer's process number of a name that is a work file of any target (".<target
-// name>.orva-<pid>-<six characters>"); 0 when the name is none. The process number and the six
-// characters hold no ".", so the last mark is the one before them.
-pid_t workFileWriter(std::string_view name) {
+// A work file's name taken apart: the bare name of the file it was to become, and its writer's
+// process number (0 when the name is none this program makes).
+struct WorkFileName {
+  std::string_view file;
+  pid_t writer = 0;
+};
+
+// The parts of a name as this program makes a work file's, ".<file name>.orva-<pid>-<six
+// characters>": the process number as a process number is written (no leading zero), the six
+// characters letters or digits. The process number and the six characters hold no ".", so the
+// last mark is the one before them.
+WorkFileName workFileNameParts(std::string_view name) {
   const std::size_t mark = name.rfind(kWorkFileMark);
-  if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return 0;
-  name.remove_prefix(mark + kWorkFileMark.size());
-  const std::size_t dash = name.find('-');
-  if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kWorkFileUniqueCharacters) return 0;
+  if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return {};
+  std::string_view rest = name.substr(mark + kWorkFileMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != kWorkFileUniqueCharacters ||
+      rest.front() == '0') {
+    return {};
+  }
   pid_t pid = 0;
-  for (const char c : name.substr(0, dash)) {
-    if (c < '0' || c > '9' || pid > (INT_MAX - 9) / 10) return 0;
+  for (const char c : rest.substr(0, dash)) {
+    if (c < '0' || c > '9' || pid > (INT_MAX - 9) / 10) return {};
     pid = pid * 10 + (c - '0');
   }
-  for (const char c : name.substr(dash + 1)) {
-    if (kWorkFileLetters.find(c) == std::string_view::npos) return 0;
+  for (const char c : rest.substr(dash + 1)) {
+    if (kWorkFileLetters.find(c) == std::string_view::npos) return {};
   }
-  return pid;
+  return {name.substr(1, mark - 1), pid};
 }
 
 // Whether the process that wrote a work file is gone: no process of that number here, and no
 // writer anywhere holds the file's lock (a writer of another machine or process namespace sharing
-// the folder keeps it). A file this process cannot open is left alone.
+// the folder keeps it). Only a regular file of this user with no other name can be a work file
+// (each has one name, its own); a file this process cannot open is left alone.
 bool writerIsGone(int folder, const char* name, pid_t pid) {
   if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) return false;
   const int descriptor = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -104,17 +116,51 @@ bool writerIsGone(int folder, const char* name, pid_t pid) {
   lock.l_whence = SEEK_SET;
   struct stat facts {};
   const bool gone = ::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_uid == ::geteuid() &&
-                    ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
+                    facts.st_nlink == 1 && ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
   ::close(descriptor);
   return gone;
 }
 
-// The folders swept for leftover work files (device and inode) while sweep scopes are open, and
-// how many are open; writers on several threads share it.
+// The names of the work files of any file that a folder holds (read through the file seam).
+std::vector<std::string> workFilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* entries = fileSystemCalls().openFolder(folder.c_str());
+  if (entries == nullptr) return names;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (workFileNameParts(entry->d_name).writer > 0) names.emplace_back(entry->d_name);
+  }
+  ::closedir(entries);
+  return names;
+}
+
+// Removes from the folder those of its work files named whose file owners accepts and whose writer
+// is gone; they leave the list too.
+void removeOwnedLeftovers(const std::string& folder, std::vector<std::string>& names, const WorkFileOwners& owners) {
+  int descriptor = -1;
+  std::erase_if(names, [&](const std::string& name) {
+    const WorkFileName parts = workFileNameParts(name);
+    if (!owners(parts.file)) return false;
+    if (descriptor < 0) descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return descriptor >= 0 && writerIsGone(descriptor, name.c_str(), parts.writer) &&
+           ::unlinkat(descriptor, name.c_str(), 0) == 0;
+  });
+  if (descriptor >= 0) ::close(descriptor);
+}
+
+// A folder read for work files while sweep scopes are open: which folder (device and inode) and
+// the work files it held then that are still to be looked at.
+struct SweptFolder {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::vector<std::string> workFiles;
+};
+
+// The folders read while sweep scopes are open, and how many are open; writers on several threads
+// share it.
 struct SweptFolders {
   std::mutex lock;
   int openScopes = 0;
-  std::vector<std::pair<dev_t, ino_t>> folders;
+  std::vector<SweptFolder> folders;
 };
 
 SweptFolders& sweptFolders() {
@@ -122,18 +168,17 @@ SweptFolders& sweptFolders() {
   return swept;
 }
 
-// Whether the folder is to be swept now: always while no sweep scope is open, else only the first
-// time (a folder that cannot be looked at is swept, which finds nothing).
-bool sweepsNow(const std::string& folder) {
-  SweptFolders& swept = sweptFolders();
-  const std::lock_guard<std::mutex> guard(swept.lock);
-  if (swept.openScopes == 0) return true;
+// The work files of the folder to look at: read now while no sweep scope is open, else read the
+// first time only (a folder that cannot be looked at has none). Called under the lock.
+std::vector<std::string>& workFilesToLookAt(SweptFolders& swept, const std::string& folder,
+                                            std::vector<std::string>& readNow) {
   struct stat facts {};
-  if (::stat(folder.c_str(), &facts) != 0) return true;
-  const std::pair<dev_t, ino_t> key{facts.st_dev, facts.st_ino};
-  if (std::find(swept.folders.begin(), swept.folders.end(), key) != swept.folders.end()) return false;
-  swept.folders.push_back(key);
-  return true;
+  if (swept.openScopes == 0 || ::stat(folder.c_str(), &facts) != 0) return readNow = workFilesIn(folder);
+  const auto known = std::find_if(swept.folders.begin(), swept.folders.end(), [&facts](const SweptFolder& read) {
+    return read.device == facts.st_dev && read.inode == facts.st_ino;
+  });
+  if (known != swept.folders.end()) return known->workFiles;
+  return swept.folders.emplace_back(SweptFolder{facts.st_dev, facts.st_ino, workFilesIn(folder)}).workFiles;
 }
 
 // Holds a lock on the work file for as long as its descriptor is open: the system lets it go when
@@ -279,17 +324,16 @@ bool isSpecialFile(const std::string& name) {
   return ::stat(name.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode);
 }
 
+void removeStaleWorkFilesIn(const std::string& folder, const WorkFileOwners& owners) {
+  SweptFolders& swept = sweptFolders();
+  const std::lock_guard<std::mutex> guard(swept.lock);
+  std::vector<std::string> readNow;
+  removeOwnedLeftovers(folder, workFilesToLookAt(swept, folder, readNow), owners);
+}
+
 void removeStaleWorkFiles(const std::string& target) {
-  const std::string folder = folderOf(target);
-  if (!sweepsNow(folder)) return;
-  DIR* entries = fileSystemCalls().openFolder(folder.c_str());
-  if (entries == nullptr) return;
-  const int descriptor = ::dirfd(entries);
-  while (const dirent* entry = ::readdir(entries)) {
-    const pid_t writer = workFileWriter(entry->d_name);
-    if (writer > 0 && writerIsGone(descriptor, entry->d_name, writer)) ::unlinkat(descriptor, entry->d_name, 0);
-  }
-  ::closedir(entries);
+  const std::string file = baseOf(target);
+  removeStaleWorkFilesIn(folderOf(target), [&file](std::string_view owner) { return owner == file; });
 }
 
 void openWorkFileSweepScope() {

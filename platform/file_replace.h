@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orva::platform {
 
@@ -43,23 +44,34 @@ bool isSpecialFile(const std::string& name);
 // exclusively, never through a link), returned in workName. It is created through the file seam
 // (file_io.h) with the old target's permissions (oldPermissions, or a new file's usual ones when
 // it is negative) as the process's file mask allows, so that it never shows its contents to more
-// users than the old file did, and it holds a lock for as long as it is open. Work files that
-// writers left behind in target's folder (removeStaleWorkFiles) are removed first. 0 or the
-// system's error number.
+// users than the old file did, and it holds a lock for as long as it is open: its writer keeps it
+// open until it bears its final name. Work files of target that writers left behind
+// (removeStaleWorkFiles) are removed first. 0 or the system's error number.
 int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBeUnnamed, std::string& workName,
                        int& descriptor);
 
-// Removes the work files that their writers left behind in target's folder, of target and of any
-// other file there: the names only this program makes (".<file name>.orva-<pid>-XXXXXX", regular
-// files of this user) whose writer is gone (no process of that number here, no lock held on the
-// file by any writer). A writer killed between its work file's making and its commit leaves one.
-// This reads the whole folder (through the file seam's openFolder): while a sweep scope is open, a
-// folder is read at most once.
+// Which files' work files a clean-up removes: true for the bare name of a file (the part of a
+// work file's name between its leading "." and ".orva-": "DB.OVP" of ".DB.OVP.orva-4242-Ab3dE9")
+// whose leftover work files are to go.
+using WorkFileOwners = std::function<bool(std::string_view fileName)>;
+
+// Removes, in the folder, the work files that their writers left behind for the files owners
+// accepts: names as only this program makes them (".<file name>.orva-<pid>-XXXXXX", the process
+// number as a process number is written, six letters or digits), regular files of this user with
+// no other name, whose writer is gone (no process of that number here, no lock held on the file by
+// any writer). A writer killed between its work file's making and its commit leaves one. A file of
+// any other name is left as it is, whatever it looks like, and so is a work file of a file owners
+// does not accept (another program's file, ".photos.orva-2024-summer"). This reads the whole folder
+// (through the file seam's openFolder): while a sweep scope is open, a folder is read at most once,
+// and the work files it held then serve every clean-up there.
+void removeStaleWorkFilesIn(const std::string& folder, const WorkFileOwners& owners);
+
+// The same for the work files of target alone, in target's folder.
 void removeStaleWorkFiles(const std::string& target);
 
 // A sweep scope (one command of the program, which may write many files into one folder): while
-// one is open, each folder is swept at most once. Scopes nest; the folders swept are forgotten
-// when the outermost closes. Every open is matched by a close.
+// one is open, each folder is read at most once. Scopes nest; the folders read are forgotten when
+// the outermost closes. Every open is matched by a close.
 void openWorkFileSweepScope();
 void closeWorkFileSweepScope();
 

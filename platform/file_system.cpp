@@ -66,11 +66,13 @@ int copyBytes(int source, int target) {
 }
 
 // Copies the file whole into a new work file beside secondName (hidden, ".<second name>.orva-<pid>-
-// XXXXXX", locked while it is written, with the file's permissions as the file mask allows, as
-// createOpenWorkFile makes it), flushed to disk, and only then gives the copy secondName (fails
-// with EEXIST when that name exists): no name a user would open ever holds a part of a copy, and a
-// copy whose writer was killed is a work file the next save or open of the folder's database
-// removes. 0 or the system's error number of the step that failed; the work file is removed then.
+// XXXXXX", with the file's permissions as the file mask allows, as createOpenWorkFile makes it),
+// flushed to disk, and only then gives the copy secondName (fails with EEXIST when that name
+// exists): no name a user would open ever holds a part of a copy, and a copy whose writer was
+// killed is a work file the next save or open of the folder's database removes. The copy is locked
+// until it bears secondName (closed only after the rename), so that no other writer's clean-up,
+// from a process namespace that cannot see this process, takes it for a leftover. 0 or the
+// system's error number of the step that failed; the work file is removed then.
 int copyUnderSecondName(const std::string& file, const std::string& secondName) {
   int source = -1;
   if (const int error = openFile(file, FileOpenMode::Read, source); error != 0) return error;
@@ -86,11 +88,11 @@ int copyUnderSecondName(const std::string& file, const std::string& secondName) 
   if (error == 0) {
     error = copyBytes(source, target);
     if (error == 0) error = flushFileToDisk(target);
+    if (error == 0) error = nameCompleteWorkFile(work, secondName);
     if (fileSystemCalls().close(target) != 0 && error == 0) error = errno;
   }
   closeFile(source);
   if (work.empty()) return error;
-  if (error == 0) error = nameCompleteWorkFile(work, secondName);
   // The copy goes on a failure, under the work name or, when only the folder's flush failed after
   // the rename, under the second name, which then may not last.
   if (error != 0) ::unlink((nameExists(work) ? work : secondName).c_str());

@@ -59,11 +59,12 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 // name exists. A hard link: no byte is copied, and the file never stops bearing its first name.
 // Where no hard link can be made (a file system without them, or a second name on another file
 // system than the file's: a link into another disk), a copy is written under a hidden work name
-// beside the second name (".<second name>.orva-<pid>-XXXXXX", file_replace.h, locked while it is
-// written) and takes the second name only whole and flushed to disk, the folder's entries flushed
-// after; the error of a copy that fails is the failed step's own (ENOSPC for a full disk), and the
-// copy is removed. A copy whose writer was killed is such a work file: the next save or open of a
-// database in that folder removes it (removeStaleWorkFiles).
+// beside the second name (".<second name>.orva-<pid>-XXXXXX", file_replace.h, locked until it
+// bears the second name) and takes the second name only whole and flushed to disk, the folder's
+// entries flushed after; the error of a copy that fails is the failed step's own (ENOSPC for a full
+// disk), and the copy is removed. A copy whose writer was killed is such a work file: the next copy
+// under that second name removes it (removeStaleWorkFiles), and so does the next save or open of
+// the database whose backup it was to be.
 int addSecondName(const std::string& file, const std::string& secondName);
 
 // Copies a file, replacing an existing target.

@@ -2,11 +2,13 @@
 // links (the link refused as such a file system refuses it, through the file seam): a copy, whole
 // and flushed to disk under a hidden work name before it takes the backup's name; on a disk that fills up while it is made
 // (a real one: a small file system of its own, full), the save says the disk is full and writes
-// nothing.
+// nothing; and the copy stays locked until it bears the backup's name.
 
 #include "data/database_file.h"
 #include "data/profile_file.h"
 #include "tests/data/database_file_fixture.h"
+#include "tests/support/fresh_test_process.h"
+#include "tests/support/other_process_namespace.h"
 #include "tests/support/scoped_file_calls.h"
 #include "tests/support/second_file_system.h"
 #include "tests/support/temporary_folder.h"
@@ -18,8 +20,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,10 +34,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The file seam with hard links refused (EPERM), as a file system without them answers; each flush
-// to disk notes the file flushed, its size and whether the backup had its name yet.
+// to disk notes the file flushed, its size and whether the backup had its name yet. After each
+// close, afterClose() runs with the file closed when it is set.
 class NoHardLinks {
  public:
-  NoHardLinks() : calls_(withoutLinks()) { flushes().clear(); }
+  NoHardLinks() : calls_(withoutLinks()) {
+    flushes().clear();
+    afterClose() = nullptr;
+  }
+  ~NoHardLinks() { afterClose() = nullptr; }
   static std::vector<std::string>& flushes() {
     static std::vector<std::string> seen;
     return seen;
@@ -41,6 +50,10 @@ class NoHardLinks {
   static std::string& backupName() {
     static std::string name;
     return name;
+  }
+  static std::function<void(const fs::path& closed)>& afterClose() {
+    static std::function<void(const fs::path&)> run;
+    return run;
   }
 
  private:
@@ -58,6 +71,13 @@ class NoHardLinks {
                             (fs::exists(backupName()) ? " after" : " before") + " the backup's name");
       }
       return ::fsync(handle);
+    };
+    calls.close = [](int handle) {
+      std::error_code error;
+      const fs::path file = fs::read_symlink("/proc/self/fd/" + std::to_string(handle), error);
+      const int closed = ::close(handle);
+      if (afterClose() && !error) afterClose()(file);
+      return closed;
     };
     return calls;
   }
@@ -118,6 +138,54 @@ TEST(CopyBackup, IsWholeAndFlushedToDiskBeforeItTakesTheBackupsName) {
             1)
       << ::testing::PrintToString(NoHardLinks::flushes());
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"DB.OVP", "DB.OVP.bak"}));
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A second program that opens the database file named by ORVA_TEST_DATABASE (as a user does in a
+// container sharing the folder): it reports its process number and the soundings it read. Run by
+// the case below, started anew in a process namespace of its own.
+TEST(CopyBackup, DISABLED_OpenedByAProgramInAContainer) {
+  const char* file = std::getenv("ORVA_TEST_DATABASE");
+  ASSERT_NE(file, nullptr);
+  MessageBoxScript boxes;
+  const int soundings = testing_support::soundingsReadFrom(file);
+  testing_support::reportToCaller(std::to_string(::getpid()) + " " + std::to_string(soundings));
+}
+
+// The copy keeps its work file's lock until it bears the backup's name: a second program sharing
+// the folder from another process namespace (a container), which sees no process of this one's
+// number, opens DB.OVP there after each file of the folder the save closes, and its clean-up of
+// the database's leftover work files takes nothing of the save's.
+TEST(CopyBackup, StaysLockedUntilItBearsTheBackupsNameWhileAProgramInAContainerOpensTheDatabase) {
+  if (!testing_support::canMakeProcessNamespace()) GTEST_SKIP() << testing_support::kNoProcessNamespace;
+  const testing_support::TemporaryFolder folder;
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  ASSERT_FALSE(testing_support::saveDatabaseNamed("DB", {"O1", "O2", "O3"}));
+  const std::string older = contentOf(folder.path() / "DB.OVP");
+  testing_support::FreshProcess container;
+  container.variables = {{"ORVA_TEST_DATABASE", (folder.path() / "DB.OVP").string()}};
+  NoHardLinks noLinks;
+  std::vector<std::string> opened;  // what the second program saw each time
+  NoHardLinks::afterClose() = [&](const fs::path& closed) {
+    if (closed.parent_path() != folder.path()) return;
+    const auto seen = testing_support::seenFromAnotherProcessNamespace("CopyBackup.DISABLED_OpenedByAProgramInAContainer",
+                                                                       container);
+    opened.push_back(closed.filename().string() + ": " + (seen ? *seen : seen.error()));
+  };
+  MessageBoxScript boxes;
+  bool cancel = true;
+  const DatabaseSave save = saveOverTheOtherDatabase(cancel);
+  NoHardLinks::afterClose() = nullptr;
+  fs::current_path(before);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(save.written) << save.failure;
+  EXPECT_EQ(save.backup, "DB.OVP.bak");
+  EXPECT_TRUE(contentOf(folder.path() / "DB.OVP.bak") == older) << "the other database, byte for byte";
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"DB.OVP", "DB.OVP.bak"}));
+  ASSERT_FALSE(opened.empty());
+  EXPECT_TRUE(opened.front().ends_with(": 1 3")) << "the second program, first of its namespace, read the database: "
+                                                 << testing::PrintToString(opened);
   EXPECT_TRUE(boxes.shown().empty());
 }
 

@@ -105,6 +105,19 @@ inline bool saveDatabaseNamed(const char* name, std::initializer_list<const char
   return cancel;
 }
 
+// The soundings of the database file at the name, read through the program's open (as the command
+// "LOAD" reads it); -1 when it cannot be read whole.
+inline int soundingsReadFrom(const std::filesystem::path& file) {
+  SoundingDatabase database;
+  resetDocumentState(database);
+  PlotFrame mapFrame{};
+  InversionControls controls{};
+  WindowlessView view;
+  bool cancel = true;
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
+  return cancel ? -1 : database.NumSoundings;
+}
+
 // The texts of the message boxes a script answered, in order.
 inline std::vector<std::string> shownTexts(const MessageBoxScript& script) {
   std::vector<std::string> texts;

@@ -11,7 +11,7 @@
 
 #include "data/profile_file.h"
 #include "data/sounding_database.h"
-#include "tests/data/database_fixture.h"
+#include "tests/data/database_file_fixture.h"
 #include "tests/support/held_file_call.h"
 #include "tests/support/second_file_system.h"
 #include "tests/support/temporary_folder.h"
@@ -39,6 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::fileContent;
 using testing_support::HeldFileCall;
+using testing_support::soundingsReadFrom;
 
 constexpr int kOldSoundings = 30;  // the database that was there
 constexpr int kNewSoundings = 40;  // the database saved
@@ -59,19 +60,6 @@ void makeDatabase(SoundingDatabase& database, int n, const char* first) {
     database.SoundingNames(k) = Name24(names[static_cast<std::size_t>(k - 1)]);
   }
   database.DatabaseName = "DB";
-}
-
-// The soundings of the database file at the name, read through the program's reader; -1 when it
-// cannot be read whole.
-int soundingsIn(const fs::path& file) {
-  SoundingDatabase database;
-  testing_support::resetDocumentState(database);
-  PlotFrame mapFrame{};
-  InversionControls controls{};
-  WindowlessView view;
-  bool cancel = true;
-  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
-  return cancel ? -1 : database.NumSoundings;
 }
 
 // Whether a name is a work file's, as this program names them: ".<name>.orva-<pid>-XXXXXX".
@@ -149,7 +137,7 @@ std::string leftAfterKill(const SaveToKill& run, const std::string& when) {
       if (!isWorkFileName(name)) faults += " a hidden file that is no work file: " + name;
     }
   }
-  soundingsIn(run.opened);  // the next open
+  soundingsReadFrom(run.opened);  // the next open
   for (const fs::path& folder : run.folders) {
     for (const std::string& name : hiddenAndShownNamesIn(folder).hidden) faults += " left by the next open: " + name;
   }
@@ -231,14 +219,14 @@ TEST(SaveKilledAtEachStep, ACopyBackupIntoAnotherFileSystemLeavesWholeFilesAndWo
         for (const std::string& name : shown) faults += " " + name;
       }
       if (!fs::is_symlink(there / "DB.OVP")) faults += " DB.OVP is no link";
-      if (fileContent(here / "DB.OVP") != older && soundingsIn(here / "DB.OVP") != kNewSoundings) {
+      if (fileContent(here / "DB.OVP") != older && soundingsReadFrom(here / "DB.OVP") != kNewSoundings) {
         faults += " DB.OVP is neither database whole";
       }
       if (fs::exists(there / "DB.OVP.bak") && fileContent(there / "DB.OVP.bak") != older) faults += " a torn backup";
       return faults;
     };
     run.done = [&] {
-      return fileContent(there / "DB.OVP.bak") == older && soundingsIn(here / "DB.OVP") == kNewSoundings;
+      return fileContent(there / "DB.OVP.bak") == older && soundingsReadFrom(here / "DB.OVP") == kNewSoundings;
     };
     run.opened = there / "DB.OVP";
     run.folders = {here, there};
@@ -307,12 +295,12 @@ TEST(SaveKilledAtEachStep, ASaveBesideAChangedFileLeavesWholeFilesAndWorkFilesTh
       for (const std::string& name : shown) faults += " " + name;
     }
     if (fileContent(work / "DB.OVP") != otherBytes) faults += " DB.OVP not as the other program left it";
-    if (fs::exists(work / "DB.new.OVP") && soundingsIn(work / "DB.new.OVP") != kNewSoundings) {
+    if (fs::exists(work / "DB.new.OVP") && soundingsReadFrom(work / "DB.new.OVP") != kNewSoundings) {
       faults += " DB.new.OVP is not the database whole";
     }
     return faults;
   };
-  run.done = [&] { return soundingsIn(work / "DB.new.OVP") == kNewSoundings; };
+  run.done = [&] { return soundingsReadFrom(work / "DB.new.OVP") == kNewSoundings; };
   run.opened = work / "DB.OVP";
   run.folders = {work};
   int heldCalls = 0;

@@ -17,6 +17,7 @@
 #include "tests/support/metafile_readers.h"
 #include "tests/support/scoped_file_calls.h"
 #include "tests/support/cgm_walker.h"
+#include "tests/support/left_work_files.h"
 #include "tests/support/vector_readers.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialogs.h"
@@ -29,9 +30,6 @@
 #include "toolkit/window/window_table.h"
 
 #include <gmock/gmock.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -275,28 +273,26 @@ TEST_F(BatchPrintSession, EverySoundingGetsADxfFileNamedAfterItThatEzdxfReads) {
   EXPECT_TRUE(session().boxTexts().empty());
 }
 
-// The process number of a process that has ended.
-pid_t endedProcess() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return child;
-}
-
 // A command that writes a file per sounding into one folder reads the folder for the work files
-// killed writers left once, not once per file; that read removes every one of them, whichever file
-// it was to replace, and the next command reads the folder again.
+// killed writers left once, not once per file; that read serves every file the command writes
+// (MET5.DXF's leftover goes, though MET1.DXF is written first) and leaves as they are the work
+// files of files it does not write (a killed save's of the database) and a user's file that only
+// looks like one; the next command reads the folder again.
 TEST_F(BatchPrintSession, ABatchExportReadsItsFolderForLeftoverWorkFilesOnceAndTheNextCommandAgain) {
   const fs::path folder = session().folder();
   const std::string killed = std::to_string(endedProcess());
-  const std::string leftover = ".EXAMPLES.OVP.orva-" + killed + "-Ab3dE9";
-  writeWholeFile(folder / leftover, "a killed save's work file");
+  const std::string leftover = ".MET5.DXF.orva-" + killed + "-Ab3dE9";
+  const std::string ofTheDatabase = ".EXAMPLES.OVP.orva-" + killed + "-Ab3dE9";
+  const std::string users = ".photos.orva-" + killed + "-summer";
+  for (const std::string& name : {leftover, ofTheDatabase, users}) writeWholeFile(folder / name, "left");
   const ScopedFolderReads reads;
   session().dialogs.next().press(kDialogButtonOk);
   ASSERT_TRUE(session().choose(kBatchDxfCommand, kRootWindow));
   EXPECT_EQ(filesEndingIn(folder, ".DXF").size(), 7u);
   EXPECT_EQ(reads.of(folder), 1) << "seven files written, the folder read once";
   EXPECT_FALSE(fs::exists(folder / leftover));
+  EXPECT_TRUE(fs::exists(folder / ofTheDatabase)) << "no file the command writes";
+  EXPECT_TRUE(fs::exists(folder / users));
 
   const std::string another = ".MET1.DXF.orva-" + killed + "-Zz9Yy8";
   writeWholeFile(folder / another, "another");

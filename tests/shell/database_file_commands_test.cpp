@@ -24,6 +24,7 @@
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
+#include "tests/support/left_work_files.h"
 #include "tests/support/other_file_system.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_table.h"
@@ -66,6 +67,18 @@ class DatabaseFileCommands : public ::testing::Test {
   }
   std::string file(const std::string& name) const { return (session.folder() / name).string(); }
   Shell& shell() { return session.shell(); }
+  // DB.OVP opened (the edit a row before left unsaved given up, the profile window it opened
+  // closed) and its sounding 3 edited to 4321; then another program, a shell in the session's
+  // folder, does what the command says.
+  void openEditAndChangeOnDisk(const std::string& command) {
+    shell().Database.Saved = true;
+    session.closeProfileWindow();
+    files.chooseFiles({file("DB.OVP")});
+    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+    shell().Database.Saved = false;
+    ASSERT_EQ(std::system(("cd " + session.folder().string() + " && " + command).c_str()), 0);
+  }
   void openLineDatabase() {
     files.chooseFiles({file("LINEDB.OVP")});
     ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
@@ -513,13 +526,7 @@ TEST_F(DatabaseFileCommands, RootSaveTellsTheBytesItReadFromATwoByteEditWhatever
     SCOPED_TRACE(row.name);
     fs::remove(file("DB.OVP.bak"));
     testing_support::writeWholeFile(file("DB.OVP"), examples);
-    shell().Database.Saved = true;  // the edit a row before left unsaved is given up
-    session.closeProfileWindow();  // the example database's profile, which the row before opened
-    files.chooseFiles({file("DB.OVP")});
-    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
-    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
-    shell().Database.Saved = false;
-    ASSERT_EQ(std::system(("cd " + session.folder().string() + " && " + row.change).c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(openEditAndChangeOnDisk(row.change));
     const std::string onDisk = fileContent(file("DB.OVP"));
     ASSERT_EQ(onDisk.size(), examples.size());
     const std::size_t shownBefore = session.boxTexts().size();
@@ -537,6 +544,81 @@ TEST_F(DatabaseFileCommands, RootSaveTellsTheBytesItReadFromATwoByteEditWhatever
     EXPECT_TRUE(fileContent(file("DB.OVP")) == onDisk) << "left as the other program left it";
     EXPECT_FALSE(shell().Database.Saved);
   }
+}
+
+// The example database opened as DB.OVP, a file or a symbolic link the user made to data/REAL.OVP,
+// its sounding 3 edited; then another program puts a link or a copy of the same bytes in its place.
+// Root File > Save asks before it writes through a name that has become a link to another file,
+// whatever that file holds, and Cancel leaves the link and the files as they were (BK.OVP, the
+// copy a user keeps, keeps its bytes). Through a hard link to a copy in its place, and through the
+// user's own link, it writes without a question; the copy keeps its bytes.
+TEST_F(DatabaseFileCommands, RootSaveAsksBeforeItWritesThroughANameThatHasBecomeALinkToAnotherFile) {
+  struct Row {
+    const char* name;
+    bool openedThroughLink;  // DB.OVP a link to data/REAL.OVP when it is opened
+    std::string change;      // a shell command in the session's folder
+    const char* how;         // the question's words; nullptr: no question
+    const char* written;     // the file that holds the edit; nullptr: none
+    std::vector<const char*> keptBytes;  // files that keep the example database's bytes
+  };
+  const Row rows[] = {
+      {"a link to a copy of its bytes in its place", false, "cp -p DB.OVP BK.OVP && ln -sf BK.OVP DB.OVP",
+       "it became a link to BK.OVP", nullptr, {"BK.OVP"}},
+      {"a hard link to a copy of its bytes in its place", false, "cp -p DB.OVP BK.OVP && ln -f BK.OVP DB.OVP", nullptr,
+       "DB.OVP", {"BK.OVP"}},
+      {"opened through the user's link", true, "true", nullptr, "data/REAL.OVP", {}},
+      {"the user's link turned to a copy of its bytes", true, "cp -p data/REAL.OVP BK.OVP && ln -sfn BK.OVP DB.OVP",
+       "it became a link to BK.OVP", nullptr, {"BK.OVP", "data/REAL.OVP"}},
+  };
+  const std::string examples = fileContent(exampleDatabase);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const char* left : {"DB.OVP", "DB.OVP.bak", "BK.OVP"}) fs::remove(file(left));
+    fs::remove_all(file("data"));
+    fs::create_directory(file("data"));
+    testing_support::writeWholeFile(file(row.openedThroughLink ? "data/REAL.OVP" : "DB.OVP"), examples);
+    if (row.openedThroughLink) fs::create_symlink("data/REAL.OVP", file("DB.OVP"));
+    ASSERT_NO_FATAL_FAILURE(openEditAndChangeOnDisk(row.change));
+    const fs::path linkedTo = fs::is_symlink(file("DB.OVP")) ? fs::read_symlink(file("DB.OVP")) : fs::path();
+    const std::size_t shownBefore = session.boxTexts().size();
+    if (row.how != nullptr) session.boxes.answer(kAnswerCancel);
+    ASSERT_TRUE(session.choose(kSave, kRootWindow));
+    const std::vector<std::string> asked =
+        row.how == nullptr ? std::vector<std::string>{}
+                           : std::vector<std::string>{changedFileQuestion("DB.OVP", row.how, "DB.OVP.bak")};
+    EXPECT_EQ(boxTextsAfter(session, shownBefore), asked);
+    for (const char* kept : row.keptBytes) EXPECT_TRUE(fileContent(file(kept)) == examples) << kept << " as it was";
+    EXPECT_EQ(fs::is_symlink(file("DB.OVP")) ? fs::read_symlink(file("DB.OVP")) : fs::path(), linkedTo)
+        << "a link stays as it is";
+    EXPECT_FALSE(fs::exists(file("DB.OVP.bak")));
+    EXPECT_EQ(shell().Database.Saved, row.written != nullptr);
+    if (row.written != nullptr) {
+      EXPECT_EQ(databaseIn(file(row.written)).thirdValue, 4321.0f);
+    }
+  }
+}
+
+// LINEDB's five soundings as DB.OVP in a folder that holds the work files killed saves of DB.OVP
+// left (its own, its backups', the name beside it), their writer gone, among a user's files that
+// only look like them: File > Open removes the leftovers and keeps the user's files; given the
+// leftovers again, so does File > Save.
+TEST_F(DatabaseFileCommands, OpenAndSaveRemoveOnlyTheWorkFilesKilledSavesOfTheDatabaseLeft) {
+  fs::copy_file(file("LINEDB.OVP"), file("DB.OVP"));
+  const std::vector<testing_support::LeftFile> left =
+      testing_support::leftWorkFilesAndLookAlikes("DB", ".OVP", testing_support::endedProcess());
+  testing_support::placeLeftFiles(session.folder(), left);
+  files.chooseFiles({file("DB.OVP")});
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+  ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
+  EXPECT_EQ(testing_support::leftFilesFault(session.folder(), left), "") << "after the open";
+
+  testing_support::placeLeftFiles(session.folder(), left);
+  shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+  shell().Database.Saved = false;
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_EQ(testing_support::leftFilesFault(session.folder(), left), "") << "after the save";
+  EXPECT_EQ(databaseIn(file("DB.OVP")).thirdValue, 4321.0f);
+  EXPECT_TRUE(session.boxTexts().empty());
 }
 
 // The five soundings of LINEDB opened as the file `opened` (DB.OVP, which may be a link to `file`),

@@ -45,6 +45,7 @@
 #include "tests/support/example_database.h"
 #include "tests/support/file_access_override.h"
 #include "tests/support/held_file_call.h"
+#include "tests/support/left_work_files.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
@@ -151,6 +152,15 @@ class ProgramExitTest : public ::testing::Test {
       }
     });
   }
+
+  // The program run with the words after its name in a child, standard error to errors.txt, while
+  // another program acts when the run log gets a line that begins with trigger: prepare, in the
+  // child, says what it does (ChangedAtLogLine).
+  Ending runWhileAnotherProgramActs(const std::vector<std::string>& words, const std::string& trigger,
+                                    const std::function<void()>& prepare);
+  // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT` while a shell in the work folder, started when the
+  // run log gets SMOOTH's line, does what the command says.
+  Ending runSmoothWhileAShellRuns(const std::string& command);
 
   std::set<std::string> workFolderNames() const {
     std::set<std::string> names;
@@ -388,7 +398,8 @@ TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseO
 // Another program at work on the database file while an unattended run goes on: when the run
 // writes the log line that begins with trigger(), the file named database() gets replacement()
 // renamed over it or, when that is empty, is cut to 0 bytes; or, when command() is not empty, a
-// shell run as a process of its own does what that command says. Once.
+// shell run as a process of its own does what that command says; or, when action() is set, it
+// does that. Once.
 struct ChangedAtLogLine {
   static std::string& trigger() {
     static std::string line;
@@ -406,11 +417,19 @@ struct ChangedAtLogLine {
     static std::string words;
     return words;
   }
+  static std::function<void()>& action() {
+    static std::function<void()> run;
+    return run;
+  }
   static platform::FileSystemCalls calls() {
     platform::FileSystemCalls changing = platform::systemFileCalls();
     changing.write = [](int handle, const void* data, size_t count) {
       if (!trigger().empty() && std::string_view(static_cast<const char*>(data), count).starts_with(trigger())) {
         trigger().clear();
+        if (action()) {
+          action()();
+          return ::write(handle, data, count);
+        }
         const int changed = !command().empty()        ? std::system(command().c_str())
                             : replacement().empty() ? ::truncate(database().c_str(), 0)
                                                     : ::rename(replacement().c_str(), database().c_str());
@@ -422,6 +441,28 @@ struct ChangedAtLogLine {
   }
   static constexpr int kChangeFailed = 99;
 };
+
+Ending ProgramExitTest::runWhileAnotherProgramActs(const std::vector<std::string>& words, const std::string& trigger,
+                                                   const std::function<void()>& prepare) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    enterChildEnvironment(nullptr, nullptr);
+    if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
+    ChangedAtLogLine::trigger() = trigger;
+    prepare();
+    platform::fileSystemCalls() = ChangedAtLogLine::calls();
+    std::vector<std::string> arguments = {(work() / "orva").string()};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    testing_support::exitChildProcess(runProgram(arguments));
+  }
+  return waitForChild(child);
+}
+
+Ending ProgramExitTest::runSmoothWhileAShellRuns(const std::string& command) {
+  return runWhileAnotherProgramActs({"EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}, "SMOOTH 7 soundings:",
+                                    [&] { ChangedAtLogLine::command() = "cd " + work().string() + " && " + command; });
+}
 
 // `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT`, and runs of EXPORTSMOOTH, BATCH and a USF import,
 // while another program renames another database (LINEDB's five soundings) over EXAMPLES.OVP, or
@@ -531,18 +572,7 @@ TEST_F(ProgramExitTest, AnUnattendedRunSavesOverItsFileOnlyWhileItHoldsTheBytesT
     testing_support::writeWholeFile(work() / "EXAMPLES.OVP", examples);
     const auto written = std::filesystem::last_write_time(work() / "EXAMPLES.OVP");
 
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      enterChildEnvironment(nullptr, nullptr);
-      if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
-      ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
-      ChangedAtLogLine::command() = "cd " + work().string() + " && " + row.command;
-      platform::fileSystemCalls() = ChangedAtLogLine::calls();
-      testing_support::exitChildProcess(
-          runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
-    }
-    const Ending ending = waitForChild(child);
+    const Ending ending = runSmoothWhileAShellRuns(row.command);
     const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
     ASSERT_FALSE(lines.empty()) << errors();
     const std::filesystem::path result = work() / (row.how == nullptr ? "EXAMPLES.OVP" : "EXAMPLES.new.OVP");
@@ -605,18 +635,7 @@ TEST_F(ProgramExitTest, AnUnattendedRunWhoseDatabaseNameLeadsNowhereKeepsItsResu
       testing_support::writeWholeFile(work() / taken, "taken");
       left.insert(taken);
     }
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      enterChildEnvironment(nullptr, nullptr);
-      if (std::freopen((folder.path() / "errors.txt").c_str(), "w", stderr) == nullptr) ::_exit(ChangedAtLogLine::kChangeFailed);
-      ChangedAtLogLine::trigger() = "SMOOTH 7 soundings:";
-      ChangedAtLogLine::command() = "cd " + work().string() + " && rm EXAMPLES.OVP && ln -s " + gone.string() + " EXAMPLES.OVP";
-      platform::fileSystemCalls() = ChangedAtLogLine::calls();
-      testing_support::exitChildProcess(
-          runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "SMOOTH,5,10,100,1000", "EXIT"}));
-    }
-    const Ending ending = waitForChild(child);
+    const Ending ending = runSmoothWhileAShellRuns("rm EXAMPLES.OVP && ln -s " + gone.string() + " EXAMPLES.OVP");
     EXPECT_EQ(ending.status, row.status) << errors();
     const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
     EXPECT_THAT(lines, ::testing::Contains(row.fate));
@@ -632,6 +651,92 @@ TEST_F(ProgramExitTest, AnUnattendedRunWhoseDatabaseNameLeadsNowhereKeepsItsResu
     }
     EXPECT_EQ(workFolderNames(), left);
   }
+}
+
+// `orva EXAMPLES.OVP SMOOTH,5,10,100,1000 EXIT`, EXAMPLES.OVP a file or a symbolic link the user
+// made to data/REAL.OVP, while another program (a shell, started when the run log gets SMOOTH's
+// line) puts links and copies of the same bytes in its place. A name that has become a link to
+// another file is not the database's own file, whatever that file holds: the run leaves the link
+// and the files as they are (BK.OVP, the copy a user keeps, keeps its bytes), writes its result
+// beside it as EXAMPLES.new.OVP and ends with status 6. A hard link to a copy in its place, the
+// link the user made, and the file that link leads to given the same bytes under a new inode are
+// the database's own: the run saves into them, through the user's link, and ends with status 0.
+TEST_F(ProgramExitTest, AnUnattendedRunSavesThroughTheLinkItOpenedButNotThroughANameThatBecameALink) {
+  struct Row {
+    const char* name;
+    bool openedThroughLink;  // EXAMPLES.OVP a link to data/REAL.OVP when the run starts
+    std::string command;     // run in the work folder
+    const char* how;         // what became of EXAMPLES.OVP, in the log; nullptr: saved into its own file
+    const char* result;      // the file that holds the run's result
+    std::vector<const char*> keptBytes;  // files that keep the example database's bytes
+    const char* linkAtEnd;   // where EXAMPLES.OVP leads at the end; nullptr: it is no link
+  };
+  const Row rows[] = {
+      {"a link to a copy of its bytes in its place", false, "cp -p EXAMPLES.OVP BK.OVP && ln -sf BK.OVP EXAMPLES.OVP",
+       "it became a link to BK.OVP", "EXAMPLES.new.OVP", {"BK.OVP"}, "BK.OVP"},
+      {"a hard link to a copy of its bytes in its place", false, "cp -p EXAMPLES.OVP BK.OVP && ln -f BK.OVP EXAMPLES.OVP",
+       nullptr, "EXAMPLES.OVP", {"BK.OVP"}, nullptr},
+      {"opened through the user's link", true, "true", nullptr, "data/REAL.OVP", {}, "data/REAL.OVP"},
+      {"the user's link turned to a copy of its bytes", true,
+       "cp -p data/REAL.OVP BK.OVP && ln -sfn BK.OVP EXAMPLES.OVP", "it became a link to BK.OVP", "EXAMPLES.new.OVP",
+       {"BK.OVP", "data/REAL.OVP"}, "BK.OVP"},
+      {"the file the user's link leads to given its bytes under a new inode", true,
+       "cp -p data/REAL.OVP data/copy.tmp && mv data/copy.tmp data/REAL.OVP", nullptr, "data/REAL.OVP", {},
+       "data/REAL.OVP"},
+  };
+  const std::string examples = fileContent(testing_support::exampleDatabaseFile());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(work());
+    std::filesystem::create_directories(work() / "data");
+    if (row.openedThroughLink) {
+      testing_support::writeWholeFile(work() / "data/REAL.OVP", examples);
+      std::filesystem::create_symlink("data/REAL.OVP", work() / "EXAMPLES.OVP");
+    } else {
+      testing_support::writeWholeFile(work() / "EXAMPLES.OVP", examples);
+    }
+    const Ending ending = runSmoothWhileAShellRuns(row.command);
+    EXPECT_EQ(ending.status, row.how == nullptr ? 0 : kExitDatabaseNotWritten) << errors();
+    for (const char* kept : row.keptBytes) EXPECT_TRUE(fileContent(work() / kept) == examples) << kept << " as it was";
+    EXPECT_EQ(std::filesystem::is_symlink(work() / "EXAMPLES.OVP"), row.linkAtEnd != nullptr);
+    if (row.linkAtEnd != nullptr) {
+      EXPECT_EQ(std::filesystem::read_symlink(work() / "EXAMPLES.OVP"), row.linkAtEnd);
+    }
+    const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
+    EXPECT_THAT(lines, ::testing::Contains(row.how == nullptr
+                                               ? std::string("Database written: EXAMPLES.OVP")
+                                               : "Database written: EXAMPLES.new.OVP, beside EXAMPLES.OVP, which "
+                                                 "another program changed during the run (" +
+                                                     std::string(row.how) + ") and which was left as it is"));
+    EXPECT_EQ(std::filesystem::exists(work() / "EXAMPLES.new.OVP"), row.how != nullptr);
+    SoundingDatabase database;
+    ASSERT_TRUE(readBack(work() / row.result, database));
+    ASSERT_EQ(database.NumSoundings, 7);
+    for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 5) << k;
+  }
+}
+
+// `orva EXAMPLES.OVP EXIT` in a folder that holds the work files killed saves of EXAMPLES.OVP left
+// (its own, its backups', the name beside it), their writer gone, among a user's files that only
+// look like them (".photos.orva-<pid>-summer", ".thesis.tex.orva-<pid>-backup", work files of
+// another name, a second name of a user's file). The run's open removes the leftovers and keeps
+// the user's files; given the leftovers again once the run has begun (at its log's first line),
+// its save at the end does the same.
+TEST_F(ProgramExitTest, AnUnattendedRunRemovesOnlyTheWorkFilesKilledSavesOfItsDatabaseLeft) {
+  const std::vector<testing_support::LeftFile> left =
+      testing_support::leftWorkFilesAndLookAlikes("EXAMPLES", ".OVP", testing_support::endedProcess());
+  testing_support::placeLeftFiles(work(), left);
+  const std::filesystem::path afterOpen = folder.path() / "after the open.txt";
+  const Ending ending = runWhileAnotherProgramActs({"EXAMPLES.OVP", "EXIT"}, "Database EXAMPLES:", [&] {
+    ChangedAtLogLine::action() = [&] {
+      testing_support::writeWholeFile(afterOpen, "fault:" + testing_support::leftFilesFault(work(), left));
+      testing_support::placeLeftFiles(work(), left);
+    };
+  });
+  EXPECT_EQ(ending.status, 0) << errors();
+  EXPECT_EQ(fileContent(afterOpen), "fault:") << "after the open";
+  EXPECT_EQ(testing_support::leftFilesFault(work(), left), "") << "after the save";
+  EXPECT_THAT(logLines(fileContent(work() / "EXAMPLES.LOG")), ::testing::Contains("Database written: EXAMPLES.OVP"));
 }
 
 TEST_F(ProgramExitTest, AnUnattendedRunWritesIntoTheDatabaseFileItLoadedAndEndsWithTwoWithoutARunLog) {

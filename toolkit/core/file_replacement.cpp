@@ -199,10 +199,9 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
 
 std::int32_t takeWorkFileHandle(FileReplacement& replacement) {
   if (replacement.workDescriptor < 0) return -1;
-  if (platform::bufferOpenFile(replacement.workDescriptor, true) != 0) {
-    closeWorkDescriptor(replacement);  // the caller opens the work file by name instead
-    return -1;
-  }
+  // Without a buffer the caller opens the work file by name instead; the descriptor stays open,
+  // and with it the work file's lock, until the commit or the abandon.
+  if (platform::bufferOpenFile(replacement.workDescriptor, true) != 0) return -1;
   return std::exchange(replacement.workDescriptor, -1);
 }
 

@@ -14,9 +14,10 @@
 // one open, the writes, one flush to disk, the rename and the folder's flush. A writer that writes
 // through that handle only says so before it begins (writtenThroughHandle): its work file then has
 // no name where the file system allows, and the system removes it when the process ends before the
-// commit, however it ends. A named work file a killed writer left is removed at the next save into
-// its folder (platform/file_replace.h), which reads the whole folder for them: at most once per
-// folder while a OneWorkFileSweepPerFolder lives.
+// commit, however it ends. A named work file a killed writer left is removed at the next save of
+// its file (platform/file_replace.h), which reads the whole folder for them: at most once per
+// folder while a OneWorkFileSweepPerFolder lives. Work files of other files, and files of other
+// names, are left as they are.
 //
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
@@ -72,8 +73,9 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement);
 
 // The open work file as a buffered handle of binary_file.h (written with the record routines), or
-// -1 when there is none to take (a named work file: open workName) or no buffer can be had. The
-// handle is the caller's to close, after commitFileReplacement with it.
+// -1 when there is none to take or no buffer can be had (open workName then: the work file stays
+// open here, and locked, until the commit or the abandon). The handle is the caller's to close,
+// after commitFileReplacement with it.
 std::int32_t takeWorkFileHandle(FileReplacement& replacement);
 
 // Flushes the work file, renames it over the target and flushes the folder's entries, so that the
@@ -104,8 +106,9 @@ bool commitNewFile(FileReplacement& replacement, std::int32_t handle, const std:
 void abandonFileReplacement(FileReplacement& replacement);
 
 // While one lives, each folder is read for the work files killed writers left at most once, at the
-// first begin of a replacement there: the shell makes one for each message it handles, so a command
-// that writes many files into one folder reads the folder once, not once per file. They nest.
+// first begin of a replacement there, and what it held then serves every later begin there: the
+// shell makes one for each message it handles, so a command that writes many files into one folder
+// reads the folder once, not once per file. They nest.
 class OneWorkFileSweepPerFolder {
  public:
   OneWorkFileSweepPerFolder();
