@@ -13,6 +13,7 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "forward/dipole_average.h"
+#include "forward/dipole_offsets.h"
 #include "forward/marine_model.h"
 #include "forward/solver_frame.h"
 
@@ -118,8 +119,7 @@ bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const Mar
   for (int k = 1; k <= points; ++k) {
     const double t = s.TIME(k, 1);
     const double r = std::abs(static_cast<double>(s.TIME(k, 2))) * g.lengthFactor;
-    const bool computable = t > 0.0 && std::isfinite(t) && r > 0.0 && std::isfinite(r) &&
-                            (!isInline || r > g.dipoleLength / 2);
+    const bool computable = t > 0.0 && std::isfinite(t) && dipoleOffsetIsComputable(s, k, isInline);
     double value = kMissingValue;
     if (computable) value = isInline ? run.inlineValue(r, t) : run.broadsideValue(r, t);
     s.SVOLT(k, 1) = std::isfinite(value) && std::abs(value) < double{kInvalidMisfit} ? static_cast<float>(value) : kMissingValue;
@@ -211,7 +211,40 @@ int methodOfRun(const SoundingRecord& s, int method) {
   return method;
 }
 
+// The counted points left out for their offsets, and whether another point counts.
+struct OffsetsLeftOut {
+  std::vector<int> points;
+  bool othersCount = false;
+  bool inlineField = false;
+};
+
+OffsetsLeftOut offsetsLeftOut(const SoundingRecord& s) {
+  OffsetsLeftOut left;
+  left.inlineField = sameDataType(s.DataType, kMarineTEMInlineE);
+  if ((!left.inlineField && !sameDataType(s.DataType, kMarineTEMBroadsideE)) || s.TIME.extent(2) < 2) return left;
+  const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
+  for (int i = 1; i <= points; ++i) {
+    if (!wouldCountInColumnOne(s, i)) continue;
+    if (isResponseMark(s.SVOLT(i, 1)) && !dipoleOffsetIsComputable(s, i, left.inlineField)) {
+      left.points.push_back(i);
+    } else {
+      left.othersCount = true;
+    }
+  }
+  return left;
+}
+
 }  // namespace
+
+std::string marineTemOffsetsLeftOutNote(const SoundingRecord& sounding) {
+  const OffsetsLeftOut left = offsetsLeftOut(sounding);
+  return left.othersCount ? offsetsLeftOutText(sounding, left.points, left.inlineField) : std::string();
+}
+
+std::string marineTemNoPointReason(const SoundingRecord& sounding) {
+  const OffsetsLeftOut left = offsetsLeftOut(sounding);
+  return left.othersCount ? std::string() : everyOffsetLeftOutText(sounding, left.points, left.inlineField);
+}
 
 ResidualScale marineTemResidualScale(const SoundingRecord& sounding, int /*c*/, double /*synthetic*/,
                                      double /*observed*/) {

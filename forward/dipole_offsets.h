@@ -1,0 +1,40 @@
+#pragma once
+// Where the marine solvers cannot compute the field of their source dipole, and how that is told.
+// A point's offset |TIME(i, 2)| must be positive and finite and, for the inline field (the mean over
+// the source dipole, forward/dipole_average.h), beyond half the dipole's length; the broadside field
+// needs an offset above 0 alone. A point at any other offset gets 1e20 and takes no part in the fit.
+
+#include <span>
+#include <string>
+
+#include "data/sounding_record.h"
+
+namespace orva {
+
+// The unit the offsets are stored in, as a message names it: " m", or " ft" for lengths in feet.
+std::string offsetUnitText(const SoundingRecord& sounding);
+
+// The source dipole's length in the offsets' unit: `DipoleLength`, which the solvers make 1 when it
+// is not positive.
+float sourceDipoleLength(const SoundingRecord& sounding);
+
+// Whether the field of point i can be computed at its offset, inline or broadside.
+bool dipoleOffsetIsComputable(const SoundingRecord& sounding, int i, bool inlineField);
+
+// Whether point i would take part in a column-1 misfit but for its synthetic value: not masked, its
+// datum neither missing nor, where logarithms are compared, 0.
+bool wouldCountInColumnOne(const SoundingRecord& sounding, int i);
+
+// The note of `points` (ascending, each left out for its offset) when other points are computed:
+// "2 points (offsets 0.2 and 0.35 m) lie within half the source dipole's length (0.5 m) of the
+// receiver and are not computed: the inline field is computed only at offsets beyond half the
+// dipole. They take no part in the fit; the masks are unchanged, and the other offsets are
+// computed." Empty for no points.
+std::string offsetsLeftOutText(const SoundingRecord& sounding, std::span<const int> points, bool inlineField);
+
+// Why no point is computed when `points` are every point that counts, each at such an offset: "every
+// offset (0.1 to 3 m) lies within half the source dipole's length (125 m) of the receiver, and the
+// inline field is computed only at offsets beyond half the dipole". Empty for no points.
+std::string everyOffsetLeftOutText(const SoundingRecord& sounding, std::span<const int> points, bool inlineField);
+
+}  // namespace orva
