@@ -89,19 +89,9 @@ void storeField(SoundingRecord& s, int i, Complex e, double r) {
 
 bool offsetIsComputable(const SoundingRecord& s, int i) { return dipoleOffsetIsComputable(s, i, isInline(s)); }
 
-std::string offsetsLeftOutNote(const SoundingRecord& s) {
-  const int points = s.TIME.extent(2) >= 2 ? std::min(pointsOf(s), s.VOLTS.extent(1)) : 0;
-  std::vector<int> leftOut;
-  bool someComputable = false;
-  for (int i = 1; i <= points; ++i) {
-    if (offsetIsComputable(s, i)) {
-      someComputable = true;
-    } else if (wouldCountInColumnOne(s, i)) {
-      leftOut.push_back(i);
-    }
-  }
-  return someComputable ? offsetsLeftOutText(s, leftOut, isInline(s)) : std::string();
-}
+std::string offsetsLeftOutNote(const SoundingRecord& s) { return dipoleOffsetsLeftOutNote(s, isInline(s)); }
+
+std::string marineFemNoPointReason(const SoundingRecord& s) { return dipoleOffsetsNoPointReason(s, isInline(s)); }
 
 std::string uncomputableOffsets(const SoundingRecord& s) {
   const int points = s.TIME.extent(2) >= 2 ? pointsOf(s) : 0;

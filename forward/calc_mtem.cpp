@@ -211,39 +211,21 @@ int methodOfRun(const SoundingRecord& s, int method) {
   return method;
 }
 
-// The counted points left out for their offsets, and whether another point counts.
-struct OffsetsLeftOut {
-  std::vector<int> points;
-  bool othersCount = false;
-  bool inlineField = false;
-};
+bool isInlineE(const SoundingRecord& s) { return sameDataType(s.DataType, kMarineTEMInlineE); }
 
-OffsetsLeftOut offsetsLeftOut(const SoundingRecord& s) {
-  OffsetsLeftOut left;
-  left.inlineField = sameDataType(s.DataType, kMarineTEMInlineE);
-  if ((!left.inlineField && !sameDataType(s.DataType, kMarineTEMBroadsideE)) || s.TIME.extent(2) < 2) return left;
-  const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
-  for (int i = 1; i <= points; ++i) {
-    if (!wouldCountInColumnOne(s, i)) continue;
-    if (isResponseMark(s.SVOLT(i, 1)) && !dipoleOffsetIsComputable(s, i, left.inlineField)) {
-      left.points.push_back(i);
-    } else {
-      left.othersCount = true;
-    }
-  }
-  return left;
+// The offsets the Gaver-Stehfest method leaves out: those of the inline and broadside types.
+bool leavesOutOffsets(const SoundingRecord& s) {
+  return isInlineE(s) || sameDataType(s.DataType, kMarineTEMBroadsideE);
 }
 
 }  // namespace
 
 std::string marineTemOffsetsLeftOutNote(const SoundingRecord& sounding) {
-  const OffsetsLeftOut left = offsetsLeftOut(sounding);
-  return left.othersCount ? offsetsLeftOutText(sounding, left.points, left.inlineField) : std::string();
+  return leavesOutOffsets(sounding) ? dipoleOffsetsLeftOutNote(sounding, isInlineE(sounding)) : std::string();
 }
 
 std::string marineTemNoPointReason(const SoundingRecord& sounding) {
-  const OffsetsLeftOut left = offsetsLeftOut(sounding);
-  return left.othersCount ? std::string() : everyOffsetLeftOutText(sounding, left.points, left.inlineField);
+  return leavesOutOffsets(sounding) ? dipoleOffsetsNoPointReason(sounding, isInlineE(sounding)) : std::string();
 }
 
 ResidualScale marineTemResidualScale(const SoundingRecord& sounding, int /*c*/, double /*synthetic*/,

@@ -4,7 +4,6 @@
 // the source dipole, forward/dipole_average.h), beyond half the dipole's length; the broadside field
 // needs an offset above 0 alone. A point at any other offset gets 1e20 and takes no part in the fit.
 
-#include <span>
 #include <string>
 
 #include "data/sounding_record.h"
@@ -21,20 +20,21 @@ float sourceDipoleLength(const SoundingRecord& sounding);
 // Whether the field of point i can be computed at its offset, inline or broadside.
 bool dipoleOffsetIsComputable(const SoundingRecord& sounding, int i, bool inlineField);
 
-// Whether point i would take part in a column-1 misfit but for its synthetic value: not masked, its
-// datum neither missing nor, where logarithms are compared, 0.
-bool wouldCountInColumnOne(const SoundingRecord& sounding, int i);
+// The points of column 1 that the solver left out for their offsets (1e20 there, at an offset the
+// field cannot be computed at) are looked for among the points that would take part in the fit (not
+// masked, a datum neither missing nor, where logarithms are compared, 0) or, when no point has such
+// a datum (a modelled sounding, as a model suite's member is), among every point.
 
-// The note of `points` (ascending, each left out for its offset) when other points are computed:
-// "2 points (offsets 0.2 and 0.35 m) lie within half the source dipole's length (0.5 m) of the
-// receiver and are not computed: the inline field is computed only at offsets beyond half the
+// Those points told when other such points hold something else (a value, or a mark for another
+// reason): "2 points (offsets 0.2 and 0.35 m) lie within half the source dipole's length (0.5 m) of
+// the receiver and are not computed: the inline field is computed only at offsets beyond half the
 // dipole. They take no part in the fit; the masks are unchanged, and the other offsets are
-// computed." Empty for no points.
-std::string offsetsLeftOutText(const SoundingRecord& sounding, std::span<const int> points, bool inlineField);
+// computed." Empty when there are none.
+std::string dipoleOffsetsLeftOutNote(const SoundingRecord& sounding, bool inlineField);
 
-// Why no point is computed when `points` are every point that counts, each at such an offset: "every
-// offset (0.1 to 3 m) lies within half the source dipole's length (125 m) of the receiver, and the
-// inline field is computed only at offsets beyond half the dipole". Empty for no points.
-std::string everyOffsetLeftOutText(const SoundingRecord& sounding, std::span<const int> points, bool inlineField);
+// Why no point holds a value, when every such point was left out so: "every offset (0.1 to 3 m)
+// lies within half the source dipole's length (125 m) of the receiver, and the inline field is
+// computed only at offsets beyond half the dipole". Empty otherwise.
+std::string dipoleOffsetsNoPointReason(const SoundingRecord& sounding, bool inlineField);
 
 }  // namespace orva

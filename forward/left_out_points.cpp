@@ -31,6 +31,7 @@ void tellLeftOutPoints(const SoundingRecord& sounding, DiagnosticsSink& diagnost
 }
 
 std::string noPointComputedReason(const SoundingRecord& sounding) {
+  if (isMarineFem(sounding)) return marineFemNoPointReason(sounding);
   if (isMarineTem(sounding)) return marineTemNoPointReason(sounding);
   return coincidentGatesReason(sounding);
 }

@@ -24,10 +24,10 @@ std::string leftOutPointsNote(const SoundingRecord& sounding);
 // The note, as a message, for a sounding whose response was computed.
 void tellLeftOutPoints(const SoundingRecord& sounding, DiagnosticsSink& diagnostics);
 
-// Why the sounding's response has no value at any point that counts, when its solver left every
-// one out for such a reason ("every offset (0.1 to 3 m) lies within half the source dipole's length
-// (125 m) of the receiver, and ..."); empty otherwise. (A marine FEM sounding none of whose offsets
-// can be computed is refused before its solver runs, forward/calc_mfem.h.)
+// Why the sounding's response has no value at any point that counts (at any point, for a modelled
+// sounding without data such as a model suite's member), when its solver left every one out for
+// such a reason ("every offset (0.1 to 3 m) lies within half the source dipole's length (125 m) of
+// the receiver, and ..."); empty otherwise.
 std::string noPointComputedReason(const SoundingRecord& sounding);
 
 }  // namespace orva
