@@ -38,20 +38,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ScriptedSession;
 
-constexpr int kNewMarineTemCommand = 40179;
-constexpr int kImportMarineTemCommand = 40177;
 constexpr int kExportSyntheticsCommand = 40017;
 constexpr int kModelSuiteCommand = 40151;
-constexpr int kMarineTemParameters = 202;
 constexpr int kInlineButton = 1340;
-constexpr int kSpacingSoundingButton = 1121;
-constexpr int kFixedValueField = 1125;  // "Time:" of a spacing sounding
-constexpr int kMarineTemEntry = 204;
 constexpr int kSourceLengthField = 1060;
-constexpr int kMarineTemGrid = 1348;
-constexpr int kColumnsDialog = 275;
-constexpr int kTimeColumnField = 1222;
-constexpr int kValueColumnField = 1223;
 constexpr int kNoiseDialogField = testing_support::kAskRealField;
 constexpr int kWizardNext = 1355;
 constexpr int kExistingAbscissaButton = 1358;
@@ -79,10 +69,10 @@ std::string statusPart(int part) {
 }
 
 void answerParameters(DialogScript& script) {
-  script.whileShown(kMarineTemParameters)
+  script.whileShown(testing_support::kMarineTemDialog)
       .press(kInlineButton)
-      .press(kSpacingSoundingButton)
-      .type(kFixedValueField, "1")
+      .press(testing_support::kSpacingSoundingButton)
+      .type(testing_support::kSharedTimeField, "1")
       .press(kDialogButtonOk);
 }
 
@@ -91,14 +81,15 @@ void typeIn(ScriptedSession& session) {
   DialogScript script;
   testing_support::declineStoringOpenSounding(session.shell(), script);
   answerParameters(script);
-  DialogScript& grid = script.whileShown(kMarineTemEntry).type(kSourceLengthField, "250");
+  DialogScript& grid = script.whileShown(testing_support::kMarineTemEntryDialog).type(kSourceLengthField, "250");
   for (std::size_t k = 0; k < kOffsets.size(); ++k) {
     const int row = static_cast<int>(k) + 1;
-    grid.cell(kMarineTemGrid, 2, row, kOffsets[k]).cell(kMarineTemGrid, 3, row, kValues[k]);
+    grid.cell(testing_support::kTimeSeriesGrid, 2, row, kOffsets[k])
+        .cell(testing_support::kTimeSeriesGrid, 3, row, kValues[k]);
   }
   grid.press(kDialogButtonOk);
   script.next().type(testing_support::kSoundingNameField, "INLINE").press(kDialogButtonOk);
-  ASSERT_TRUE(session.choose(kNewMarineTemCommand, kRootWindow));
+  ASSERT_TRUE(session.choose(testing_support::kNewMarineTem, kRootWindow));
   ASSERT_FALSE(session.shell().Cancelled) << ::testing::PrintToString(session.boxTexts());
 }
 
@@ -118,8 +109,11 @@ void importData(ScriptedSession& session, const fs::path& file) {
   DialogScript script;
   testing_support::declineStoringOpenSounding(session.shell(), script);
   answerParameters(script);
-  script.whileShown(kColumnsDialog).type(kTimeColumnField, "2").type(kValueColumnField, "3").press(kDialogButtonOk);
-  session.command(kImportMarineTemCommand, kRootWindow);
+  script.whileShown(testing_support::kMarineTemColumnsDialog)
+      .type(testing_support::kMarineTemTimeColumnField, "2")
+      .type(testing_support::kMarineTemValueColumnField, "3")
+      .press(kDialogButtonOk);
+  session.command(testing_support::kImportMarineTem, kRootWindow);
   ASSERT_FALSE(session.shell().Cancelled) << ::testing::PrintToString(session.boxTexts());
 }
 

@@ -317,6 +317,18 @@ inline constexpr int kErrorsInDataUnit = 1595;
 // File > New > Sounding of the marine and surface-to-borehole menus: Marine FEM Data with its
 // parameters dialog and its entry grid of offset, amplitude and phase pairs; the borehole sounding
 // with its wire-and-borehole dialog (its Ez button) and its time-series grid.
+// File > New > Sounding > Marine TEM Data and File > Import > ASCII Data File > Marine TEM Data of the
+// marine menus: the parameters dialog with its "Spacing Sounding (Geometric)" button and the time the
+// points of such a sounding share, the entry dialog (its grid is kTimeSeriesGrid) and the columns dialog.
+inline constexpr int kNewMarineTem = 40179;
+inline constexpr int kImportMarineTem = 40177;
+inline constexpr int kMarineTemDialog = 202;
+inline constexpr int kSpacingSoundingButton = 1121;
+inline constexpr int kSharedTimeField = 1125;
+inline constexpr int kMarineTemEntryDialog = 204;
+inline constexpr int kMarineTemColumnsDialog = 275;
+inline constexpr int kMarineTemTimeColumnField = 1222;
+inline constexpr int kMarineTemValueColumnField = 1223;
 inline constexpr int kNewMarineFem = 40180;
 inline constexpr int kMarineFemDialog = 237;
 inline constexpr int kMarineFemEntryDialog = 239;
