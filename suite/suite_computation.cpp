@@ -310,7 +310,7 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
     bool lateTime = false;  // TemLateTime as the member's ranges leave it
     std::optional<float> firstOffset;  // the member's offset, for the SEG-Y export
     CollectedDiagnostics messages;
-    bool valueless = false;  // no value at any point
+    bool valueless = false;  // points, none of which holds a value
     std::string reason;      // why, where the solver knows it
   };
   std::vector<Outcome> outcomes(static_cast<std::size_t>(members));
@@ -330,8 +330,9 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
       const std::vector<float> s = perMemberSecond ? secondResponse(run, second, v, o.messages) : fixedSecond;
       combineWithSecond(run, o.response, s, points, components);
     }
-    o.valueless = std::none_of(o.response.begin(), o.response.end(),
-                               [](float value) { return std::isfinite(value) && !isResponseMark(value); });
+    o.valueless = !o.response.empty() && std::none_of(o.response.begin(), o.response.end(), [](float value) {
+      return std::isfinite(value) && !isResponseMark(value);
+    });
     if (o.valueless) o.reason = noPointComputedReason(member);
     if (suite.segyExport && member.NumAbscissae >= 2 && member.NumPoints >= 1) o.firstOffset = member.TIME(1, 2);
     o.lateTime = lateTimeBefore;

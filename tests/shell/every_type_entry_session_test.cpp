@@ -118,9 +118,11 @@ void makeWorkingSounding(Shell& shell, const EntryCase& c) {
   s.RAMP(1) = 0.0f;
   s.NTURNS(1) = 1;
   s.NSET(1) = kPoints;
+  // A Schlumberger array's MN lies inside its AB (MN/2 below AB/2): no point could be computed else.
+  const bool schlumberger = isAnyOf(c.type, {kSchlumbergerArray, kFloatingSchlumberger});
   for (int p = 1; p <= kPoints; ++p) {
     s.TIME(p, 1) = static_cast<float>(p);  // spacing, n, frequency, time in ms or s
-    s.TIME(p, 2) = 500.0f;                 // the offset (marine), MN (Schlumberger) or coil spacing
+    s.TIME(p, 2) = schlumberger ? 0.5f * static_cast<float>(p) : 500.0f;  // MN, the offset (marine) or coil spacing
     s.TIME(p, 3) = 1.0f;                   // coil height
     for (int k = 1; k <= c.components; ++k) {
       s.VOLTS(p, k) = 10.0f * static_cast<float>(p + k);
