@@ -14,7 +14,6 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
-#include "data/units.h"
 #include "forward/dipole_average.h"
 #include "forward/dipole_offsets.h"
 #include "forward/marine_model.h"
