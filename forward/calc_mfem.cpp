@@ -101,7 +101,7 @@ std::string uncomputableOffsets(const SoundingRecord& s) {
     if (std::isfinite(r)) largest = std::max(largest, r);
   }
   if (points < 1) return {};
-  const std::string unit = offsetUnitText(s);
+  const std::string unit = lengthUnitText(s);
   const float reach = isInline(s) ? sourceDipoleLength(s) / 2 : 0.0f;
   std::vector<int> every(static_cast<std::size_t>(points));
   std::iota(every.begin(), every.end(), 1);

@@ -16,6 +16,7 @@
 #include "base/logical.h"
 #include "data/tem_sweep_check.h"
 #include "forward/calc_sbtem.h"
+#include "forward/left_out_groups.h"
 #include "forward/solver_frame.h"
 #include "forward/step_response_convolution.h"
 #include "forward/tem_grid_refinement.h"
@@ -526,8 +527,7 @@ std::string coincidentGatesNote(const SoundingRecord& sounding) {
          " ms, and " + (gates.count == 1 ? "is" : "are") +
          " not computed: a coincident loop's step response grows as 1/t toward time 0, so a gate inside the "
          "response would follow where its convolution is cut off, not the earth. " +
-         (gates.count == 1 ? "It takes" : "They take") +
-         " no part in the fit; the masks are unchanged, and the gates after the response are computed.";
+         notInTheFitText(gates.count == 1, "the gates after the response");
 }
 
 std::string coincidentGatesReason(const SoundingRecord& sounding) {

@@ -10,9 +10,6 @@
 
 namespace orva {
 
-// The unit the offsets are stored in, as a message names it: " m", or " ft" for lengths in feet.
-std::string offsetUnitText(const SoundingRecord& sounding);
-
 // The source dipole's length in the offsets' unit: `DipoleLength`, which the solvers make 1 when it
 // is not positive.
 float sourceDipoleLength(const SoundingRecord& sounding);
@@ -21,9 +18,8 @@ float sourceDipoleLength(const SoundingRecord& sounding);
 bool dipoleOffsetIsComputable(const SoundingRecord& sounding, int i, bool inlineField);
 
 // The points of column 1 that the solver left out for their offsets (1e20 there, at an offset the
-// field cannot be computed at) are looked for among the points that would take part in the fit (not
-// masked, a datum neither missing nor, where logarithms are compared, 0) or, when no point has such
-// a datum (a modelled sounding, as a model suite's member is), among every point.
+// field cannot be computed at) are looked for among the points a note looks at
+// (forEachPointLookedAt, forward/left_out_groups.h).
 
 // Those points told when other such points hold something else (a value, or a mark for another
 // reason): "2 points (offsets 0.2 and 0.35 m) lie within half the source dipole's length (0.5 m) of

@@ -2,14 +2,17 @@
 // Points a solver leaves out of a response it computed, for a reason of the sounding's own, told to
 // the user: a coincident loop's gates inside its system response (coincidentGatesNote,
 // forward/calc_tem.h), a marine FEM sounding's offsets where its field cannot be computed
-// (offsetsLeftOutNote, forward/calc_mfem.h) and a marine TEM sounding's offsets where the
-// Gaver-Stehfest method cannot compute it (marineTemOffsetsLeftOutNote, forward/calc_mtem.h). Such
-// points hold no response (1e20) and take no part in the fit. The solvers say nothing of them at
-// each run: the commands tell the note once after they computed a sounding (Forward, the
-// inversions, each profile position, each batch sounding; an unattended run in the sounding's line
-// of its log), not at every solver run of an inversion or a dragged model. When every point that
-// counts is left out so, the response is no response (inversion/no_number_response.h), and the
-// reason is told in its sentence (noPointComputedReason).
+// (offsetsLeftOutNote, forward/calc_mfem.h), a marine TEM sounding's offsets and times where the
+// Gaver-Stehfest method cannot compute it (marineTemPointsLeftOutNote, forward/calc_mtem.h), an MT
+// sounding's frequencies that are not finite numbers above 0 (mtFrequenciesLeftOutNote,
+// forward/calc_mt.h) and a DC sounding's points whose geometry its array's formula does not allow
+// (dcPointsLeftOutNote, forward/dc_left_out_points.h). Such points hold no response (1e20) and take
+// no part in the fit. The solvers say nothing of them at each run: the commands tell the note once
+// after they computed a sounding (Forward, the inversions, the DC layered estimate, each profile
+// position, each batch sounding; an unattended run in the sounding's line of its log), not at every
+// solver run of an inversion or a dragged model. When every point that counts is left out so, the
+// response is no response (inversion/no_number_response.h), and the reason is told in its sentence
+// (noPointComputedReason).
 
 #include <string>
 

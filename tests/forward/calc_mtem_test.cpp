@@ -315,7 +315,7 @@ TEST(CalcMTEM, TheOffsetsLeftOutAreToldAsANoteOrAsTheReasonNoPointIsComputed) {
     if (row.withoutData) s.VOLTS.fill(kMissingValue);
     s = mtemComputed(std::move(s), row.method);
     EXPECT_TRUE(isTrue(s.ResponseValid));
-    EXPECT_EQ(marineTemOffsetsLeftOutNote(s), row.note);
+    EXPECT_EQ(marineTemPointsLeftOutNote(s), row.note);
     EXPECT_EQ(marineTemNoPointReason(s), row.reason);
   }
   // A time series at 100 m from a 250 m source: the digital filter computes every point.
@@ -324,7 +324,7 @@ TEST(CalcMTEM, TheOffsetsLeftOutAreToldAsANoteOrAsTheReasonNoPointIsComputed) {
   spec.dipoleLength = 250.0f;
   const SoundingRecord filtered = mtemComputed(makeMarineTemSounding(spec), kMtemDigitalFilter);
   for (int i = 1; i <= filtered.NumPoints; ++i) EXPECT_LT(filtered.SVOLT(i, 1), kInvalidMisfit);
-  EXPECT_EQ(marineTemOffsetsLeftOutNote(filtered), "");
+  EXPECT_EQ(marineTemPointsLeftOutNote(filtered), "");
   EXPECT_EQ(marineTemNoPointReason(filtered), "");
 }
 
