@@ -66,9 +66,9 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   }
 
   const std::string_view type = sounding.DataType.view();
+  if (sameText(type, kSchlumbergerArray)) settleSegmentShifts(sounding, diagnostics);
   const DcSoundingGeometry geometry = dcSoundingGeometry(sounding, points);
   const DcArray array = geometry.array;
-  if (sameText(type, kSchlumbergerArray)) settleSegmentShifts(sounding, diagnostics);
 
   std::vector<float> floatingStorage;
   DcEarth earth{ownModel, {}};

@@ -19,13 +19,12 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/state_common.h"
-#include "platform/qt/native_window.h"
 #include "shell/core/menu_mode_option.h"
 #include "shell/inversion_window_observer.h"
 #include "suite/suite_state.h"
+#include "tests/shell/no_response_session.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/script_number_texts.h"
-#include "tests/support/window_image.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -36,7 +35,9 @@ namespace orva::marine_tem_no_value {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::expectForwardTellsTheSentence;
 using testing_support::ScriptedSession;
+using testing_support::soundingStatusText;
 
 constexpr int kExportSyntheticsCommand = 40017;
 constexpr int kModelSuiteCommand = 40151;
@@ -45,7 +46,7 @@ constexpr int kSourceLengthField = 1060;
 constexpr int kNoiseDialogField = testing_support::kAskRealField;
 constexpr int kWizardNext = 1355;
 constexpr int kExistingAbscissaButton = 1358;
-constexpr int kLayeredFitPart = 3;
+constexpr int kLayeredFitPart = kLayeredFitStatusPart;
 
 const std::vector<std::string> kOffsets = {"0.1", "0.3", "1", "3"};
 const std::vector<std::string> kValues = {"2.75", "1.9", "1.125", "0.8"};
@@ -55,18 +56,6 @@ const std::string kSentence =
     "source dipole's length (125 m) of the receiver, and the inline field is computed only at offsets beyond half the "
     "dipole: no response is drawn or stored, and no inversion starts from it";
 const std::string kMessage = "T" + kSentence.substr(1);
-
-// The boxes shown since `from`.
-std::vector<std::string> boxesSince(const ScriptedSession& session, std::size_t from) {
-  const std::vector<std::string> boxes = session.boxTexts();
-  return {boxes.begin() + static_cast<std::ptrdiff_t>(std::min(from, boxes.size())), boxes.end()};
-}
-
-std::string statusPart(int part) {
-  std::string text = windowSlot(stateCommon().SoundingWindow).native->statusText(part);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 void answerParameters(DialogScript& script) {
   script.whileShown(testing_support::kMarineTemDialog)
@@ -117,24 +106,6 @@ void importData(ScriptedSession& session, const fs::path& file) {
   ASSERT_FALSE(session.shell().Cancelled) << ::testing::PrintToString(session.boxTexts());
 }
 
-// Calculate > Forward: the sentence once, no response (the window as it was drawn before, without
-// one), the model kept.
-void expectForwardTellsTheSentence(ScriptedSession& session) {
-  SoundingRecord& s = session.shell().WorkSounding;
-  ASSERT_FALSE(isTrue(s.ResponseValid));
-  const int window = stateCommon().SoundingWindow;
-  const std::vector<int> withoutResponse = testing_support::windowImage(window);
-  const std::vector<float> model(s.PAR.values().begin(), s.PAR.values().end());
-  const std::size_t shown = session.boxTexts().size();
-  ASSERT_TRUE(session.choose(testing_support::kForwardCommand, window));
-  EXPECT_EQ(boxesSince(session, shown), std::vector<std::string>{kMessage});
-  EXPECT_FALSE(isTrue(s.ResponseValid));
-  EXPECT_EQ(s.MisfitPercent, kMissingValue);
-  EXPECT_EQ(statusPart(kLayeredFitPart), "");
-  EXPECT_TRUE(testing_support::windowImage(window) == withoutResponse) << "no curve drawn";
-  EXPECT_EQ(std::vector<float>(s.PAR.values().begin(), s.PAR.values().end()), model);
-}
-
 class MarineTemNoValue : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -149,7 +120,7 @@ class MarineTemNoValue : public ::testing::Test {
 
 TEST_F(MarineTemNoValue, ForwardTheFitsAndTheSyntheticsExportTellTheSentenceOnceAndKeepTheModel) {
   ASSERT_EQ(shell().WorkSounding.DipoleLength, 250.0f);
-  expectForwardTellsTheSentence(session_);
+  expectForwardTellsTheSentence(session_, kMessage);
 
   // The synthetics export: the sentence, and neither the noise question nor a file.
   const fs::path synthetics = session_.folder() / "SYN.DAT";
@@ -162,7 +133,7 @@ TEST_F(MarineTemNoValue, ForwardTheFitsAndTheSyntheticsExportTellTheSentenceOnce
     ASSERT_TRUE(session_.choose(kExportSyntheticsCommand, window()));
     EXPECT_TRUE(noise.shown().empty());
   }
-  EXPECT_EQ(boxesSince(session_, shown), std::vector<std::string>{kMessage});
+  EXPECT_EQ(session_.boxTextsSince(shown), std::vector<std::string>{kMessage});
   EXPECT_FALSE(fs::exists(synthetics));
 
   // Calculate > Inverse... > Multiple Iterations: stopped at its first run.
@@ -170,8 +141,8 @@ TEST_F(MarineTemNoValue, ForwardTheFitsAndTheSyntheticsExportTellTheSentenceOnce
   const std::vector<float> model(s.PAR.values().begin(), s.PAR.values().end());
   shown = session_.boxTexts().size();
   ASSERT_TRUE(session_.choose(testing_support::kMultipleIterationsCommand, window()));
-  EXPECT_EQ(boxesSince(session_, shown), std::vector<std::string>{kMessage});
-  EXPECT_EQ(statusPart(kLayeredFitPart), "no number computed, 0 iterations, damping 0.000E+00");
+  EXPECT_EQ(session_.boxTextsSince(shown), std::vector<std::string>{kMessage});
+  EXPECT_EQ(soundingStatusText(kLayeredFitPart), "no number computed, 0 iterations, damping 0.000E+00");
   EXPECT_FALSE(isTrue(s.ResponseValid));
   EXPECT_EQ(std::vector<float>(s.PAR.values().begin(), s.PAR.values().end()), model);
 
@@ -179,9 +150,9 @@ TEST_F(MarineTemNoValue, ForwardTheFitsAndTheSyntheticsExportTellTheSentenceOnce
   shown = session_.boxTexts().size();
   session_.dialogs.whileShown(testing_support::kSmoothStartingDialog).press(kDialogButtonOk);
   session_.command(testing_support::kEstimateSmoothModel, window());
-  EXPECT_EQ(boxesSince(session_, shown), std::vector<std::string>{kMessage});
-  EXPECT_EQ(statusPart(kSmoothFitStatusPart).rfind("no number computed, 0 iterations", 0), 0u)
-      << statusPart(kSmoothFitStatusPart);
+  EXPECT_EQ(session_.boxTextsSince(shown), std::vector<std::string>{kMessage});
+  EXPECT_EQ(soundingStatusText(kSmoothFitStatusPart).rfind("no number computed, 0 iterations", 0), 0u)
+      << soundingStatusText(kSmoothFitStatusPart);
   const SmoothTwin& twin = shell().WorkTwin;
   EXPECT_FALSE(isTrue(twin.ResponseValid));
   ASSERT_EQ(twin.NumLayers, shell().Database.SmoothCount);
@@ -201,7 +172,7 @@ TEST_F(MarineTemNoValue, TheModelSuiteSaysWhyItHasNoValueAndExportsNothing) {
   script.whileShown(211).press(kExistingAbscissaButton).press(kWizardNext);
   std::size_t shown = session_.boxTexts().size();
   ASSERT_TRUE(session_.choose(kModelSuiteCommand, window()));
-  EXPECT_EQ(boxesSince(session_, shown), std::vector<std::string>{told});
+  EXPECT_EQ(session_.boxTextsSince(shown), std::vector<std::string>{told});
   EXPECT_GT(stateCommon().SuiteWindow, 0) << "the window shows the models";
   EXPECT_GT(suiteState().computedMembers, 0);
 
@@ -210,7 +181,7 @@ TEST_F(MarineTemNoValue, TheModelSuiteSaysWhyItHasNoValueAndExportsNothing) {
   StandardDialogScript files;
   files.chooseFiles({file.string()});
   session_.command(testing_support::kExportFlatData, stateCommon().SuiteWindow);
-  EXPECT_EQ(boxesSince(session_, shown), std::vector<std::string>{told});
+  EXPECT_EQ(session_.boxTextsSince(shown), std::vector<std::string>{told});
   EXPECT_FALSE(fs::exists(file));
 }
 
@@ -219,7 +190,7 @@ TEST_F(MarineTemNoValue, ExportedAndImportedBackTheSeriesGivesTheSameAndAFreshPr
   exportData(session_, file);
   importData(session_, file);
   EXPECT_EQ(shell().WorkSounding.DipoleLength, 250.0f) << "the open sounding's source kept";
-  expectForwardTellsTheSentence(session_);
+  expectForwardTellsTheSentence(session_, kMessage);
 
   // A program started afresh: the file holds no source length.
   const std::string written = testing_support::fileContent(file);
@@ -244,26 +215,14 @@ TEST_F(MarineTemNoValue, ExportedAndImportedBackTheSeriesGivesTheSameAndAFreshPr
 }
 
 TEST(MarineTemNoValueUnattended, ASmoothFailsTheSeriesWithTheSentenceInItsLogAndEndsSo) {
-  std::string database;
-  {
-    ScriptedSession typing({std::string(menuModeOption(MenuMode::Marine))});
-    ASSERT_TRUE(typing.start());
-    typeIn(typing);
-    const fs::path file = typing.folder() / "MARINE.OVP";
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    ASSERT_TRUE(typing.choose(testing_support::kFileSaveAs, kRootWindow));
-    database = testing_support::fileContent(file);
-  }
-  ASSERT_FALSE(database.empty());
-  ScriptedSession session({"MARINE.OVP", "SMOOTH,4,10,100,1000", "EXIT"});
-  testing_support::writeWholeFile(session.folder() / "MARINE.OVP", database);
-  EXPECT_FALSE(session.start()) << "the unattended run ends the program";
-  const std::string log = testing_support::fileContent(session.folder() / "MARINE.LOG");
+  const testing_support::UnattendedSmooth run = testing_support::unattendedSmooth(
+      {std::string(menuModeOption(MenuMode::Marine))}, [](ScriptedSession& typing) { typeIn(typing); },
+      "SMOOTH,4,10,100,1000");
+  const std::string& log = run.log;
   EXPECT_NE(log.find("  1 INLINE: failed, left as it was: " + kSentence + "\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("SMOOTH 1 soundings: 0 done, 1 failed, 0 skipped"), std::string::npos) << log;
   EXPECT_EQ(log.find("% RMS"), std::string::npos) << log;
-  EXPECT_EQ(session.shell().exitStatus(), kExitUnattendedUnanswered);
+  EXPECT_EQ(run.exitStatus, kExitUnattendedUnanswered);
 }
 
 }  // namespace
