@@ -29,7 +29,9 @@ LeftOutGroup spacingGroup(const SoundingRecord& s, DcArray array, std::vector<in
   for (const int i : points) spacings.push_back(s.TIME(i, 1));
   const std::string unit = lengthUnitText(s);
   if (array == DcArray::Schlumberger) return notAboveZeroGroup(std::move(points), spacings, {"AB/2", "AB/2", unit});
-  if (usesDipoleLength(array)) return notAboveZeroGroup(std::move(points), spacings, {"separation n", "separations n", ""});
+  if (usesDipoleLength(array)) {
+    return notAboveZeroGroup(std::move(points), spacings, {"separation n", "separations n", ""});
+  }
   return notAboveZeroGroup(std::move(points), spacings, {"spacing", "spacings", unit});
 }
 

@@ -81,7 +81,8 @@ std::string GroupsLeftOut::reason(std::string_view computed) const {
   if (counted.empty() || othersNotLeftOut) return {};
   const std::vector<std::string> rules = rulesOf(groups);
   if (counted.size() == 1) {
-    const auto group = std::find_if(groups.begin(), groups.end(), [](const LeftOutGroup& g) { return !g.points.empty(); });
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [](const LeftOutGroup& g) { return !g.points.empty(); });
     return group->everyPoint + ", and " + std::string(computed) + " " + rules.front();
   }
   return listText(counted) + " lie outside where " + std::string(computed) + ": " + listText(rules);
@@ -103,8 +104,8 @@ LeftOutGroup notAboveZeroGroup(std::vector<int> points, std::span<const float> v
   return group;
 }
 
-GroupsLeftOut notAboveZeroLeftOut(const SoundingRecord& s, int points, bool logarithmic, FunctionRef<float(int)> valueOf,
-                                  const ValueNames& names) {
+GroupsLeftOut notAboveZeroLeftOut(const SoundingRecord& s, int points, bool logarithmic,
+                                  FunctionRef<float(int)> valueOf, const ValueNames& names) {
   PointsByRule byRule =
       pointsLeftOutByRule(s, points, logarithmic, 1, [&](int i) { return isFiniteAboveZero(valueOf(i)) ? 0 : 1; });
   std::vector<float> values;

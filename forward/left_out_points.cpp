@@ -1,5 +1,7 @@
 #include "forward/left_out_points.h"
 
+#include <iterator>
+
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "forward/calc_mfem.h"
@@ -28,15 +30,35 @@ bool isMtFamily(const SoundingRecord& s) {
 
 bool isDcArray(const SoundingRecord& s) { return dcArrayOf(s.DataType.view()) != DcArray::Unknown; }
 
+bool isAnyOther(const SoundingRecord&) { return true; }
+
+// The texts of the points a family of solvers leaves out: the note, and the reason no point is
+// computed.
+struct LeftOutTexts {
+  bool (*family)(const SoundingRecord&);
+  std::string (*note)(const SoundingRecord&);
+  std::string (*reason)(const SoundingRecord&);
+};
+
+// In order; the coincident loop's gates (none for any other type) last.
+constexpr LeftOutTexts kLeftOutTexts[] = {
+    {&isMarineFem, &offsetsLeftOutNote, &marineFemNoPointReason},
+    {&isMarineTem, &marineTemPointsLeftOutNote, &marineTemNoPointReason},
+    {&isMtFamily, &mtFrequenciesLeftOutNote, &mtNoPointReason},
+    {&isDcArray, &dcPointsLeftOutNote, &dcNoPointReason},
+    {&isAnyOther, &coincidentGatesNote, &coincidentGatesReason},
+};
+
+const LeftOutTexts& leftOutTextsOf(const SoundingRecord& s) {
+  for (const LeftOutTexts& texts : kLeftOutTexts) {
+    if (texts.family(s)) return texts;
+  }
+  return kLeftOutTexts[std::size(kLeftOutTexts) - 1];
+}
+
 }  // namespace
 
-std::string leftOutPointsNote(const SoundingRecord& sounding) {
-  if (isMarineFem(sounding)) return offsetsLeftOutNote(sounding);
-  if (isMarineTem(sounding)) return marineTemPointsLeftOutNote(sounding);
-  if (isMtFamily(sounding)) return mtFrequenciesLeftOutNote(sounding);
-  if (isDcArray(sounding)) return dcPointsLeftOutNote(sounding);
-  return coincidentGatesNote(sounding);
-}
+std::string leftOutPointsNote(const SoundingRecord& sounding) { return leftOutTextsOf(sounding).note(sounding); }
 
 void tellLeftOutPoints(const SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   if (!isTrue(sounding.ResponseValid)) return;
@@ -44,11 +66,7 @@ void tellLeftOutPoints(const SoundingRecord& sounding, DiagnosticsSink& diagnost
 }
 
 std::string noPointComputedReason(const SoundingRecord& sounding) {
-  if (isMarineFem(sounding)) return marineFemNoPointReason(sounding);
-  if (isMarineTem(sounding)) return marineTemNoPointReason(sounding);
-  if (isMtFamily(sounding)) return mtNoPointReason(sounding);
-  if (isDcArray(sounding)) return dcNoPointReason(sounding);
-  return coincidentGatesReason(sounding);
+  return leftOutTextsOf(sounding).reason(sounding);
 }
 
 }  // namespace orva

@@ -85,7 +85,8 @@ std::string unusableGeometry(const SoundingRecord& s) {
   if (s.NumPoints < 1) return {};
   switch (forwardRoutineRowOf(s.DataType.view())) {
     case kGeometryCoilRow:
-    case kGeometryEmConductivityRow: return firstOf(pointNotPositive(s, 1, "Frequency"), pointNotPositive(s, 2, "Coil spacing"));
+    case kGeometryEmConductivityRow:
+      return firstOf(pointNotPositive(s, 1, "Frequency"), pointNotPositive(s, 2, "Coil spacing"));
     case kGeometryCircularLoopRow:
       return firstOf(pointNotPositive(s, 1, "Frequency"),
                      s.RxX > 0.0f ? std::string() : notPositive("Tx-Rx offset", s.RxX));
