@@ -7,6 +7,7 @@
 
 #include "data/segment_shift_codes.h"
 #include "forward/dc_arrays.h"
+#include "forward/dc_sounding_geometry.h"
 #include "forward/dc_work_model.h"
 #include "forward/segment_shifts.h"
 #include "forward/solver_frame.h"
@@ -17,14 +18,6 @@
 
 namespace orva {
 namespace {
-
-// MN/2 of a Schlumberger point without a usable MN column: 5 % of AB/2.
-constexpr double kDefaultHalfMNFraction = 0.05;
-
-// Points the record's arrays really hold (the count may promise more).
-int pointsHeld(const SoundingRecord& sounding) {
-  return std::min({sounding.NumPoints, sounding.TIME.extent(1), sounding.VOLTS.extent(1), sounding.SVOLT.extent(1)});
-}
 
 std::span<float> firstResponseColumn(SoundingRecord& sounding, int points) {
   return sounding.SVOLT.values().first(static_cast<std::size_t>(points));
@@ -38,15 +31,6 @@ void settleSegmentShifts(SoundingRecord& sounding, DiagnosticsSink& diagnostics)
   bool stale = sounding.NumShifts > held;
   for (int k = 1; k <= held; ++k) stale = stale || sounding.SHIFTS(k) > sounding.NumPoints;
   if (sounding.NumShifts > 0 && stale) SHIFTP(sounding, diagnostics);
-}
-
-// The MN column is used when there are two abscissa columns and every MN is positive.
-bool hasUsableMNColumn(const SoundingRecord& sounding, int points) {
-  if (sounding.NumAbscissae < 2 || sounding.TIME.extent(2) < 2) return false;
-  for (int i = 1; i <= points; ++i) {
-    if (!(sounding.TIME(i, 2) > 0.0f)) return false;
-  }
-  return true;
 }
 
 // The floating Schlumberger model: the water layer on top of the sounding's layers. Boundaries
@@ -71,7 +55,7 @@ bool buildFloatingModel(const SoundingRecord& sounding, std::vector<float>& stor
 
 DcRunOutcome runCalcDC(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   if (sounding.NumLayers < 1 || sounding.NumPoints < 1) return DcRunOutcome::NothingToDo;
-  const int points = pointsHeld(sounding);
+  const int points = dcPointsHeld(sounding);
   if (points < 1) return DcRunOutcome::NothingToDo;
 
   DcWorkModel ownModel{sounding.NumLayers, sounding.PropsPerLayer, isTrue(sounding.UseDepths), sounding.PAR.values()};
@@ -82,9 +66,9 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   }
 
   const std::string_view type = sounding.DataType.view();
-  const DcArray array = dcArrayOf(type);
   if (sameText(type, kSchlumbergerArray)) settleSegmentShifts(sounding, diagnostics);
-  const bool mnColumn = array == DcArray::Schlumberger && hasUsableMNColumn(sounding, points);
+  const DcSoundingGeometry geometry = dcSoundingGeometry(sounding, points);
+  const DcArray array = geometry.array;
 
   std::vector<float> floatingStorage;
   DcEarth earth{ownModel, {}};
@@ -96,18 +80,11 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
     return allocationFailed();
   }
 
-  auto geometryOf = [&](int i) {
-    DcPointGeometry point;
-    point.spacing = sounding.TIME(i, 1);
-    point.halfMN = mnColumn ? static_cast<double>(sounding.TIME(i, 2)) / 2.0 : kDefaultHalfMNFraction * point.spacing;
-    point.dipoleLength = sounding.DipoleLength;
-    return point;
-  };
   // The model is repaired for the resistivity transform before its first evaluation: once, here,
   // when some point evaluates it, and the repaired values give the transform's constants.
   bool transformNeeded = false;
   for (int i = 1; i <= points && usesResistivityTransform(array) && !transformNeeded; ++i) {
-    transformNeeded = isPossibleGeometry(array, geometryOf(i));
+    transformNeeded = isPossibleGeometry(array, geometry.pointAt(sounding, i));
   }
   if (transformNeeded) {
     repairDcWorkModel(earth.model);
@@ -115,7 +92,7 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   }
 
   for (int i = 1; i <= points; ++i) {
-    const DcPointGeometry point = geometryOf(i);
+    const DcPointGeometry point = geometry.pointAt(sounding, i);
     float& response = sounding.SVOLT(i, 1);
     response = isPossibleGeometry(array, point)
                    ? static_cast<float>(dcApparentResistivity(array, earth, point, sounding.SeaResistivity, sounding.SeaDepth))

@@ -14,8 +14,8 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
-#include "data/units.h"
 #include "forward/dipole_average.h"
+#include "forward/dipole_offsets.h"
 #include "forward/marine_model.h"
 #include "forward/column_misfit.h"
 #include "forward/point_list_text.h"
@@ -31,10 +31,6 @@ constexpr double kSourceAboveFloor = 1.0;      // m, when the sounding's source 
 using Complex = std::complex<double>;
 
 bool isInline(const SoundingRecord& s) { return sameDataType(s.DataType, kMarineFEMInlineE); }
-
-// The source dipole's length in the offsets' unit: `DipoleLength`, which the solver makes 1 when
-// it is not positive.
-float dipoleLengthOf(const SoundingRecord& s) { return s.DipoleLength > 0.0f ? s.DipoleLength : 1.0f; }
 
 int pointsOf(const SoundingRecord& s) { return std::min({s.NumPoints, s.TIME.extent(1), s.SVOLT.extent(1)}); }
 
@@ -90,52 +86,11 @@ void storeField(SoundingRecord& s, int i, Complex e, double r) {
 
 }  // namespace
 
-bool offsetIsComputable(const SoundingRecord& s, int i) {
-  const double r = std::abs(static_cast<double>(s.TIME(i, 2)));
-  return r > 0.0 && std::isfinite(r) && (!isInline(s) || r > static_cast<double>(dipoleLengthOf(s)) / 2);
-}
+bool offsetIsComputable(const SoundingRecord& s, int i) { return dipoleOffsetIsComputable(s, i, isInline(s)); }
 
-namespace {
+std::string offsetsLeftOutNote(const SoundingRecord& s) { return dipoleOffsetsLeftOutNote(s, isInline(s)); }
 
-// The unit the offsets are stored in, as a message names it.
-std::string offsetUnitOf(const SoundingRecord& s) { return lengthUnitIsFeet(s.LengthUnit) ? " ft" : " m"; }
-
-// Whether point i would take part in the misfit but for its offset: not masked, its datum neither
-// missing nor, where logarithms are compared, 0.
-bool wouldCount(const SoundingRecord& s, int i) {
-  const float observed = s.VOLTS(i, 1);
-  const bool logarithmic = s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1));
-  return !isMasked(s, i, 1) && !isMissingObservation(observed) && !(logarithmic && observed == 0.0f);
-}
-
-}  // namespace
-
-std::string offsetsLeftOutNote(const SoundingRecord& s) {
-  const int points = s.TIME.extent(2) >= 2 ? std::min(pointsOf(s), s.VOLTS.extent(1)) : 0;
-  std::vector<std::string> offsets;
-  bool someComputable = false;
-  for (int i = 1; i <= points; ++i) {
-    if (offsetIsComputable(s, i)) {
-      someComputable = true;
-    } else if (wouldCount(s, i)) {
-      offsets.push_back(shortestText(s.TIME(i, 2)));
-    }
-  }
-  if (!someComputable || offsets.empty()) return {};
-  const std::string unit = offsetUnitOf(s);
-  const bool one = offsets.size() == 1;
-  const std::string which = one ? "1 point (offset " + offsets[0] + unit + ") lies"
-                                : std::to_string(offsets.size()) + " points (offsets " + listText(offsets) + unit +
-                                      ") lie";
-  const std::string where = isInline(s) ? " within half the source dipole's length (" +
-                                              shortestText(dipoleLengthOf(s) / 2) + unit + ") of the receiver"
-                                        : " at the receiver";
-  const std::string rule = isInline(s) ? "the inline field is computed only at offsets beyond half the dipole"
-                                       : "the broadside field is computed only at offsets above 0" + unit;
-  return which + where + " and " + (one ? "is" : "are") + " not computed: " + rule + ". " +
-         (one ? "It takes" : "They take") + " no part in the fit; the masks are unchanged, and the other offsets "
-         "are computed.";
-}
+std::string marineFemNoPointReason(const SoundingRecord& s) { return dipoleOffsetsNoPointReason(s, isInline(s)); }
 
 std::string uncomputableOffsets(const SoundingRecord& s) {
   const int points = s.TIME.extent(2) >= 2 ? pointsOf(s) : 0;
@@ -146,8 +101,8 @@ std::string uncomputableOffsets(const SoundingRecord& s) {
     if (std::isfinite(r)) largest = std::max(largest, r);
   }
   if (points < 1) return {};
-  const std::string unit = offsetUnitOf(s);
-  const float reach = isInline(s) ? dipoleLengthOf(s) / 2 : 0.0f;
+  const std::string unit = lengthUnitText(s);
+  const float reach = isInline(s) ? sourceDipoleLength(s) / 2 : 0.0f;
   std::vector<int> every(static_cast<std::size_t>(points));
   std::iota(every.begin(), every.end(), 1);
   std::string text = std::string(isInline(s) ? "The inline" : "The broadside") + " field cannot be computed at " +

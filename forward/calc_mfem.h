@@ -65,6 +65,11 @@ bool offsetIsComputable(const SoundingRecord& sounding, int i);
 // (forward/left_out_points.h).
 std::string offsetsLeftOutNote(const SoundingRecord& sounding);
 
+// Why no point holds a value, when every one that counts (every point of a modelled sounding
+// without data) lies at an offset the field cannot be computed at; empty otherwise. (The forward
+// routine table's dispatch refuses such a sounding before its solver runs: uncomputableOffsets.)
+std::string marineFemNoPointReason(const SoundingRecord& sounding);
+
 // Why no point of the sounding can be computed at its offset, told with the offsets and the rule
 // ("The inline field cannot be computed at all 3 points, so the sounding has no fit: it is computed
 // only at offsets beyond half the source dipole's length (0.5 m), and every offset is 0 m"); empty

@@ -13,6 +13,7 @@
 #include "data/data_type.h"
 #include "forward/csmt_layers.h"
 #include "forward/csmt_source_field.h"
+#include "forward/left_out_groups.h"
 #include "forward/mt_impedance.h"
 #include "forward/solver_frame.h"
 #include "base/allocation.h"
@@ -132,6 +133,12 @@ bool setUpControlledSourceModel(const ModelSpans& m, std::vector<float>& rho, st
   return true;
 }
 
+// The points left out for their frequency (1e20 where it is not a finite number above 0).
+GroupsLeftOut mtFrequenciesLeftOut(const SoundingRecord& s) {
+  const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
+  return notAboveZeroLeftOut(s, points, true, [&](int i) { return s.TIME(i, 1); }, {"frequency", "frequencies", " Hz"});
+}
+
 bool isMaskedMtValue(const SoundingRecord& s, int i, int j) {
   return i <= s.LMASK.extent(1) && j <= s.LMASK.extent(2) && isTrue(s.LMASK(i, j));
 }
@@ -180,7 +187,7 @@ void CalcMT(SoundingRecord& s, const SolverContext& context) {
   for (int i = 1; i <= points; ++i) {
     const double frequency = s.TIME(i, 1);
     PointResponse response;
-    if (frequency > 0 && std::isfinite(frequency)) {
+    if (isFiniteAboveZero(frequency)) {
       switch (kind) {
         case MtKind::Land:
           response = landResponse(frequency, model);
@@ -214,6 +221,14 @@ void CalcMT(SoundingRecord& s, const SolverContext& context) {
   storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
+}
+
+std::string mtFrequenciesLeftOutNote(const SoundingRecord& sounding) {
+  return mtFrequenciesLeftOut(sounding).note(kResponseComputed);
+}
+
+std::string mtNoPointReason(const SoundingRecord& sounding) {
+  return mtFrequenciesLeftOut(sounding).reason(kResponseComputed);
 }
 
 }  // namespace orva

@@ -14,7 +14,8 @@
 //   values far from the wire; a point whose source field is unusable takes the plane-wave values.
 //   The field depends on the angle between the wire and the direction from its midpoint to the
 //   receiver.
-// A point with a frequency that is not positive gets 1e20 in both components.
+// A point with a frequency that is not a finite number above 0 gets 1e20 in both components and is
+// left out.
 //
 // Misfit over components 1 and 2: log10 ratio for the resistivity, log10((|syn| + 45)/(|obs| + 45))
 // for the phase. Left out: a masked value (whatever `UseMask` says), an observed value of 1e10 or
@@ -25,11 +26,26 @@
 // marks. No layers or no points: the record is not touched. Non-positive layer values are
 // repaired to 10 in the sounding's model by the land kernels.
 
+#include <string>
+
 #include "data/sounding_record.h"
 #include "forward/solver_context.h"
 
 namespace orva {
 
 void CalcMT(SoundingRecord& sounding, const SolverContext& context);
+
+// The points of a computed response left out for their frequency, when other points are computed:
+// "1 point (frequency 0 Hz) is not computed: the response is computed only at finite frequencies
+// above 0. It takes no part in the fit; the masks are unchanged, and the other points are
+// computed."; only points that would otherwise take part in the fit (forEachPointLookedAt,
+// forward/left_out_groups.h). Empty when there are none. The commands tell it once after they
+// computed the sounding (forward/left_out_points.h).
+std::string mtFrequenciesLeftOutNote(const SoundingRecord& sounding);
+
+// Why no point holds a value, when every one was left out so: "every frequency (-1 to 0 Hz) is not
+// a finite number above 0, and the response is computed only at finite frequencies above 0". Empty
+// otherwise.
+std::string mtNoPointReason(const SoundingRecord& sounding);
 
 }  // namespace orva

@@ -13,6 +13,8 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "forward/dipole_average.h"
+#include "forward/dipole_offsets.h"
+#include "forward/left_out_groups.h"
 #include "forward/marine_model.h"
 #include "forward/solver_frame.h"
 
@@ -118,8 +120,7 @@ bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const Mar
   for (int k = 1; k <= points; ++k) {
     const double t = s.TIME(k, 1);
     const double r = std::abs(static_cast<double>(s.TIME(k, 2))) * g.lengthFactor;
-    const bool computable = t > 0.0 && std::isfinite(t) && r > 0.0 && std::isfinite(r) &&
-                            (!isInline || r > g.dipoleLength / 2);
+    const bool computable = isFiniteAboveZero(t) && dipoleOffsetIsComputable(s, k, isInline);
     double value = kMissingValue;
     if (computable) value = isInline ? run.inlineValue(r, t) : run.broadsideValue(r, t);
     s.SVOLT(k, 1) = std::isfinite(value) && std::abs(value) < double{kInvalidMisfit} ? static_cast<float>(value) : kMissingValue;
@@ -237,7 +238,37 @@ int methodOfRun(const SoundingRecord& s, int method) {
   return method;
 }
 
+bool isInlineE(const SoundingRecord& s) { return sameDataType(s.DataType, kMarineTEMInlineE); }
+
+// The points the Gaver-Stehfest method leaves out: those of the inline and broadside types.
+bool leavesOutPoints(const SoundingRecord& s) { return isInlineE(s) || sameDataType(s.DataType, kMarineTEMBroadsideE); }
+
+// The points left out for their time (1e20 where it is not a finite number above 0).
+GroupsLeftOut marineTimesLeftOut(const SoundingRecord& s) {
+  const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
+  const bool logarithmic = s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1));
+  return notAboveZeroLeftOut(s, points, logarithmic, [&](int i) { return s.TIME(i, 1); }, {"time", "times", " s"});
+}
+
+// Texts told one after the other, the empty ones passed over.
+std::string oneAfterTheOther(const std::string& first, const std::string& second) {
+  if (first.empty() || second.empty()) return first + second;
+  return first + " " + second;
+}
+
 }  // namespace
+
+std::string marineTemPointsLeftOutNote(const SoundingRecord& sounding) {
+  if (!leavesOutPoints(sounding)) return {};
+  return oneAfterTheOther(dipoleOffsetsLeftOutNote(sounding, isInlineE(sounding)),
+                          marineTimesLeftOut(sounding).note(kResponseComputed));
+}
+
+std::string marineTemNoPointReason(const SoundingRecord& sounding) {
+  if (!leavesOutPoints(sounding)) return {};
+  const std::string offsets = dipoleOffsetsNoPointReason(sounding, isInlineE(sounding));
+  return offsets.empty() ? marineTimesLeftOut(sounding).reason(kResponseComputed) : offsets;
+}
 
 ResidualScale marineTemResidualScale(const SoundingRecord& sounding, int /*c*/, double /*synthetic*/,
                                      double /*observed*/) {

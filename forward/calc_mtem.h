@@ -44,6 +44,7 @@
 // compute). `DipoleLength` <= 0 becomes 1 in the sounding. No layers or no points: nothing is
 // touched.
 
+#include <string>
 #include <vector>
 
 #include "data/sounding_record.h"
@@ -71,6 +72,22 @@ void CalcMTEM(SoundingRecord& sounding, const SolverContext& context);
 
 // With the caller's work area, whose quadrature counts kernel evaluations and transforms.
 void CalcMTEM(SoundingRecord& sounding, MarineTemWork& work, const SolverContext& context);
+
+// The points of a computed inline or broadside response that the Gaver-Stehfest method left out,
+// when other points count: for their offsets (forward/dipole_offsets.h: 1e20 at an offset within
+// half the source dipole, or of 0), told as "2 points (offsets 0.1 and 0.3 m) lie within half the
+// source dipole's length (0.5 m) of the receiver and are not computed: ...", then for their time
+// ("1 point (time 0 s) is not computed: the response is computed only at finite times above 0.
+// ..."); only points that would otherwise take part in the fit. Empty when there are none. The
+// commands tell it once after they computed the sounding (forward/left_out_points.h).
+std::string marineTemPointsLeftOutNote(const SoundingRecord& sounding);
+
+// Why the response has no value at any point that counts, when every one was left out for its
+// offset ("every offset (0.1 to 3 m) lies within half the source dipole's length (125 m) of the
+// receiver, and the inline field is computed only at offsets beyond half the dipole") or for its
+// time ("every time (-1 to 0 s) is not a finite number above 0, and the response is computed only
+// at finite times above 0"). Empty otherwise.
+std::string marineTemNoPointReason(const SoundingRecord& sounding);
 
 // How CalcMTEM's misfit compares component c: with LOGDAT(1) on (or no log flags) the log ratio of
 // the magnitudes; else the difference, which the misfit divides by one scale common to every value

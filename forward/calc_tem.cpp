@@ -16,6 +16,7 @@
 #include "base/logical.h"
 #include "data/tem_sweep_check.h"
 #include "forward/calc_sbtem.h"
+#include "forward/left_out_groups.h"
 #include "forward/solver_frame.h"
 #include "forward/step_response_convolution.h"
 #include "forward/tem_grid_refinement.h"
@@ -495,10 +496,9 @@ GatesInsideResponse coincidentGatesInsideResponse(const SoundingRecord& sounding
   for (int i = 1; i <= points; ++i) {
     const float observed = sounding.VOLTS(i, 1);
     const double t = sounding.TIME(i, 1);
-    if (!system.holds(static_cast<float>(t + shift)) || isMaskedPoint(sounding, i) || observed == 0.0f ||
-        isMissingObservation(observed)) {
-      continue;
-    }
+    if (isMaskedPoint(sounding, i) || observed == 0.0f || isMissingObservation(observed)) continue;
+    ++gates.counted;
+    if (!system.holds(static_cast<float>(t + shift))) continue;
     if (gates.count == 0) gates.first = t;
     gates.last = t;
     ++gates.count;
@@ -527,8 +527,17 @@ std::string coincidentGatesNote(const SoundingRecord& sounding) {
          " ms, and " + (gates.count == 1 ? "is" : "are") +
          " not computed: a coincident loop's step response grows as 1/t toward time 0, so a gate inside the "
          "response would follow where its convolution is cut off, not the earth. " +
-         (gates.count == 1 ? "It takes" : "They take") +
-         " no part in the fit; the masks are unchanged, and the gates after the response are computed.";
+         notInTheFitText(gates.count == 1, "the gates after the response");
+}
+
+std::string coincidentGatesReason(const SoundingRecord& sounding) {
+  const GatesInsideResponse gates = coincidentGatesInsideResponse(sounding);
+  if (gates.count < 1 || gates.count < gates.counted) return {};
+  const std::string which = gates.count == 1 ? "its one gate (" + noteTimeText(gates.first) + " ms)"
+                                             : "every gate (" + noteTimeText(gates.first) + " to " +
+                                                   noteTimeText(gates.last) + " ms)";
+  return which + " lies inside the system response, which lasts to " + noteTimeText(gates.responseEnd) +
+         " ms, where a coincident loop's gates are not computed";
 }
 
 std::string unusableSystemResponse(const SoundingRecord& sounding) {

@@ -60,19 +60,26 @@ std::string unusableSystemResponse(const SoundingRecord& sounding);
 
 // The gates of a coincident-loop sounding that lie inside its (usable) system response and would
 // otherwise take part in the fit (not masked, a datum neither 0 nor missing), which CalcTEM leaves
-// uncomputed: their count and the first and last gate times (ms, as stored), and when the response
-// ends (ms). None for other types and without a usable system response.
+// uncomputed: their count and the first and last gate times (ms, as stored), when the response
+// ends (ms), and how many gates would take part in the fit, inside it or not. None for other types
+// and without a usable system response.
 struct GatesInsideResponse {
   int count = 0;
   double first = 0.0;
   double last = 0.0;
   double responseEnd = 0.0;
+  int counted = 0;
 };
 GatesInsideResponse coincidentGatesInsideResponse(const SoundingRecord& sounding);
 
 // Those gates told to the user, how many and why; empty when there are none. The commands tell it
 // once after they computed the sounding (forward/left_out_points.h).
 std::string coincidentGatesNote(const SoundingRecord& sounding);
+
+// Why no gate that counts is computed, when every one lies inside the system response: "every gate
+// (0.008094 to 0.02121 ms) lies inside the system response, which lasts to 0.03 ms, where a
+// coincident loop's gates are not computed". Empty otherwise.
+std::string coincidentGatesReason(const SoundingRecord& sounding);
 
 // How CalcTEM's misfit compares column 1: with LOGDAT(1) on (or no log flags) the log ratio of the
 // magnitudes, else (observed - synthetic) / observed with its error bar relative to the datum;

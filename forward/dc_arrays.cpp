@@ -69,11 +69,15 @@ DipoleFactors poleDipoleFactors(double n) {
   return {1.0 / n, 1.0 / (n + 1.0), 1.0 / (n + 2.0), g / n, -g / (n + 1.0), 0.0};
 }
 
-bool isPossibleGeometry(DcArray array, const DcPointGeometry& point) {
-  if (!(point.spacing > 0.0) || !std::isfinite(point.spacing)) return false;
-  if (array == DcArray::Schlumberger && !(point.halfMN >= 0.0 && point.halfMN < point.spacing)) return false;
-  if (usesDipoleLength(array) && !(point.dipoleLength > 0.0 && std::isfinite(point.dipoleLength))) return false;
-  return true;
+DcGeometryFault dcGeometryFault(DcArray array, const DcPointGeometry& point) {
+  if (!(point.spacing > 0.0) || !std::isfinite(point.spacing)) return DcGeometryFault::Spacing;
+  if (array == DcArray::Schlumberger && !(point.halfMN >= 0.0 && point.halfMN < point.spacing)) {
+    return DcGeometryFault::HalfMN;
+  }
+  if (usesDipoleLength(array) && !(point.dipoleLength > 0.0 && std::isfinite(point.dipoleLength))) {
+    return DcGeometryFault::DipoleLength;
+  }
+  return DcGeometryFault::None;
 }
 
 double dcApparentResistivity(DcArray array, const DcEarth& earth, const DcPointGeometry& point, float& seaResistivity,

@@ -109,9 +109,16 @@ struct DcPointGeometry {
   double dipoleLength = 0.0;  // a (dipole arrays)
 };
 
-// Whether the point's geometry allows the array's formula: a positive finite spacing, MN/2 below
-// AB/2 (Schlumberger types; a non-negative MN/2), a positive dipole length (dipole arrays).
-bool isPossibleGeometry(DcArray array, const DcPointGeometry& point);
+// What of the point's geometry does not allow the array's formula, the first in this order: a
+// spacing that is not a finite number above 0, an MN/2 not below AB/2 (Schlumberger types; or
+// below 0), a dipole length that is not a finite number above 0 (dipole arrays).
+enum class DcGeometryFault { None, Spacing, HalfMN, DipoleLength };
+DcGeometryFault dcGeometryFault(DcArray array, const DcPointGeometry& point);
+
+// Whether the point's geometry allows the array's formula (no fault).
+inline bool isPossibleGeometry(DcArray array, const DcPointGeometry& point) {
+  return dcGeometryFault(array, point) == DcGeometryFault::None;
+}
 
 // The apparent resistivity (ohm-m) of one point; 0 for an unknown array. The geometry must be
 // possible (isPossibleGeometry), and the earth's layers assigned for an array built from the

@@ -19,8 +19,10 @@ std::size_t at(int k) { return static_cast<std::size_t>(k); }
 
 // a / b without the library's scaling and its handling of infinite and NaN operands (which took a
 // fifth of the kernels' time): the denominators here lie far inside the range where |b|^2 is a
-// normal number (wavenumbers between 1e-20 and 1e20 per metre).
-Complex quotient(Complex a, Complex b) {
+// normal number (wavenumbers between 1e-20 and 1e20 per metre). Always inlined: whether the compiler
+// inlined it followed the other files of this file's unity batch, and called out of line it took a
+// fifth of the kernels' time again.
+[[gnu::always_inline]] inline Complex quotient(Complex a, Complex b) {
   const double scale = 1.0 / (b.real() * b.real() + b.imag() * b.imag());
   return {(a.real() * b.real() + a.imag() * b.imag()) * scale, (a.imag() * b.real() - a.real() * b.imag()) * scale};
 }

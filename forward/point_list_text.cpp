@@ -1,7 +1,11 @@
 #include "forward/point_list_text.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include "base/fixed_format.h"
+#include "data/units.h"
 
 namespace orva {
 
@@ -21,6 +25,21 @@ std::string pointListText(std::span<const int> points, int total) {
   }
   return (points.size() == 1 ? "point " : "points ") + listText(runs);
 }
+
+std::string rangeText(std::span<const float> values) {
+  if (values.empty()) return {};
+  float lowest = values.front();
+  float highest = values.front();
+  for (const float value : values) {
+    if (std::isnan(value)) continue;
+    if (std::isnan(lowest) || value < lowest) lowest = value;
+    if (std::isnan(highest) || value > highest) highest = value;
+  }
+  return lowest == highest || std::isnan(lowest) ? shortestText(lowest)
+                                                  : shortestText(lowest) + " to " + shortestText(highest);
+}
+
+std::string lengthUnitText(const SoundingRecord& s) { return lengthUnitIsFeet(s.LengthUnit) ? " ft" : " m"; }
 
 std::string listText(std::span<const std::string> items) {
   std::string text;

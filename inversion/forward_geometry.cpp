@@ -43,6 +43,9 @@ std::string pointNotPositive(const SoundingRecord& s, int column, std::string_vi
   return {};
 }
 
+// The first fault of those found, or none.
+std::string firstOf(std::string first, std::string second) { return first.empty() ? second : first; }
+
 std::string landTemGeometry(const SoundingRecord& s) {
   const std::string_view type = s.DataType.view();
   if (sameDataType(type, kSegmentedWireTEM) || sameDataType(type, kSegmentedWireLOTEM)) {
@@ -82,8 +85,11 @@ std::string unusableGeometry(const SoundingRecord& s) {
   if (s.NumPoints < 1) return {};
   switch (forwardRoutineRowOf(s.DataType.view())) {
     case kGeometryCoilRow:
-    case kGeometryEmConductivityRow: return pointNotPositive(s, 2, "Coil spacing");
-    case kGeometryCircularLoopRow: return s.RxX > 0.0f ? std::string() : notPositive("Tx-Rx offset", s.RxX);
+    case kGeometryEmConductivityRow:
+      return firstOf(pointNotPositive(s, 1, "Frequency"), pointNotPositive(s, 2, "Coil spacing"));
+    case kGeometryCircularLoopRow:
+      return firstOf(pointNotPositive(s, 1, "Frequency"),
+                     s.RxX > 0.0f ? std::string() : notPositive("Tx-Rx offset", s.RxX));
     case kGeometryLandTemRow: return landTemGeometry(s);
     case kGeometryMarineFemRow: return uncomputableOffsets(s);
     case kGeometrySurfaceBoreholeRow: return surfaceBoreholeGeometry(s);

@@ -8,8 +8,9 @@
 // Checked, where the sounding has points to compute:
 // - central and coincident loop TEM: loop size X; fixed loop TEM: loop sizes X and Y; grounded
 //   wire TEM: the wire's length (loop size X); segmented sources: two corners, three when closed;
-// - frequency-domain coils and EM conductivity meters: the coil spacing of every point;
-// - circular loop Hz: the Tx-Rx offset;
+// - frequency-domain coils and EM conductivity meters: the frequency and the coil spacing of every
+//   point;
+// - circular loop Hz: the frequency of every point and the Tx-Rx offset;
 // - DC arrays: the spacing of every point and, for the dipole arrays, the dipole length;
 // - marine FEM: some point's offset at which the field can be computed (uncomputableOffsets);
 // - surface to borehole: a receiver off the wire's perpendicular bisector (Ez, where the fields of

@@ -3,6 +3,7 @@
 #include "base/fixed_text.h"
 #include "base/logical.h"
 #include "base/no_value.h"
+#include "forward/left_out_points.h"
 #include "forward/solver_frame.h"
 #include "inversion/fit_data.h"
 
@@ -25,16 +26,18 @@ bool isCompared(const SoundingRecord& record, int c) {
   return c == 1 || fitMeasureOf(record, c) != ResidualMeasure::Unmeasured;
 }
 
-// The misfit words already hold a mark of the solver's own (its invalid-fit or no-value mark): the
-// minimised word and the log RMS word both 1e10 or more.
-bool holdsMisfitMark(const SoundingRecord& record) {
-  return record.Misfit >= kInvalidMisfit && fitMisfit(record) >= kInvalidMisfit;
-}
+// What stands at the counted values of a response that has no usable value there.
+enum class NoNumber {
+  None,           // a usable value, no value that counts, or a response that does not cover the counts
+  NotANumber,     // some value NaN or infinite
+  NoValueMarks,   // no-value marks alone
+};
 
-}  // namespace
-
-bool givesNoNumber(const SoundingRecord& record) {
-  if (record.NumPoints < 1 || !coversCounts(record.SVOLT, record) || !coversCounts(record.VOLTS, record)) return false;
+NoNumber noNumberOf(const SoundingRecord& record) {
+  if (record.NumPoints < 1 || !coversCounts(record.SVOLT, record) || !coversCounts(record.VOLTS, record)) {
+    return NoNumber::None;
+  }
+  bool counted = false;
   bool notANumber = false;
   for (int c = 1; c <= record.NumComponents; ++c) {
     bool compared = false;
@@ -42,23 +45,56 @@ bool givesNoNumber(const SoundingRecord& record) {
       if (!isUsableDatum(record, p, c)) continue;
       if (!compared && !isCompared(record, c)) break;
       compared = true;
+      counted = true;
       const float synthetic = record.SVOLT(p, c);
-      if (isUsableNumber(synthetic)) return false;
+      if (isUsableNumber(synthetic)) return NoNumber::None;
       notANumber = notANumber || !std::isfinite(synthetic);
     }
   }
-  return notANumber;
+  if (notANumber) return NoNumber::NotANumber;
+  return counted ? NoNumber::NoValueMarks : NoNumber::None;
+}
+
+// The misfit words hold `mark` or more: the minimised word and the log RMS word both.
+bool holdsMisfitMark(const SoundingRecord& record, float mark) {
+  return record.Misfit >= mark && fitMisfit(record) >= mark;
+}
+
+}  // namespace
+
+bool givesNoNumber(const SoundingRecord& record) {
+  switch (noNumberOf(record)) {
+    case NoNumber::NotANumber: return true;
+    case NoNumber::NoValueMarks: return isTrue(record.ResponseValid);
+    case NoNumber::None: return false;
+  }
+  return false;
 }
 
 void markNoNumber(SoundingRecord& record) {
+  const bool marksAlone = noNumberOf(record) == NoNumber::NoValueMarks;
   record.ResponseValid = kFalse;
-  if (!holdsMisfitMark(record)) markInvalidFit(record);
+  if (marksAlone) {
+    markInvalidFit(record, kMissingValue);
+  } else if (!holdsMisfitMark(record, kInvalidMisfit)) {
+    markInvalidFit(record);
+  }
 }
 
-bool forwardGaveNoNumber(const SoundingRecord& record) { return !isTrue(record.ResponseValid) && givesNoNumber(record); }
+bool forwardGaveNoNumber(const SoundingRecord& record) {
+  if (isTrue(record.ResponseValid)) return false;
+  switch (noNumberOf(record)) {
+    case NoNumber::NotANumber: return true;
+    case NoNumber::NoValueMarks: return holdsMisfitMark(record, kMissingValue);
+    case NoNumber::None: return false;
+  }
+  return false;
+}
 
 std::string noNumberSentence(const SoundingRecord& record) {
+  const std::string reason = noPointComputedReason(record);
   return "the forward calculation gave no number at any point of " + std::string(trimmedText(record.SoundingName)) +
+         (reason.empty() ? std::string() : ", as " + reason) +
          ": no response is drawn or stored, and no inversion starts from it";
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/model/sounding_title.h"
 #include "forward/calc_dc.h"
 #include "forward/ip_response.h"
+#include "forward/left_out_points.h"
 #include "forward/segment_shifts.h"
 #include "inversion/calc_forward.h"
 #include "inversion/equivalence_analysis.h"
@@ -78,6 +79,7 @@ void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plo
   if (cancel) return;
   closeCalculation(0, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
   tellNoNumber(sounding, state.messages);
+  tellLeftOutPoints(sounding, state.messages);
 }
 
 }  // namespace orva

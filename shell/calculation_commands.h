@@ -36,7 +36,8 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
 // flags cleared, the segment shifts found again, the twin given the sounding's data, the response
 // computed (IpResponse or CalcDC, as the dispatch runs them), the frames rescaled, the layered view
 // on and the window redrawn with its check marks (not in a batch run), then a response that gave no
-// number told. A refused estimate sets cancel (the estimate reported why) and changes nothing.
+// number told, or the points it left out (forward/left_out_points.h). A refused estimate sets cancel
+// (the estimate reported why) and changes nothing.
 // Messages go to the state's sink.
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                        std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state);

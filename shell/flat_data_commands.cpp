@@ -2,7 +2,8 @@
 // Data File in the model-suite window), ASCII
 // Synthetics File (40017) and ASCII Smooth Synthetics File (40018), Apparent Resistivity (40227,
 // the TEM export switch), ASCII System File (40236), RMS Error Values (40201), and File > Import >
-// System Response (40181).
+// System Response (40181). A synthetics export of a model whose forward run gave no number
+// (inversion/no_number_response.h) tells that sentence and writes nothing.
 
 #include "base/logical.h"
 #include "data/data_type.h"
@@ -13,6 +14,7 @@
 #include "dialogs/commands/prompts.h"
 #include "formats/flat/flat_data_files.h"
 #include "formats/flat/flat_system_files.h"
+#include "inversion/no_number_response.h"
 #include "plots/sysresp/system_graph.h"
 #include "plots/sysresp/system_window.h"
 #include "shell/shell.h"
@@ -87,11 +89,14 @@ void Shell::ExportFlatDataFile() {
 }
 
 void Shell::ExportSyntheticsFile() {
-  AskReal("Add random noise to Synthetic (%)", NoisePercent, Cancelled);
-  if (!Cancelled) {
-    const bool smooth = CurrentEvent.Value1 == kSmoothSyntheticsCommand;
-    ExportFlatData(smooth ? WorkTwin : WorkSounding, NoisePercent, true, {FlatExportSeed, SyntheticNoise.state});
+  const SoundingRecord& model = CurrentEvent.Value1 == kSmoothSyntheticsCommand ? WorkTwin : WorkSounding;
+  // A response that gave no number is none: told, and nothing asked or written.
+  if (forwardGaveNoNumber(model)) {
+    tellNoNumber(model, Calculation.messages);
+    return EndHandler();
   }
+  AskReal("Add random noise to Synthetic (%)", NoisePercent, Cancelled);
+  if (!Cancelled) ExportFlatData(model, NoisePercent, true, {FlatExportSeed, SyntheticNoise.state});
   EndHandler();
 }
 

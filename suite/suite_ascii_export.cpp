@@ -157,6 +157,10 @@ std::vector<std::string> suiteAsciiLines(const SuiteState& suite, int members, b
 }
 
 void SuiteAsciiOut() {
+  if (const std::string& noValue = suiteState().noValue; !noValue.empty()) {
+    LibMessage(noValue);
+    return;
+  }
   FileNameField name;
   if (!chooseFileInDialog(kSuiteFileFilter, kSuiteFileTitle, false, name) || name.isBlank()) return;
   const std::vector<std::string> table =

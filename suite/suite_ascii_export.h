@@ -22,7 +22,8 @@ std::vector<std::string> suiteAsciiLines(const SuiteState& suite, int members, b
 
 // Asks for the file ("Flat ASCII Data File") and writes the table of the current suite into it;
 // a cancelled dialog or a blank name writes nothing and says nothing; a file that cannot be
-// made: "CANNOT OPEN FILE:", a line break and the name.
+// made: "CANNOT OPEN FILE:", a line break and the name. A suite no member of which holds a value
+// at any point (SuiteState::noValue) tells why and asks for no file.
 void SuiteAsciiOut();
 
 }  // namespace orva

@@ -9,6 +9,8 @@
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "forward/left_out_points.h"
+#include "forward/solver_frame.h"
 #include "plots/abscissa_ranges.h"
 #include "plots/sounding_model_ranges.h"
 #include "plots/sounding_value_ranges.h"
@@ -18,6 +20,7 @@
 #include "util/library_messages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <optional>
 #include <vector>
@@ -184,6 +187,11 @@ void widenByMember(SuiteRanges& suite, const SuiteRanges& member) {
   raiseTo(member.elevationHigh, suite.elevationHigh);
 }
 
+std::string suiteNoValueText(const std::string& reason) {
+  return "No member of the suite has a value at any point" + (reason.empty() ? std::string() : ", as " + reason) +
+         ": no response is drawn or exported";
+}
+
 void reportAll(const CollectedDiagnostics& messages) {
   LibraryMessageSink sink;
   for (const Diagnostic& d : messages.reports()) sink.report(d.kind, d.text);
@@ -302,6 +310,8 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
     bool lateTime = false;  // TemLateTime as the member's ranges leave it
     std::optional<float> firstOffset;  // the member's offset, for the SEG-Y export
     CollectedDiagnostics messages;
+    bool valueless = false;  // points, none of which holds a value
+    std::string reason;      // why, where the solver knows it
   };
   std::vector<Outcome> outcomes(static_cast<std::size_t>(members));
   const bool lateTimeBefore = stateCommon().TemLateTime;
@@ -320,13 +330,22 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
       const std::vector<float> s = perMemberSecond ? secondResponse(run, second, v, o.messages) : fixedSecond;
       combineWithSecond(run, o.response, s, points, components);
     }
+    o.valueless = !o.response.empty() && std::none_of(o.response.begin(), o.response.end(), [](float value) {
+      return std::isfinite(value) && !isResponseMark(value);
+    });
+    if (o.valueless) o.reason = noPointComputedReason(member);
     if (suite.segyExport && member.NumAbscissae >= 2 && member.NumPoints >= 1) o.firstOffset = member.TIME(1, 2);
     o.lateTime = lateTimeBefore;
     o.ranges = memberRanges(member, o.response, o.lateTime);
   };
+  bool valueless = true;  // every member taken over so far
+  std::optional<std::string> reason;  // theirs, while they share it
   const auto commit = [&](int k, bool ran) {
     if (!ran) return true;
     Outcome& o = outcomes[static_cast<std::size_t>(k - 1)];
+    valueless = valueless && o.valueless;
+    if (!reason) reason = o.reason;
+    if (*reason != o.reason) reason->clear();
     std::copy(o.response.begin(), o.response.end(),
               suite.SuiteResponse.begin() + static_cast<std::ptrdiff_t>(suite.responseIndex(1, 1, k)));
     if (o.firstOffset) suite.SuiteValue[static_cast<std::size_t>(k - 1)] = *o.firstOffset;
@@ -342,6 +361,8 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
   // The members are short (well under a millisecond each): the caller's thread computes them too.
   const OrderedRunEnd end = runInTaskOrder(members, workers, OrderedRunHost{task, hooks.stopPolled, commit, burstDone},
                                            CallerWork::TakesTasksToo);
+  suite.noValue.clear();
+  if (!end.stopPolled && members >= 1 && valueless) suite.noValue = suiteNoValueText(reason.value_or(""));
   return end.stopPolled;
 }
 

@@ -29,7 +29,12 @@ struct SuiteRunHooks {
 
 // Computes members 1..NSuite on `workers` threads (0 one per core granted), the caller's among them, and
 // takes each over in member order; suite.computedMembers counts them. Cancel is polled between the
-// caller's own members. True when Cancel stopped the run.
+// caller's own members. True when Cancel stopped the run. When every member of a run that ran to its
+// end has points but holds no value at any (no finite number below the no-value mark 1e10), suite.noValue
+// says so, with the reason where the members' solver knows it and they share it (noPointComputedReason,
+// forward/left_out_points.h): "No member of the suite has a value at any point, as every offset (0.1
+// to 3 m) lies within half the source dipole's length (125 m) of the receiver, and the inline field
+// is computed only at offsets beyond half the dipole: no response is drawn or exported".
 bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks);
 
 // Undoes what the preparation did to the base sounding's model (the depth or thickness form).

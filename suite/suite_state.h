@@ -163,6 +163,9 @@ struct SuiteState {
   std::vector<float> SuiteNoiseLevel;    // (NSuitePoints)
   std::vector<float> SuiteValue;         // (NSuite) offset of each member's first point (SEG-Y export)
   bool segyExport = false;               // the SEG-Y suite export is offered
+  // Why no member holds a value at any point (suiteNoValueText), told when the run ends and when its
+  // export is asked for; empty when some member holds one.
+  std::string noValue;
   float SuiteFixedValue = 0.0f;          // the base value of the varied quantity (loop size: x)
   float SuiteFixedValue2 = 0.0f;         // loop size: y
   ModelRecord SuiteBaseModel;            // the base model while members vary the whole model

@@ -19,6 +19,7 @@
 #include "toolkit/window/menus.h"
 #include "toolkit/window/windows.h"
 #include "util/interrupt.h"
+#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -88,6 +89,7 @@ void ComputeSuiteMembers(SuiteState& suite, SoundingRecord& open, SmoothTwin& tw
   };
   if (computeSuiteMembers(suite, 0, SuiteRunHooks{stopPolled, committed})) cancel = true;
   endProgress();
+  if (!suite.noValue.empty()) LibMessage(suite.noValue);
 
   if (settings.LDifference) {
     SuiteRanges& r = suite.ranges;

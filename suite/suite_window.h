@@ -14,7 +14,8 @@ inline constexpr int kSuiteContourMenu = 30029;
 
 // open, twin: the open sounding pair (its abscissae and data may be taken; it is not changed).
 // cancel is set when Cancel stopped the computation. A refusal (zero moments, no memory) shows
-// its message and draws nothing.
+// its message and draws nothing. A suite no member of which holds a value at any point
+// (SuiteState::noValue) says so once the members are computed; its window shows the models.
 void ComputeSuiteMembers(SuiteState& suite, SoundingRecord& open, SmoothTwin& twin, bool& cancel);
 
 // Whether the suite is drawn as the contoured section (marine FEM "Frequency Contours").

@@ -293,6 +293,74 @@ TEST(CalcMTEM, TheInlineDipoleIsAveragedOverItsLengthAndAPointWithinItGetsNoValu
   EXPECT_NEAR(s.Misfit, std::sqrt(expected / 2), 1e-6);
 }
 
+// The points the Gaver-Stehfest method leaves out for their offsets, told: among computed points as
+// a note, once for the sounding; when they are every point that counts (or every point of a
+// sounding without data, as a model suite's member is), as the reason no point is computed. The
+// digital filter computes a point dipole's series at the first range and leaves none out.
+TEST(CalcMTEM, TheOffsetsLeftOutAreToldAsANoteOrAsTheReasonNoPointIsComputed) {
+  const std::string rest = " no part in the fit; the masks are unchanged, and the other offsets are computed.";
+  const std::string inlineRule = "the inline field is computed only at offsets beyond half the dipole";
+  struct Row {
+    const char* name;
+    std::string_view type;
+    std::vector<float> ranges;
+    float dipole;
+    int masked;        // point masked, 0 none
+    bool withoutData;  // no datum at any point
+    int method;
+    std::string note;
+    std::string reason;
+  };
+  const std::vector<float> series = {0.1f, 0.3f, 1.0f, 3.0f};
+  const Row rows[] = {
+      {"every offset within a 250 m source", kMarineTEMInlineE, series, 250.0f, 0, false, kMtemDigitalFilter, "",
+       "every offset (0.1 to 3 m) lies within half the source dipole's length (125 m) of the receiver, and " +
+           inlineRule},
+      {"a source length of 0, taken as 1 m", kMarineTEMInlineE, series, 0.0f, 0, false, kGaverStehfest,
+       "2 points (offsets 0.1 and 0.3 m) lie within half the source dipole's length (0.5 m) of the receiver and are "
+       "not computed: " + inlineRule + ". They take" + rest,
+       ""},
+      {"the nearest offset masked", kMarineTEMInlineE, series, 1.0f, 1, false, kGaverStehfest,
+       "1 point (offset 0.3 m) lies within half the source dipole's length (0.5 m) of the receiver and is not "
+       "computed: " + inlineRule + ". It takes" + rest,
+       ""},
+      {"every offset counted masked but one", kMarineTEMInlineE, {0.1f, 1.0f}, 1.0f, 2, false, kGaverStehfest, "",
+       "its one offset (0.1 m) lies within half the source dipole's length (0.5 m) of the receiver, and " +
+           inlineRule},
+      {"no data: every point", kMarineTEMInlineE, {0.0f, 0.0f}, 250.0f, 0, true, kGaverStehfest, "",
+       "every offset (0 m) lies within half the source dipole's length (125 m) of the receiver, and " + inlineRule},
+      {"broadside at the receiver", kMarineTEMBroadsideE, {0.0f, 1000.0f, 2000.0f}, 250.0f, 0, false, kGaverStehfest,
+       "1 point (offset 0 m) lies at the receiver and is not computed: the broadside field is computed only at "
+       "offsets above 0 m. It takes" + rest,
+       ""},
+      {"every offset computed", kMarineTEMInlineE, {200.0f, 300.0f}, 250.0f, 0, false, kGaverStehfest, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MarineTemSpec spec = threeLayerSpec(row.type);
+    spec.times = std::vector<float>(row.ranges.size(), 1.0f);
+    spec.ranges = row.ranges;
+    spec.dipoleLength = row.dipole;
+    SoundingRecord s = makeMarineTemSounding(spec);
+    s.SoundingMode = 2;  // an offset series: Gaver-Stehfest whatever the setting
+    s.UseMask = kTrue;
+    if (row.masked > 0) s.LMASK(row.masked, 1) = kTrue;
+    if (row.withoutData) s.VOLTS.fill(kMissingValue);
+    s = mtemComputed(std::move(s), row.method);
+    EXPECT_TRUE(isTrue(s.ResponseValid));
+    EXPECT_EQ(marineTemPointsLeftOutNote(s), row.note);
+    EXPECT_EQ(marineTemNoPointReason(s), row.reason);
+  }
+  // A time series at 100 m from a 250 m source: the digital filter computes every point.
+  MarineTemSpec spec = threeLayerSpec(kMarineTEMInlineE);
+  spec.ranges = {100.0f};
+  spec.dipoleLength = 250.0f;
+  const SoundingRecord filtered = mtemComputed(makeMarineTemSounding(spec), kMtemDigitalFilter);
+  for (int i = 1; i <= filtered.NumPoints; ++i) EXPECT_LT(filtered.SVOLT(i, 1), kInvalidMisfit);
+  EXPECT_EQ(marineTemPointsLeftOutNote(filtered), "");
+  EXPECT_EQ(marineTemNoPointReason(filtered), "");
+}
+
 TEST(CalcMTEM, ADipoleLengthThatIsNotPositiveBecomesOneMetre) {
   for (const float length : {0.0f, -5.0f}) {
     MarineTemSpec spec = threeLayerSpec(kMarineTEMInlineE);

@@ -323,6 +323,35 @@ TEST(CalcTEMSystemResponse, ACoincidentLoopsGatesInsideTheResponseAreLeftOutAndT
   EXPECT_EQ(coincidentGatesNote(s), "");
 }
 
+// Every gate that counts inside the response: no gate computed, and the reason names them and the
+// response's end (a masked gate does not count); one gate after it, and there is none.
+TEST(CalcTEMSystemResponse, WhenEveryGateThatCountsLiesInsideTheResponseTheReasonSaysSo) {
+  const SampledWaveform response = riseAndDecayWaveform();  // to 0.03 ms
+  const auto sounding = [&](const std::vector<float>& gates) {
+    SoundingRecord s = testing_support::makeTemSounding({kCoincidentLoopTEM, gates, {50.0f, 200.0f}, {10.0f}, 20.3f});
+    giveResponse(s, response);
+    s.UseMask = kTrue;
+    s.LMASK(1, 1) = kTrue;
+    for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, 1) = 1e3f / gates[static_cast<std::size_t>(i - 1)];
+    const testing_support::CollectingContext context;
+    CalcTEM(s, context);
+    return s;
+  };
+  const SoundingRecord inside = sounding({0.004f, 0.008f, 0.012f, 0.02f});
+  ASSERT_TRUE(isTrue(inside.ResponseValid)) << "the solver takes it as computed";
+  for (int i = 1; i <= inside.NumPoints; ++i) EXPECT_EQ(inside.SVOLT(i, 1), kMissingValue);
+  EXPECT_EQ(coincidentGatesReason(inside),
+            "every gate (0.008 to 0.02 ms) lies inside the system response, which lasts to 0.03 ms, where a coincident "
+            "loop's gates are not computed");
+  EXPECT_EQ(noPointComputedReason(inside), coincidentGatesReason(inside));
+  EXPECT_EQ(coincidentGatesReason(sounding({0.004f, 0.012f})),
+            "its one gate (0.012 ms) lies inside the system response, which lasts to 0.03 ms, where a coincident "
+            "loop's gates are not computed");
+  const SoundingRecord oneAfter = sounding({0.004f, 0.008f, 0.012f, 0.05f});
+  EXPECT_EQ(coincidentGatesReason(oneAfter), "");
+  EXPECT_EQ(noPointComputedReason(oneAfter), "");
+}
+
 struct ResponseCase {
   std::string name;
   SampledWaveform waveform;

@@ -37,6 +37,13 @@ SoundingRecord coilSounding(std::string_view type, float secondSpacing) {
       {type, {{1000.0f, 50.0f}, {2000.0f, secondSpacing}, {4000.0f, 50.0f}}, {100.0f, 10.0f}, {20.0f}});
 }
 
+// The same with the second reading at the frequency.
+SoundingRecord coilSoundingAt(std::string_view type, float secondFrequency) {
+  SoundingRecord s = coilSounding(type, 50.0f);
+  s.TIME(2, 1) = secondFrequency;
+  return s;
+}
+
 SoundingRecord csemSounding(std::string_view type, std::vector<float> offsets) {
   return testing_support::makeCsemSounding(type, 1.0f, offsets);
 }
@@ -102,6 +109,18 @@ const std::vector<Case>& cases() {
          return s;
        },
        "Tx-Rx offset must be positive (it is 0)"},
+      {"coils at a frequency of 0 at the second reading", [] { return coilSoundingAt(kVerticalCoplanar, 0.0f); },
+       "Frequency must be positive (it is 0 at point 2)"},
+      {"conductivity meter at a negative frequency", [] { return coilSoundingAt(kEmConductivityData, -1000.0f); },
+       "Frequency must be positive (it is -1000 at point 2)"},
+      {"circular loop at a frequency of 0",
+       [] {
+         SoundingRecord s = coilSoundingAt(kCircularLoopHz, 0.0f);
+         s.LoopSizeX = 10.0f;
+         s.RxX = 50.0f;
+         return s;
+       },
+       "Frequency must be positive (it is 0 at point 2)"},
       {"Schlumberger spacing of 0", [] { return dcSounding(kSchlumbergerArray, 0.0f); },
        "Electrode spacing must be positive (it is 0 at point 3)"},
       {"dipole-dipole without a dipole length",

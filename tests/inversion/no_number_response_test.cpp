@@ -1,7 +1,10 @@
 // A forward run that gives no number at any point that counts is no response: the dispatch marks it
-// uncomputed (the misfit words the no-fit mark, the values as they came), an inversion stops at its
-// first run and keeps its model, and a trial that gives none is passed by. Values that are not
-// numbers among usable ones, and responses of no-value marks alone, stay as each solver rules.
+// uncomputed (the misfit words a mark, the values as they came), an inversion stops at its first run
+// and keeps its model, and a trial that gives none is passed by; so too a response of no-value marks
+// alone that its solver took as computed (a marine TEM offset series within half its source, a
+// coincident loop whose gates all lie inside its system response), told with the solver's reason.
+// Values that are not numbers among usable ones stay as each solver rules, and a model its solver
+// refused is no such run.
 
 #include "inversion/no_number_response.h"
 
@@ -16,10 +19,15 @@
 
 #include "base/logical.h"
 #include "base/no_value.h"
+#include "data/data_type.h"
+#include "inversion/calc_forward.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/inversion_summary_text.h"
 #include "inversion/invert_loop.h"
 #include "inversion/invert_step.h"
+#include "tests/forward/marine_tem_sounding_fixture.h"
+#include "tests/forward/system_response_convolution.h"
+#include "tests/forward/tem_sounding_fixture.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/support/collecting_context.h"
 #include "tests/support/no_number_solver.h"
@@ -104,6 +112,8 @@ void noNumberWithAMarkOfItsOwn(SoundingRecord& r, const SolverContext&) {
   markInvalidFit(r, kMissingValue);
 }
 
+void noValueTakenAsComputed(SoundingRecord& r, const SolverContext&) { testing_support::giveNoValue(r); }
+
 void numbers(SoundingRecord& r, const SolverContext&) {
   PowerLawSolver{{{1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}}}(r);
 }
@@ -158,56 +168,143 @@ struct DispatchedToy {
 };
 
 TEST(NoNumberResponse, AnInversionStopsAtItsFirstRunAndKeepsTheModelItHad) {
-  DispatchedToy toy(&noNumberTakenAsComputed);
-  SoundingRecord& r = toy.record;
-  const std::vector<float> before(r.PAR.values().begin(), r.PAR.values().end());
-  const InversionSummary loop = InvertLoop(r, ForwardSolverFor(r), toy.context, InversionTriple{0.98f, 0.1f, 9},
-                                           toy.reuse, toy.work, toy.quiet);
-  EXPECT_EQ(loop.stop, InversionStop::NoNumber);
-  EXPECT_EQ(inversionSummaryText(loop), "no number computed, 0 iterations, damping 0.000E+00");
-  EXPECT_EQ(loop.forwardRuns, 1);
-  EXPECT_EQ(std::vector<float>(r.PAR.values().begin(), r.PAR.values().end()), before);
-  EXPECT_TRUE(forwardGaveNoNumber(r));
+  for (auto* solver : {&noNumberTakenAsComputed, &noValueTakenAsComputed}) {
+    DispatchedToy toy(solver);
+    SoundingRecord& r = toy.record;
+    const std::vector<float> before(r.PAR.values().begin(), r.PAR.values().end());
+    const InversionSummary loop = InvertLoop(r, ForwardSolverFor(r), toy.context, InversionTriple{0.98f, 0.1f, 9},
+                                             toy.reuse, toy.work, toy.quiet);
+    EXPECT_EQ(loop.stop, InversionStop::NoNumber);
+    EXPECT_EQ(inversionSummaryText(loop), "no number computed, 0 iterations, damping 0.000E+00");
+    EXPECT_EQ(loop.forwardRuns, 1);
+    EXPECT_EQ(std::vector<float>(r.PAR.values().begin(), r.PAR.values().end()), before);
+    EXPECT_TRUE(forwardGaveNoNumber(r));
 
-  const InversionStepResult step = InvertStep(r, ForwardSolverFor(r), toy.context, toy.reuse, toy.work, toy.quiet);
-  EXPECT_FALSE(step.modelComputed);
-  EXPECT_TRUE(step.noNumber);
-  EXPECT_EQ(step.forwardRuns, 1);
-  EXPECT_EQ(summaryOfStep(step).stop, InversionStop::NoNumber);
-  EXPECT_EQ(std::vector<float>(r.PAR.values().begin(), r.PAR.values().end()), before);
-  EXPECT_TRUE(toy.collected.messages.reports().empty());
-  EXPECT_EQ(noNumberSentence(r), testing_support::kMet1NoNumberSentence);
-  CollectedDiagnostics told;
-  tellNoNumber(r, told);
-  EXPECT_EQ(told.texts(), std::vector<std::string>{std::string(testing_support::kMet1NoNumberMessage)});
+    const InversionStepResult step = InvertStep(r, ForwardSolverFor(r), toy.context, toy.reuse, toy.work, toy.quiet);
+    EXPECT_FALSE(step.modelComputed);
+    EXPECT_TRUE(step.noNumber);
+    EXPECT_EQ(step.forwardRuns, 1);
+    EXPECT_EQ(summaryOfStep(step).stop, InversionStop::NoNumber);
+    EXPECT_EQ(std::vector<float>(r.PAR.values().begin(), r.PAR.values().end()), before);
+    EXPECT_TRUE(toy.collected.messages.reports().empty());
+    EXPECT_EQ(noNumberSentence(r), testing_support::kMet1NoNumberSentence);
+    CollectedDiagnostics told;
+    tellNoNumber(r, told);
+    EXPECT_EQ(told.texts(), std::vector<std::string>{std::string(testing_support::kMet1NoNumberMessage)});
+  }
 }
 
 // The toy of the log-linear test models, but no number where its first parameter exceeds 60 (it
 // starts at 30, its truth is 100): the runs past it count.
 std::atomic<int> noNumberTrials{0};
+template <void (*give)(SoundingRecord&)>
 void noNumberPast60(SoundingRecord& r, const SolverContext&) {
   if (r.PAR(1) > 60.0f) {
     ++noNumberTrials;
-    testing_support::giveNoNumber(r);
+    give(r);
     return;
   }
   PowerLawSolver{kToyExponents}(r);
 }
 
 TEST(NoNumberResponse, ATrialThatGivesNoNumberIsPassedByAndTheFitGoesOn) {
-  noNumberTrials = 0;
-  DispatchedToy toy(&noNumberPast60);
-  SoundingRecord& r = toy.record;
-  PowerLawSolver{kToyExponents}(r);
-  const float start = r.MisfitPercent;
-  const InversionSummary summary = InvertLoop(r, ForwardSolverFor(r), toy.context, InversionTriple{0.98f, 0.1f, 9},
-                                              toy.reuse, toy.work, toy.quiet);
-  ASSERT_GT(noNumberTrials.load(), 0) << "no trial went past 60";
-  EXPECT_NE(summary.stop, InversionStop::NoNumber);
-  EXPECT_GE(summary.iterations, 1);
-  EXPECT_TRUE(isTrue(r.ResponseValid)) << "the model it ends with has its response";
-  EXPECT_LE(r.PAR(1), 60.0f);
-  EXPECT_LT(r.MisfitPercent, start);
+  using testing_support::giveNoNumber;
+  using testing_support::giveNoValue;
+  for (auto* solver : {&noNumberPast60<&giveNoNumber>, &noNumberPast60<&giveNoValue>}) {
+    noNumberTrials = 0;
+    DispatchedToy toy(solver);
+    SoundingRecord& r = toy.record;
+    PowerLawSolver{kToyExponents}(r);
+    const float start = r.MisfitPercent;
+    const InversionSummary summary = InvertLoop(r, ForwardSolverFor(r), toy.context, InversionTriple{0.98f, 0.1f, 9},
+                                                toy.reuse, toy.work, toy.quiet);
+    ASSERT_GT(noNumberTrials.load(), 0) << "no trial went past 60";
+    EXPECT_NE(summary.stop, InversionStop::NoNumber);
+    EXPECT_GE(summary.iterations, 1);
+    EXPECT_TRUE(isTrue(r.ResponseValid)) << "the model it ends with has its response";
+    EXPECT_LE(r.PAR(1), 60.0f);
+    EXPECT_LT(r.MisfitPercent, start);
+  }
+}
+
+// A marine TEM offset series (0.1 to 3 m) from a 250 m source, as a user types it in.
+SoundingRecord marineTemOffsetSeries() {
+  testing_support::MarineTemSpec spec{kMarineTEMInlineE, {1.0f, 1.0f, 1.0f, 1.0f}, {0.1f, 0.3f, 1.0f, 3.0f},
+                                      {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}};
+  spec.dipoleLength = 250.0f;
+  SoundingRecord s = testing_support::makeMarineTemSounding(spec);
+  s.SoundingName.assign("INLINE");
+  s.SoundingMode = 2;
+  return s;
+}
+
+// A coincident loop whose gates all lie inside its system response (to 0.03 ms).
+SoundingRecord coincidentLoopInsideItsResponse() {
+  const std::vector<float> gates = {0.004f, 0.008f, 0.012f, 0.02f};
+  SoundingRecord s = testing_support::makeTemSounding({kCoincidentLoopTEM, gates, {50.0f, 200.0f}, {10.0f}, 20.3f});
+  s.SoundingName.assign("LOOP");
+  testing_support::giveResponse(s, testing_support::riseAndDecayWaveform());
+  for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, 1) = 1e3f / gates[static_cast<std::size_t>(i - 1)];
+  return s;
+}
+
+TEST(NoNumberResponse, NoValueMarksAloneAreNoResponseWhereTheSolverTookThemAsComputedAndToldWithItsReason) {
+  const std::string tail = ": no response is drawn or stored, and no inversion starts from it";
+  struct Row {
+    const char* name;
+    SoundingRecord record;
+    void (*inPlace)(SoundingRecord&, const SolverContext&);
+    std::string sentence;
+  };
+  SoundingRecord refused = marineTemOffsetSeries();
+  refused.UseDepths = kTrue;  // boundary depths that do not increase: the invalid-model marks
+  refused.PAR(4) = 1000.0f;
+  refused.PAR(5) = 100.0f;
+  const Row rows[] = {
+      {"a marine TEM offset series within half its source", marineTemOffsetSeries(), nullptr,
+       "the forward calculation gave no number at any point of INLINE, as every offset (0.1 to 3 m) lies within "
+       "half the source dipole's length (125 m) of the receiver, and the inline field is computed only at offsets "
+       "beyond half the dipole" + tail},
+      {"a coincident loop inside its response", coincidentLoopInsideItsResponse(), nullptr,
+       "the forward calculation gave no number at any point of LOOP, as every gate (0.004 to 0.02 ms) lies inside the "
+       "system response, which lasts to 0.03 ms, where a coincident loop's gates are not computed" + tail},
+      {"no-value marks taken as computed", twoComponentRecord(), &noValueTakenAsComputed,
+       std::string(testing_support::kMet1NoNumberSentence)},
+      {"a model its solver refused", refused, nullptr, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord r = row.record;
+    const std::vector<float> model(r.PAR.values().begin(), r.PAR.values().end());
+    CollectingContext collected;
+    SolverContext context = collected;
+    context.solverInPlace = row.inPlace;
+    CalcForward(r, context);
+    const bool noNumber = !row.sentence.empty();
+    EXPECT_FALSE(isTrue(r.ResponseValid));
+    EXPECT_EQ(forwardGaveNoNumber(r), noNumber);
+    EXPECT_EQ(r.Misfit, noNumber ? kMissingValue : kInvalidMisfit) << "no valid synthetic value, or a refused model";
+    EXPECT_EQ(r.MisfitPercent, r.Misfit);
+    for (int i = 1; i <= r.NumPoints; ++i) EXPECT_EQ(r.SVOLT(i, 1), kMissingValue) << "the values as they came";
+    EXPECT_TRUE(collected.messages.reports().empty()) << "the commands tell it, once";
+    CollectedDiagnostics told;
+    tellNoNumber(r, told);
+    if (noNumber) {
+      EXPECT_EQ(noNumberSentence(r), row.sentence);
+      std::string message = row.sentence;
+      message.front() = 'T';
+      EXPECT_EQ(told.texts(), std::vector<std::string>{message});
+    } else {
+      EXPECT_TRUE(told.texts().empty());
+    }
+    IterationWorkspace work;
+    InversionObserver quiet;
+    int reuse = 0;
+    const InversionSummary summary = InvertLoop(r, ForwardSolverFor(r), context, InversionTriple{0.98f, 0.1f, 9}, reuse,
+                                                work, quiet);
+    EXPECT_EQ(summary.stop, noNumber ? InversionStop::NoNumber : InversionStop::ModelNotComputed);
+    EXPECT_EQ(std::vector<float>(r.PAR.values().begin(), r.PAR.values().end()), model) << "the model kept";
+  }
 }
 
 }  // namespace no_number

@@ -28,7 +28,7 @@ namespace {
 
 using testing_support::DataEntrySession;
 
-constexpr int kPoints = 3;
+constexpr int kPoints = testing_support::kEveryTypePoints;
 
 // The dialog a type opens, the grid and its column of the first data value (VOLTS column 1), and
 // the components the sounding holds.
@@ -75,72 +75,6 @@ bool computes(std::string_view type) {
   return !isAnyOf(type, {kSegmentedWireTEM, kSegmentedWireLOTEM, kMarineTEMEHData, kSurfaceBoreholeEz});
 }
 
-// The working sounding made a three-point sounding of the case's type that every dialog takes as it
-// is: rising abscissae, positive values with 5 % errors, one sweep of 1 Hz, a 100 m loop, a 200 m
-// wire and a two-corner source, a 100 m sea with the source and receiver in it, and a two-layer
-// model.
-void makeWorkingSounding(Shell& shell, const EntryCase& c) {
-  SoundingRecord& s = shell.WorkSounding;
-  FreeSounding(s, shell.WorkTwin);
-  s.SoundingName.assign("EVERY TYPE");
-  s.DataType.assign(c.type);
-  s.NumComponents = c.components;
-  s.NumPoints = kPoints;
-  s.NumAbscissae = 3;
-  s.NumSweeps = 1;
-  s.NumGraphs = c.components;
-  s.NumShifts = 0;
-  s.SoundingMode = 1;
-  s.VoltCurrent = kFalse;
-  s.LengthUnit.assign("(m)");
-  s.DataUnit.assign("(%)");
-  s.DipoleLength = 10.0f;
-  s.LoopSizeX = s.LoopSizeY = 100.0f;
-  s.TxEasting1 = -100.0f;
-  s.TxEasting2 = 100.0f;
-  s.TxNorthing1 = s.TxNorthing2 = 0.0f;
-  s.RxX = 300.0f;
-  s.SeaDepth = 100.0f;
-  s.SeaResistivity = 0.3f;
-  s.TxDepth = 90.0f;
-  s.RxDepth = 50.0f;
-  s.NumCorners = 2;
-  int status = 0;
-  AllocDataArrays(s, 3, c.components, status);
-  ASSERT_EQ(status, 0);
-  ASSERT_TRUE(s.ECORNER.allocate(2) && s.NCORNER.allocate(2));
-  s.ECORNER(1) = -100.0f;
-  s.ECORNER(2) = 100.0f;
-  s.NCORNER(1) = s.NCORNER(2) = -500.0f;
-  s.FREQ(1) = 1.0f;
-  s.AREA(1) = 100.0f;
-  s.AMPS(1) = 1.0f;
-  s.RAMP(1) = 0.0f;
-  s.NTURNS(1) = 1;
-  s.NSET(1) = kPoints;
-  for (int p = 1; p <= kPoints; ++p) {
-    s.TIME(p, 1) = static_cast<float>(p);  // spacing, n, frequency, time in ms or s
-    s.TIME(p, 2) = 500.0f;                 // the offset (marine), MN (Schlumberger) or coil spacing
-    s.TIME(p, 3) = 1.0f;                   // coil height
-    for (int k = 1; k <= c.components; ++k) {
-      s.VOLTS(p, k) = 10.0f * static_cast<float>(p + k);
-      s.UVOLTS(p, k) = 5.0f;
-      s.LMASK(p, k) = kFalse;
-    }
-  }
-  for (int k = 1; k <= c.components; ++k) s.LOGDAT(k) = kTrue;
-  s.NumLayers = 2;
-  s.PropsPerLayer = 1;
-  s.NumParams = 3;
-  s.UseDepths = kFalse;
-  ASSERT_TRUE(s.PAR.allocate(3) && s.PARU.allocate(3) && s.PARD.allocate(3) && s.LFIX.allocate(3, 1, 1, kFalse) &&
-              s.LMTP.allocate(3, 1, 1, kFalse));
-  s.PAR(1) = 100.0f;
-  s.PAR(2) = 10.0f;
-  s.PAR(3) = 50.0f;
-  shareSoundingData(shell.WorkTwin, s);
-}
-
 TEST_F(DataEntrySession, EveryDataTypeOpensItsDialogTakesATypedAndAPastedValueAndComputesItsResponse) {
   startWith(1);
   Shell& shell = session_->shell();
@@ -154,7 +88,7 @@ TEST_F(DataEntrySession, EveryDataTypeOpensItsDialogTakesATypedAndAPastedValueAn
   };
   for (const EntryCase& c : kCases) {
     SCOPED_TRACE(std::string(c.type));
-    makeWorkingSounding(shell, c);
+    testing_support::makeEveryTypeSounding(shell, c.type, c.components);
     platform::setClipboardText("34.5\r\n");
     {
       DialogScript script;

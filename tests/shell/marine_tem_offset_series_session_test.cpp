@@ -28,17 +28,17 @@ namespace orva::marine_tem_offset_series {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::kImportMarineTem;
+using testing_support::kMarineTemColumnsDialog;
+using testing_support::kMarineTemDialog;
+using testing_support::kMarineTemEntryDialog;
+using testing_support::kMarineTemTimeColumnField;
+using testing_support::kMarineTemValueColumnField;
+using testing_support::kNewMarineTem;
+using testing_support::kSharedTimeField;
+using testing_support::kSpacingSoundingButton;
+using testing_support::kTimeSeriesGrid;
 
-constexpr int kNewMarineTemCommand = 40179;
-constexpr int kImportMarineTemCommand = 40177;
-constexpr int kMarineTemParameters = 202;
-constexpr int kSpacingSoundingButton = 1121;
-constexpr int kFixedValueField = 1125;  // "Time:" of a spacing sounding
-constexpr int kMarineTemEntry = 204;
-constexpr int kMarineTemGrid = 1348;
-constexpr int kColumnsDialog = 275;
-constexpr int kTimeColumnField = 1222;
-constexpr int kValueColumnField = 1223;
 constexpr int kSharedTime = 1;  // s
 constexpr int kMaskedPoint = 3;
 
@@ -51,10 +51,10 @@ class MarineTemOffsetSeries : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(session_.start()); }
   Shell& shell() { return session_.shell(); }
   void answerParameters(DialogScript& script, int typeButton) {
-    script.whileShown(kMarineTemParameters)
+    script.whileShown(kMarineTemDialog)
         .press(typeButton)
         .press(kSpacingSoundingButton)
-        .type(kFixedValueField, std::to_string(kSharedTime))
+        .type(kSharedTimeField, std::to_string(kSharedTime))
         .press(kDialogButtonOk);
   }
   // File > New > Sounding > Marine TEM Data, the offsets and values typed into the grid and point
@@ -64,15 +64,15 @@ class MarineTemOffsetSeries : public ::testing::Test {
     DialogScript script;
     testing_support::declineStoringOpenSounding(shell(), script);
     answerParameters(script, typeButton);
-    DialogScript& grid = script.whileShown(kMarineTemEntry);
+    DialogScript& grid = script.whileShown(kMarineTemEntryDialog);
     for (std::size_t k = 0; k < kOffsets.size(); ++k) {
       const int row = static_cast<int>(k) + 1;
-      grid.cell(kMarineTemGrid, 2, row, testing_support::pythonRepr(kOffsets[k]))
-          .cell(kMarineTemGrid, 3, row, testing_support::pythonRepr(kValues[k]));
+      grid.cell(kTimeSeriesGrid, 2, row, testing_support::pythonRepr(kOffsets[k]))
+          .cell(kTimeSeriesGrid, 3, row, testing_support::pythonRepr(kValues[k]));
     }
-    grid.moveTo(kMarineTemGrid, 2, 1).paste(kMarineTemGrid, 4, kMaskedPoint).press(kDialogButtonOk);
+    grid.moveTo(kTimeSeriesGrid, 2, 1).paste(kTimeSeriesGrid, 4, kMaskedPoint).press(kDialogButtonOk);
     script.next().type(testing_support::kSoundingNameField, name).press(kDialogButtonOk);
-    ASSERT_TRUE(session_.choose(kNewMarineTemCommand, kRootWindow));
+    ASSERT_TRUE(session_.choose(kNewMarineTem, kRootWindow));
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_.boxTexts());
   }
   fs::path exported(const std::string& name) {
@@ -91,12 +91,12 @@ class MarineTemOffsetSeries : public ::testing::Test {
     DialogScript script;
     testing_support::declineStoringOpenSounding(shell(), script);
     answerParameters(script, typeButton);
-    script.whileShown(kColumnsDialog)
-        .type(kTimeColumnField, "2")
-        .type(kValueColumnField, "3")
+    script.whileShown(kMarineTemColumnsDialog)
+        .type(kMarineTemTimeColumnField, "2")
+        .type(kMarineTemValueColumnField, "3")
         .type(testing_support::kMasksField, "5")
         .press(kDialogButtonOk);
-    session_.command(kImportMarineTemCommand, kRootWindow);
+    session_.command(kImportMarineTem, kRootWindow);
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_.boxTexts());
   }
 

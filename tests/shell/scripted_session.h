@@ -31,12 +31,14 @@
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 #include "platform/qt/input_simulation.h"
+#include "platform/qt/native_window.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
 #include "util/penplot/pen_plotter.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -161,6 +163,11 @@ class ScriptedSession {
     for (const MessageBoxRequest& box : boxes.shown()) texts.push_back(box.text);
     return texts;
   }
+  // The texts of the message boxes shown since the first `from` of them.
+  std::vector<std::string> boxTextsSince(std::size_t from) const {
+    const std::vector<std::string> texts = boxTexts();
+    return {texts.begin() + static_cast<std::ptrdiff_t>(std::min(from, texts.size())), texts.end()};
+  }
   // The dialogs shown modally, by identifier.
   std::vector<int> dialogsShown() const {
     std::vector<int> ids;
@@ -203,6 +210,13 @@ inline std::unique_ptr<ScriptedSession> startExampleSession(int position = 0, Me
     session->shell().HandleWaitingMessages();
   }
   return session;
+}
+
+// The text of a part of the sounding window's status bar, without its trailing blanks.
+inline std::string soundingStatusText(int part) {
+  std::string text = windowSlot(stateCommon().SoundingWindow).native->statusText(part);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 // Chooses the item (1 the first) of the combo in the toolbar selector shown, as a person does;
@@ -317,6 +331,18 @@ inline constexpr int kErrorsInDataUnit = 1595;
 // File > New > Sounding of the marine and surface-to-borehole menus: Marine FEM Data with its
 // parameters dialog and its entry grid of offset, amplitude and phase pairs; the borehole sounding
 // with its wire-and-borehole dialog (its Ez button) and its time-series grid.
+// File > New > Sounding > Marine TEM Data and File > Import > ASCII Data File > Marine TEM Data of the
+// marine menus: the parameters dialog with its "Spacing Sounding (Geometric)" button and the time the
+// points of such a sounding share, the entry dialog (its grid is kTimeSeriesGrid) and the columns dialog.
+inline constexpr int kNewMarineTem = 40179;
+inline constexpr int kImportMarineTem = 40177;
+inline constexpr int kMarineTemDialog = 202;
+inline constexpr int kSpacingSoundingButton = 1121;
+inline constexpr int kSharedTimeField = 1125;
+inline constexpr int kMarineTemEntryDialog = 204;
+inline constexpr int kMarineTemColumnsDialog = 275;
+inline constexpr int kMarineTemTimeColumnField = 1222;
+inline constexpr int kMarineTemValueColumnField = 1223;
 inline constexpr int kNewMarineFem = 40180;
 inline constexpr int kMarineFemDialog = 237;
 inline constexpr int kMarineFemEntryDialog = 239;
