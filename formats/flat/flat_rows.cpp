@@ -223,7 +223,7 @@ class FlatLine {
       }
       ++word;
       if constexpr (kWatchRuns) {
-        if (start != runStart && !isPlainRun(runStart, start)) [[unlikely]] {
+        if (start != runStart && (word == 1 || !isPlainRun(runStart, start))) [[unlikely]] {
           if (!takeRun(word, runStart, start, at)) return RowOutcome::Dropped;
         }
         lastWordStart_ = start;
