@@ -620,8 +620,7 @@ struct FlatPassTally {
   std::string refusal;
 };
 
-// Runs one pass: row gets each row, dropped each line dropped after the first row, the tally the
-// rest.
+// Runs one pass: row gets each row, dropped each line of data dropped, the tally the rest.
 template <class RowSink, class DropSink>
 FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped,
                         FlatPassTally& tally) {

@@ -1,7 +1,7 @@
 // The row engine of the flat imports: the number rule, the row rules (separators, stray bytes,
-// quoted fields, headings, short and long rows, the row range, blank lines), the lines named when
-// dropped after the first row, the first line named when no row is read, and what a file that ends
-// in a read error gives.
+// quoted fields, headings, short and long rows, the row range, blank lines, empty fields, numbers
+// grouped by a blank), the lines of data named when dropped wherever they stand, the first line named
+// when no row is read, and what a file that ends in a read error gives.
 
 #include "formats/flat/flat_rows.h"
 
