@@ -88,15 +88,17 @@ class FlatLine {
       record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
     }
     // A file of blank- or tab-separated rows needs the marks of a line only where it holds a comma
-    // or a byte from 128 up; else whether it holds a tab.
-    marks_ = {};
-    if (separation_.separation() == Separation::kBlanks) {
-      const PlainLineMarks plain = plainLineMarks(record_);
-      marks_.tab = plain.tab;
-      if (plain.highByteOrComma) marks_ = lineMarks(record_);
-    } else {
-      marks_ = lineMarks(record_);
+    // or a byte from 128 up.
+    if (separation_.separation() == Separation::kBlanks && !holdsHighByteOrComma(record_)) [[likely]] {
+      marks_ = LineMarks{};
+      watchRuns_ = false;
+      roles_ = &kFlatRoles;
+      return true;
     }
+    marks_ = lineMarks(record_);
+    // The separators before each word of a line of commas with blanks or tabs are looked at (empty
+    // fields, gaps, numbers grouped by a blank); the others' are when a run among them asks for it.
+    watchRuns_ = marks_.commas > 0 && marks_.blankOrTab;
     roles_ = marks_.beyondAscii && isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
     return true;
   }
@@ -105,17 +107,29 @@ class FlatLine {
     if (record_.find_first_not_of(kBlank) == std::string::npos) return RowOutcome::Blank;
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
     if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
-    // The separators of a line with a comma or a tab are looked at (empty fields, numbers grouped by
-    // a blank); those of a line of blank-separated words need no look.
-    const RowOutcome outcome = marks_.commas > 0 || marks_.tab ? readWords<true>() : readWords<false>();
+    RowOutcome outcome = RowOutcome::Row;
+    if (watchRuns_) {
+      outcome = readWordsWatched();
+    } else if (marks_.commas > 0) {
+      outcome = readWords<Runs::kCommas>();
+      if (lookAgain_) [[unlikely]] outcome = readWordsWatched();
+    } else {
+      outcome = readWords<Runs::kBlanks>();
+    }
     // Most lines are told at a compare or two: a line without a comma shows nothing of commas, and
     // nothing of blanks without a blank or a tab or in a file of blank- or tab-separated rows; a
     // line without a blank or a tab, or without one that no comma stands beside, in a file of
     // comma-separated rows is one of them.
     if (marks_.commas == 0) {
-      if (outcome == RowOutcome::Row && !marks_.tab && !short_ && separation_.separation() != Separation::kCommas) {
-        const RowOutcome held = heldToTheFirstRowsWords();
-        if (held != RowOutcome::Row) return held;
+      // Blanks after a word: a line of tabs is read again watched, a row of blank-separated words
+      // held to the first such row.
+      if (lookAgain_) [[unlikely]] {
+        if (record_.find('\t') != std::string::npos) {
+          outcome = readWordsWatched();
+        } else if (outcome == RowOutcome::Row && !short_ && separation_.separation() != Separation::kCommas) {
+          const RowOutcome held = heldToTheFirstRowsWords();
+          if (held != RowOutcome::Row) return held;
+        }
       }
       if (separation_.separation() == Separation::kBlanks || outcome != RowOutcome::Row || !marks_.blankOrTab) {
         return outcome;
@@ -154,8 +168,8 @@ class FlatLine {
 
   // Whether the line dropped is a line of data, to be told wherever it stands, not a title or a
   // heading: it starts as a number does, or the word that dropped it does, or it holds a number and
-  // was dropped for the form of one (a comma or a stray byte inside it, an empty field, a blank
-  // between its thousands).
+  // was dropped for the form of one (a comma, points or a stray byte inside it, an empty field, a
+  // blank between its thousands, fields separated by semicolons).
   bool isLineOfData() const {
     std::size_t end = 0;
     const std::size_t first = nextWord(end);
@@ -168,10 +182,10 @@ class FlatLine {
       case FlatDropReason::EmptyField:
       case FlatDropReason::BlankGrouped:
       case FlatDropReason::NumbersInOneField:
+      case FlatDropReason::Semicolons:
         return holdsANumber();
       case FlatDropReason::NotANumber:
       case FlatDropReason::TooFewWords:
-      case FlatDropReason::Semicolons:
         break;
     }
     return false;
@@ -198,18 +212,30 @@ class FlatLine {
     return !word.empty() && isAsciiDigit(word.front());
   }
 
+  // How readWords looks at the separators before each word: kBlanks notes a run after the first
+  // word that starts with a blank (lookAgain_: a line of tabs is read again watched, a row of
+  // blank-separated words held to the first); kCommas, in a line of commas without blanks or tabs,
+  // notes a run other than one comma (lookAgain_: read again watched); kWatched looks at every run
+  // that is not plain (isPlainRun): two commas with nothing between them drop the line, and so do
+  // blanks alone between two numbers of a line whose fields tabs separate.
+  enum class Runs { kBlanks, kCommas, kWatched };
+
   // The words of the line up to the last column in use, each quantity's taken: Row, or Dropped
-  // (dropped() tells why). With kWatchRuns (a line holding a comma or a tab), the separators before
-  // each word are looked at: two commas with nothing between them drop the line, and so do blanks
-  // alone between two numbers of a line whose fields tabs separate.
-  template <bool kWatchRuns>
+  // (dropped() tells why).
+  template <Runs kRuns>
   RowOutcome readWords() {
     std::fill(values_.begin(), values_.end(), kMissingValue);
     text_ = {};
     short_ = false;
     int word = 0;
     std::size_t at = 0;
-    if constexpr (kWatchRuns) {
+    bool blankRun = false;            // kBlanks: a run after the first word starts with a blank
+    std::size_t separatorBytes = 0;   // kCommas: the bytes of the runs before the words read
+    const auto noteRuns = [&] {
+      if constexpr (kRuns == Runs::kBlanks) lookAgain_ = blankRun;
+      if constexpr (kRuns == Runs::kCommas) lookAgain_ = separatorBytes != static_cast<std::size_t>(std::max(word - 1, 0));
+    };
+    if constexpr (kRuns == Runs::kWatched) {
       gapWithoutComma_ = false;
       lastWordStart_ = 0;
     }
@@ -217,37 +243,57 @@ class FlatLine {
       const std::size_t runStart = at;
       const std::size_t start = nextWord(at);
       if (start == std::string::npos) {
+        if constexpr (kRuns == Runs::kCommas) separatorBytes += at - runStart;
+        noteRuns();
         if (!layout_.shortRows) return drop(wordsEnded(word + 1));
         short_ = true;
         return RowOutcome::Row;
       }
       ++word;
-      if constexpr (kWatchRuns) {
-        if (start != runStart && (word == 1 || !isPlainRun(runStart, start))) [[unlikely]] {
+      if constexpr (kRuns == Runs::kWatched) {
+        if (start != runStart && !isPlainRun(word, runStart, start)) [[unlikely]] {
           if (!takeRun(word, runStart, start, at)) return RowOutcome::Dropped;
         }
         lastWordStart_ = start;
+      } else if constexpr (kRuns == Runs::kBlanks) {
+        blankRun = blankRun || (word > 1 && record_[runStart] == ' ');
+      } else {
+        separatorBytes += start - runStart;
       }
-      if (!takeWordAt(word, start, at)) return RowOutcome::Dropped;
+      if (!takeWordAt(word, start, at)) {
+        noteRuns();
+        return RowOutcome::Dropped;
+      }
     }
     readEnd_ = at;
-    if constexpr (kWatchRuns) {
-      if (marks_.tab && at < record_.size() && record_[at] == ' ') [[unlikely]] {
+    if constexpr (kRuns == Runs::kWatched) {
+      if (lineHasTab_ && at < record_.size() && record_[at] == ' ') [[unlikely]] {
         if (!takeRunAfterTheLastWord(word, at)) return RowOutcome::Dropped;
       }
+    } else {
+      blankRun = blankRun || (at < record_.size() && record_[at] == ' ');
+      noteRuns();
     }
     return RowOutcome::Row;
   }
 
-  // Whether the separators from `from` to `to` need no further look: one comma, or a comma and a
-  // blank or tab, in a line holding commas; a run that starts with a tab in a line of tabs.
-  [[gnu::always_inline]] bool isPlainRun(std::size_t from, std::size_t to) const {
+  // The words read with every separator looked at (Runs::kWatched).
+  [[gnu::noinline]] RowOutcome readWordsWatched() {
+    lineHasTab_ = record_.find('\t') != std::string::npos;
+    return readWords<Runs::kWatched>();
+  }
+
+  // Whether the separators from `from` to `to` before word `word` need no further look: one comma,
+  // or a comma and a blank or tab, between two words of a line holding commas; in a line of tabs
+  // without a comma, those before the first word, or a run that starts with a tab.
+  [[gnu::always_inline]] bool isPlainRun(int word, std::size_t from, std::size_t to) const {
     const char* const text = record_.data();
     if (marks_.commas > 0) {
+      if (word == 1) return false;
       if (to - from == 1) return text[from] == ',';
       return to - from == 2 && (text[from] == ',') != (text[from + 1] == ',');
     }
-    return text[from] == '\t';
+    return word == 1 || text[from] == '\t';
   }
 
   // The separators from `from` to `to` before word `word`, which ends at `end`: false, the line
@@ -269,7 +315,7 @@ class FlatLine {
     }
     if (word == 1 || commas > 0 || (!blank && !tab)) return true;
     gapWithoutComma_ = true;
-    if (tab || !marks_.tab) return true;
+    if (tab || !lineHasTab_) return true;
     return !droppedForNumbersInOneField(word - 1, lastWordStart_, from, to, end);
   }
 
@@ -394,8 +440,16 @@ class FlatLine {
   // at; a line read by commas that holds a number with commas between its thousands and a word
   // after it in its field is refused.
   [[gnu::cold]] RowOutcome heldToTheSeparation(RowOutcome outcome) {
-    const std::string_view seen = marks_.tab && tabSeparatesWords() ? tabFieldsUpTo(record_, needed_) : record_;
-    const LineSeparation shown = lineSeparation(seen);
+    // (The line's separation is that of all its fields: a tab past the columns in use still shows
+    // it; its numbers with commas are looked for in the fields up to the last column in use.)
+    LineSeparation shown = lineSeparation(record_);
+    std::string_view seen = record_;
+    if (shown.commaNumber.found() && tabSeparatesWords()) {
+      seen = tabFieldsUpTo(record_, needed_);
+      const LineSeparation inUse = lineSeparation(seen);
+      shown.commaNumber = inUse.commaNumber;
+      shown.kind = inUse.kind;
+    }
     const Separation by = separation_.readBy(shown, needed_);
     if (by == Separation::kBlanks && shown.commaNumber.found() &&
         (outcome == RowOutcome::Row || isRowWithFieldsWhole(seen))) {
@@ -578,6 +632,9 @@ class FlatLine {
   FlatDroppedLine dropped_;
   std::string_view droppedWord_;  // the word that dropped the line, where one did
   LineMarks marks_;  // of the line read
+  bool watchRuns_ = false;  // its separators are looked at (readWordsWatched)
+  bool lookAgain_ = false;  // readWords (Runs::kBlanks or kCommas): its separators need a look
+  bool lineHasTab_ = false;  // readWordsWatched: the line holds a tab
   std::size_t readEnd_ = 0;        // past the last word read
   std::size_t lastWordStart_ = 0;  // of a line with a comma or a tab: where the last word read starts
   bool gapWithoutComma_ = false;   // such a line: blanks or tabs alone between two of the words read
@@ -601,14 +658,14 @@ class FirstUnreadLine {
  public:
   void take(const FlatLine& line) {
     if (holdsData_) return;
-    holdsData_ = line.holdsANumber();
+    holdsData_ = line.isLineOfData();
     if (holdsData_ || first_.line == 0) first_ = line.dropped();
   }
   const FlatDroppedLine& line() const { return first_; }
 
  private:
   FlatDroppedLine first_;
-  bool holdsData_ = false;  // first_ holds a number
+  bool holdsData_ = false;  // first_ is a line of data
 };
 
 // What one pass tells besides its rows: the lines read, the most words of a line dropped for too
