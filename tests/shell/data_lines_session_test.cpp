@@ -402,6 +402,14 @@ INSTANTIATE_TEST_SUITE_P(ColumnImports, DataLines, ::testing::ValuesIn(sharedEng
                            return name;
                          });
 
+// A title with a comma above comma rows and no heading: no heading of two names, which would refuse
+// the rows whose first fields could make one number with a comma (3,1 and 120).
+TEST(DataLinesDc, ATitleWithACommaAboveCommaRowsIsNoHeading) {
+  const Seen seen = importOnce(dcRoute(), "Lake Tahoe, Nevada\r\n1.5,0.5,120.5\r\n3,1,110\r\n6,1,98.25\r\n", kAnswerOk);
+  EXPECT_TRUE(seen.boxes.empty()) << seen.firstText();
+  EXPECT_EQ(seen.after, (Readings{{1.5f, 0.5f, 120.5f}, {3.0f, 1.0f, 110.0f}, {6.0f, 1.0f, 98.25f}}));
+}
+
 // A file whose lines hold a number the DC import must not read split, and what it should read of
 // the others when it reads them.
 struct SplitNumberFile {
