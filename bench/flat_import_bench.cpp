@@ -8,7 +8,7 @@
 // - ReadFlatMT on 10,000 MT soundings in the layout of aushield.dat in ohm-m (period, rho_a, its
 //   error, phase, its error; 23 rows each, 230,000 rows) with periods.
 // - ReadFlatRes on a million rows of AB/2, MN/2, rho and its error under a heading, separated by
-//   commas and by tabs.
+//   commas, by tabs, by commas with a blank after each and by commas with a blank before each.
 // bench/flat_vs_pandas.py reads the same bytes with pandas.read_csv and prints the pairs side by
 // side; target: ORVA at least as fast.
 //
@@ -113,54 +113,78 @@ void BM_ReadFlatRes(benchmark::State& state) {
 BENCHMARK(BM_ReadFlatRes)->Name("flat_import/260000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A million readings of one DC sounding as a script writes them, with a heading of names: the
-// fields separated by commas (orva_flat_million_commas.csv) or by tabs (orva_flat_million_tabs.txt),
-// read as AB/2, MN and the apparent resistivity. Every row is read; the lines' separation is looked
-// at on each.
+// fields separated by commas (orva_flat_million_commas.csv), by tabs (orva_flat_million_tabs.txt),
+// by commas each with a blank after it (orva_flat_million_comma_blanks.csv: "1.5000, 0.50, ...")
+// or with a blank before it (orva_flat_million_blank_commas.csv: "1.5000 ,0.50 ,..."), read as
+// AB/2, MN and the apparent resistivity. Every row is read; the lines' separation is looked at on
+// each.
 constexpr int kFlatBenchMillion = 1000000;
 
-std::filesystem::path flatMillionFile(char separator) {
-  return std::filesystem::temp_directory_path() /
-         (separator == ',' ? "orva_flat_million_commas.csv" : "orva_flat_million_tabs.txt");
+// What stands between two fields of a million-row file, and the file's name in the temporary folder.
+struct FlatMillionLayout {
+  const char* separator;
+  const char* file;
+};
+constexpr FlatMillionLayout kFlatMillionCommas{",", "orva_flat_million_commas.csv"};
+constexpr FlatMillionLayout kFlatMillionTabs{"\t", "orva_flat_million_tabs.txt"};
+constexpr FlatMillionLayout kFlatMillionCommaBlanks{", ", "orva_flat_million_comma_blanks.csv"};
+constexpr FlatMillionLayout kFlatMillionBlankCommas{" ,", "orva_flat_million_blank_commas.csv"};
+
+std::filesystem::path flatMillionFile(const FlatMillionLayout& layout) {
+  return std::filesystem::temp_directory_path() / layout.file;
 }
 
-void writeFlatMillionFile(char separator) {
-  std::ofstream out(flatMillionFile(separator), std::ios::binary);
-  out << "AB/2" << separator << "MN/2" << separator << "rho" << separator << "err\n";
+void writeFlatMillionFile(const FlatMillionLayout& layout) {
+  std::ofstream out(flatMillionFile(layout), std::ios::binary);
+  const char* const sep = layout.separator;
+  out << "AB/2" << sep << "MN/2" << sep << "rho" << sep << "err\n";
   char line[120];
   for (int r = 0; r < kFlatBenchMillion; ++r) {
     const double ab2 = 1.5 * std::pow(1.02, r % 400);
-    std::snprintf(line, sizeof line, "%.4f%c%.2f%c%.3f%c%.2f\n", ab2, separator, r % 400 < 200 ? 0.5 : 5.0, separator,
-                  80.0 + 0.125 * (r % 997), separator, 2.0 + 0.01 * (r % 300));
+    std::snprintf(line, sizeof line, "%.4f%s%.2f%s%.3f%s%.2f\n", ab2, sep, r % 400 < 200 ? 0.5 : 5.0, sep,
+                  80.0 + 0.125 * (r % 997), sep, 2.0 + 0.01 * (r % 300));
     out << line;
   }
 }
 
-void readFlatMillion(benchmark::State& state, char separator) {
+void readFlatMillion(benchmark::State& state, const FlatMillionLayout& layout) {
   installResources(programResources());
-  writeFlatMillionFile(separator);
+  writeFlatMillionFile(layout);
   SettingsCommon& settings = settingsCommon();
   settings.SpacingColumn = 1;
   settings.MNColumn = 2;
   settings.ResistivityColumn = 3;
   settings.CurrentColumn = 0;
-  const auto importOnce = [separator](SoundingRecord& sounding, bool& cancel) {
+  const auto importOnce = [&layout](SoundingRecord& sounding, bool& cancel) {
     sounding.DataType.assign(kSchlumbergerArray);
     sounding.VoltCurrent = kFalse;
     sounding.LengthUnit.assign("(meters)");
     StandardDialogScript files;
-    files.chooseFiles({flatMillionFile(separator).string()});
+    files.chooseFiles({flatMillionFile(layout).string()});
     DialogScript dialogs;
     dialogs.whileShown(102).press(1);
     ReadFlatRes(sounding, cancel);
   };
-  runFlatBench(state, importOnce, kFlatBenchMillion, kFlatBenchMillion, flatMillionFile(separator));
+  runFlatBench(state, importOnce, kFlatBenchMillion, kFlatBenchMillion, flatMillionFile(layout));
 }
 
-void BM_ReadFlatMillionCommaRows(benchmark::State& state) { readFlatMillion(state, ','); }
+void BM_ReadFlatMillionCommaRows(benchmark::State& state) { readFlatMillion(state, kFlatMillionCommas); }
 BENCHMARK(BM_ReadFlatMillionCommaRows)->Name("flat_import_commas/1000000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ReadFlatMillionTabRows(benchmark::State& state) { readFlatMillion(state, '\t'); }
+void BM_ReadFlatMillionTabRows(benchmark::State& state) { readFlatMillion(state, kFlatMillionTabs); }
 BENCHMARK(BM_ReadFlatMillionTabRows)->Name("flat_import_tabs/1000000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadFlatMillionCommaBlankRows(benchmark::State& state) { readFlatMillion(state, kFlatMillionCommaBlanks); }
+BENCHMARK(BM_ReadFlatMillionCommaBlankRows)
+    ->Name("flat_import_comma_blank/1000000_rows")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_ReadFlatMillionBlankCommaRows(benchmark::State& state) { readFlatMillion(state, kFlatMillionBlankCommas); }
+BENCHMARK(BM_ReadFlatMillionBlankCommaRows)
+    ->Name("flat_import_blank_comma/1000000_rows")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 constexpr int kFlatBenchGates = 32;
 constexpr int kFlatBenchMtRows = 23;

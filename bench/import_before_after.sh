@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The common imports (EDI, column files: DC / TEM / MT and a million DC rows separated by commas or
-# by tabs, USF, multi-sounding TEM, XYZ FEM and DC) on this tree and on an earlier one, side by side
-# in one run, by the instructions of one import and by wall time:
+# The common imports (EDI, column files: DC / TEM / MT and a million DC rows separated by commas, by
+# tabs, by commas with a blank after each or by commas with a blank before each, USF, multi-sounding
+# TEM, XYZ FEM and DC) on this tree and on an earlier one, side by side in one run, by the
+# instructions of one import and by wall time:
 # - instructions: each benchmark under callgrind, collecting inside its import only (for EDI the
 #   reading, the preview and the storing of each file), run for two repetitions and the second one's
 #   count taken, so the program's start and the first import's one-time set-up (fonts) are left out; the
@@ -43,6 +44,10 @@ ROWS = [
     ("flat_import_bench", "flat_mt_import/230000_rows", ["orva::ReadFlatMT(*"], "BM_ReadFlatMT"),
     ("flat_import_bench", "flat_import_commas/1000000_rows", ["orva::ReadFlatRes(*"], "BM_ReadFlatMillionCommaRows"),
     ("flat_import_bench", "flat_import_tabs/1000000_rows", ["orva::ReadFlatRes(*"], "BM_ReadFlatMillionTabRows"),
+    ("flat_import_bench", "flat_import_comma_blank/1000000_rows", ["orva::ReadFlatRes(*"],
+     "BM_ReadFlatMillionCommaBlankRows"),
+    ("flat_import_bench", "flat_import_blank_comma/1000000_rows", ["orva::ReadFlatRes(*"],
+     "BM_ReadFlatMillionBlankCommaRows"),
     ("usf_import_bench", "usf_import/10000_soundings", ["orva::ImportUSF(*"], "BM_ImportUsf"),
     ("tem_import_bench", "tem_import/10000_stations", ["orva::readTemXyzStations(*"], "BM_TemImportReader"),
     ("xyz_import_bench", "xyz_fem_import/10000_stations", ["orva::readXyzFemText(*"], "BM_ReadXyzFem"),
@@ -66,5 +71,5 @@ for _, name, _, _ in ROWS:
     ms = {side: statistics.median(milliseconds(row) for row, _ in runs[(side, name)]) for side in SIDES}
     mib = {side: statistics.median(peak for _, peak in runs[(side, name)]) for side in SIDES}
     entries.append((name, {side: counts[(side, name)] for side in SIDES}, ms, [f"{mib[side]:.0f}" for side in SIDES]))
-sys.exit(1 if print_table(entries, 30, 14, 1, [("MiB before", 10), ("MiB after", 9)], LIMIT) else 0)
+sys.exit(1 if print_table(entries, 36, 14, 1, [("MiB before", 10), ("MiB after", 9)], LIMIT) else 0)
 PYTHON

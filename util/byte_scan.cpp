@@ -80,16 +80,20 @@ void eachSixteenBytes(std::string_view text, Step step) {
 }  // namespace
 #endif
 
-bool holdsHighByteOrComma(std::string_view text) {
+PlainLineMarks plainLineMarks(std::string_view text) {
 #if defined(__SSE2__)
   const __m128i commaByte = _mm_set1_epi8(',');
+  const __m128i tabByte = _mm_set1_epi8('\t');
   __m128i marked = _mm_setzero_si128();
+  __m128i tabs = _mm_setzero_si128();
   eachSixteenBytes(text, [&](__m128i lanes, __m128i) {
     marked = _mm_or_si128(marked, _mm_or_si128(lanes, _mm_cmpeq_epi8(lanes, commaByte)));
+    tabs = _mm_or_si128(tabs, _mm_cmpeq_epi8(lanes, tabByte));
   });
-  return _mm_movemask_epi8(marked) != 0;
+  return {_mm_movemask_epi8(marked) != 0, _mm_movemask_epi8(tabs) != 0};
 #else
-  return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || static_cast<unsigned char>(c) >= 0x80; });
+  return {std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || static_cast<unsigned char>(c) >= 0x80; }),
+          text.find('\t') != std::string_view::npos};
 #endif
 }
 
@@ -103,21 +107,25 @@ LineMarks lineMarks(std::string_view text) {
   const __m128i tabByte = _mm_set1_epi8('\t');
   const __m128i zero = _mm_setzero_si128();
   __m128i high = zero;
-  __m128i gap = zero;
+  __m128i blanks = zero;
+  __m128i tabs = zero;
   __m128i commas = zero;
   eachSixteenBytes(text, [&](__m128i lanes, __m128i fresh) {
     high = _mm_or_si128(high, lanes);
-    gap = _mm_or_si128(gap, _mm_or_si128(_mm_cmpeq_epi8(lanes, blankByte), _mm_cmpeq_epi8(lanes, tabByte)));
+    blanks = _mm_or_si128(blanks, _mm_cmpeq_epi8(lanes, blankByte));
+    tabs = _mm_or_si128(tabs, _mm_cmpeq_epi8(lanes, tabByte));
     commas = _mm_add_epi64(commas, _mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(lanes, commaByte), fresh), zero));
   });
   marks.beyondAscii = _mm_movemask_epi8(high) != 0;
-  marks.blankOrTab = _mm_movemask_epi8(gap) != 0;
+  marks.tab = _mm_movemask_epi8(tabs) != 0;
+  marks.blankOrTab = marks.tab || _mm_movemask_epi8(blanks) != 0;
   marks.commas = static_cast<int>(_mm_cvtsi128_si64(commas) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(commas, commas)));
 #else
   for (const char c : text) {
     marks.beyondAscii = marks.beyondAscii || static_cast<unsigned char>(c) >= 0x80;
     marks.commas += c == ',' ? 1 : 0;
     marks.blankOrTab = marks.blankOrTab || c == ' ' || c == '\t';
+    marks.tab = marks.tab || c == '\t';
   }
 #endif
   return marks;

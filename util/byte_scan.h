@@ -32,12 +32,17 @@ struct LineMarks {
   int commas = 0;
   bool beyondAscii = false;  // a byte from 128 up
   bool blankOrTab = false;
+  bool tab = false;
 };
 LineMarks lineMarks(std::string_view text);
 
-// Whether a text holds a byte from 128 up or a comma, found in one pass as lineMarks finds them but
-// at half the cost: most lines of a file of blank- or tab-separated rows hold neither, and need no
-// more look.
-bool holdsHighByteOrComma(std::string_view text);
+// Whether a text holds a byte from 128 up or a comma, and whether it holds a tab, found in one pass
+// as lineMarks finds them but at half the cost: most lines of a file of blank- or tab-separated
+// rows hold neither of the first, and need no more look.
+struct PlainLineMarks {
+  bool highByteOrComma = false;
+  bool tab = false;
+};
+PlainLineMarks plainLineMarks(std::string_view text);
 
 }  // namespace orva

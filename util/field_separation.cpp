@@ -2,6 +2,7 @@
 
 #include "base/fixed_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -253,6 +254,77 @@ std::string fieldPastTheHeadingRefusal(const LineField& past, int headingFields,
   return fieldIs(past) + ", past the " + std::to_string(headingFields) + " fields that the heading in line " +
          std::to_string(headingLine) + " names: a number in the line may hold a comma (a thousands separator or a "
          "decimal comma), which a comma-separated file cannot tell from a separator";
+}
+
+bool isBlankGroupedNumber(std::string_view first, std::string_view second) {
+  if (first.find_first_of(".,eEdD") != std::string_view::npos || second.find(',') != std::string_view::npos) return false;
+  std::string joined(first);
+  joined += ',';
+  joined += second;
+  const CommaNumber kind = commaNumberKind(joined);
+  return kind == CommaNumber::kThousandsSeparator || kind == CommaNumber::kEither;
+}
+
+namespace {
+
+bool isDigits(std::string_view text, std::size_t least, std::size_t most) {
+  return text.size() >= least && text.size() <= most &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+LineField groupedNumberBeforeAWord(std::string_view line) {
+  line = withoutTrailingCommas(line);
+  const std::vector<CommaFieldSpan> fields = commaFields(line);
+  for (std::size_t j = 1; j < fields.size(); ++j) {
+    const std::string_view field = line.substr(fields[j].start, fields[j].end - fields[j].start);
+    const std::size_t gap = field.find_first_of(" \t");
+    if (gap == std::string_view::npos || gap == 0) continue;
+    const std::size_t after = field.find_first_not_of(" \t", gap);
+    if (after == std::string_view::npos) continue;
+    const std::string_view last = field.substr(0, gap);
+    const std::size_t point = last.find('.');
+    if (!isDigits(last.substr(0, point), 3, 3)) continue;
+    if (point != std::string_view::npos && !isDigits(last.substr(point + 1), 0, last.size())) continue;
+    std::size_t i = j - 1;
+    auto text = [&](std::size_t k) { return line.substr(fields[k].start, fields[k].end - fields[k].start); };
+    while (i > 0 && isDigits(text(i), 3, 3)) --i;
+    std::string_view lead = text(i);
+    lead.remove_prefix(std::min(lead.size(), lead.find_first_not_of(" \t")));
+    const std::string_view digits = lead.starts_with('+') || lead.starts_with('-') ? lead.substr(1) : lead;
+    if (!isDigits(digits, 1, 3)) {
+      if (i == j - 1 || !isDigits(text(i + 1), 3, 3)) continue;
+      lead = text(++i);  // the number starts with the three digits after a field that is none
+    }
+    const std::size_t start = static_cast<std::size_t>(lead.data() - line.data());
+    const std::size_t wordEnd = field.find_first_of(" \t", after);
+    const std::size_t end = fields[j].start + (wordEnd == std::string_view::npos ? field.size() : wordEnd);
+    return {static_cast<int>(i) + 1, line.substr(start, end - start)};
+  }
+  return {};
+}
+
+std::string groupedNumberBeforeAWordRefusal(const LineField& number) {
+  return fieldIs(number) + ", a number written with a thousands separator and a word after it, in a line whose "
+         "fields are separated by " + std::string(kByCommas);
+}
+
+std::string_view tabFieldsUpTo(std::string_view line, int fields) {
+  int field = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    while (at < line.size() && separatesFields(line[at])) ++at;
+    if (at == line.size()) break;
+    std::size_t end = at;
+    for (; end < line.size() && line[end] != '\t'; ++end) {
+      if (line[end] != '"') continue;
+      const std::size_t close = closingQuote(line, end);
+      if (close != std::string_view::npos) end = close;
+    }
+    if (++field == fields) return line.substr(0, end);
+    at = end;
+  }
+  return line;
 }
 
 }  // namespace orva

@@ -104,4 +104,22 @@ LineField fieldPastTheHeading(std::string_view line, int headingFields);
 // the line may hold a comma (a thousands separator or a decimal comma)".
 std::string fieldPastTheHeadingRefusal(const LineField& past, int headingFields, int headingLine);
 
+// A number whose thousands a blank separates, read as two words: first is [sign] one to three
+// digits, second three digits and what a number may hold after them (1 108.4, -2 345 as -2 and 345).
+bool isBlankGroupedNumber(std::string_view first, std::string_view second);
+
+// In a line read by commas, a number with commas between its thousands with a word after it in its
+// last field (3,0.5,1,042.5 ohm-m; 20,735.935 -5.443.200): the field where the number starts, its
+// text the number and the word after it; none when the line holds no such number. A comma-separated
+// heading cannot name the fields of such a line: the word joins the number's last group.
+LineField groupedNumberBeforeAWord(std::string_view line);
+
+// Its refusal: "field 3 is 1,042.5 ohm-m, a number written with a thousands separator and a word
+// after it, in a line whose fields are separated by commas".
+std::string groupedNumberBeforeAWordRefusal(const LineField& number);
+
+// The line up to the end of its field number `fields` between tabs (a quoted part whole): the
+// fields past the ones a reader uses, in a line whose fields tabs separate, decide nothing.
+std::string_view tabFieldsUpTo(std::string_view line, int fields);
+
 }  // namespace orva

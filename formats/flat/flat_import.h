@@ -16,7 +16,8 @@
 //   imported."; a number written with a decimal comma in a line whose fields are separated by
 //   blanks or tabs (flat_rows.h): "Line 2 of NAME: field 1 is 1,5, a number written with a decimal
 //   comma, in a line whose fields are separated by tabs or blanks. Nothing was imported.";
-// - lines dropped after the first row (a used word that is no number, a row cut short): listed in
+// - lines of data dropped, before the first row or after it (a used word that is no number, a row
+//   cut short, an empty field, a number grouped by a blank): listed in
 //   one OK/Cancel question, "Lines not read from <name>:" ... "Import the other rows?"; Cancel, or
 //   nobody there to answer, imports nothing;
 // - "No data found in file: " + name when no row was read, then "First line not read: " and the

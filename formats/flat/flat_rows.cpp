@@ -88,9 +88,15 @@ class FlatLine {
       record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
     }
     // A file of blank- or tab-separated rows needs the marks of a line only where it holds a comma
-    // or a byte from 128 up.
-    const bool plain = separation_.separation() == Separation::kBlanks && !holdsHighByteOrComma(record_);
-    marks_ = plain ? LineMarks{} : lineMarks(record_);
+    // or a byte from 128 up; else whether it holds a tab.
+    marks_ = {};
+    if (separation_.separation() == Separation::kBlanks) {
+      const PlainLineMarks plain = plainLineMarks(record_);
+      marks_.tab = plain.tab;
+      if (plain.highByteOrComma) marks_ = lineMarks(record_);
+    } else {
+      marks_ = lineMarks(record_);
+    }
     roles_ = marks_.beyondAscii && isUtf8Name(record_) ? &kFlatUtf8Roles : &kFlatRoles;
     return true;
   }
@@ -99,16 +105,22 @@ class FlatLine {
     if (record_.find_first_not_of(kBlank) == std::string::npos) return RowOutcome::Blank;
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
     if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
-    const RowOutcome outcome = readWords();
+    // The separators of a line with a comma or a tab are looked at (empty fields, numbers grouped by
+    // a blank); those of a line of blank-separated words need no look.
+    const RowOutcome outcome = marks_.commas > 0 || marks_.tab ? readWords<true>() : readWords<false>();
     // Most lines are told at a compare or two: a line without a comma shows nothing of commas, and
     // nothing of blanks without a blank or a tab or in a file of blank- or tab-separated rows; a
     // line without a blank or a tab, or without one that no comma stands beside, in a file of
     // comma-separated rows is one of them.
     if (marks_.commas == 0) {
+      if (outcome == RowOutcome::Row && !marks_.tab && !short_ && separation_.separation() != Separation::kCommas) {
+        const RowOutcome held = heldToTheFirstRowsWords();
+        if (held != RowOutcome::Row) return held;
+      }
       if (separation_.separation() == Separation::kBlanks || outcome != RowOutcome::Row || !marks_.blankOrTab) {
         return outcome;
       }
-    } else if (separation_.separation() == Separation::kCommas && (!marks_.blankOrTab || !hasGapWithoutComma(record_))) {
+    } else if (separation_.separation() == Separation::kCommas && (!marks_.blankOrTab || !hasGapPastTheWordsRead())) {
       return outcome == RowOutcome::Row ? heldToTheHeading(outcome) : outcome;
     }
     return heldToTheSeparation(outcome);
@@ -140,6 +152,31 @@ class FlatLine {
     headingLine_ = line_;
   }
 
+  // Whether the line dropped is a line of data, to be told wherever it stands, not a title or a
+  // heading: it starts as a number does, or the word that dropped it does, or it holds a number and
+  // was dropped for the form of one (a comma or a stray byte inside it, an empty field, a blank
+  // between its thousands).
+  bool isLineOfData() const {
+    std::size_t end = 0;
+    const std::size_t first = nextWord(end);
+    if (first != std::string::npos && startsAsANumber(std::string_view(record_).substr(first, end - first))) return true;
+    if (startsAsANumber(droppedWord_)) return true;
+    switch (dropped_.reason) {
+      case FlatDropReason::DecimalComma:
+      case FlatDropReason::PointGrouped:
+      case FlatDropReason::StrayByte:
+      case FlatDropReason::EmptyField:
+      case FlatDropReason::BlankGrouped:
+      case FlatDropReason::NumbersInOneField:
+        return holdsANumber();
+      case FlatDropReason::NotANumber:
+      case FlatDropReason::TooFewWords:
+      case FlatDropReason::Semicolons:
+        break;
+    }
+    return false;
+  }
+
   int line() const { return line_; }
   bool readError() const { return readError_; }
   bool overLong() const { return overLong_; }
@@ -153,15 +190,31 @@ class FlatLine {
  private:
   RowByte role(char c) const { return (*roles_)[static_cast<unsigned char>(c)]; }
 
+  // Whether a word starts as a number does (a quote aside): [sign] a digit, or a point and a digit.
+  static bool startsAsANumber(std::string_view word) {
+    if (word.starts_with('"')) word.remove_prefix(1);
+    if (word.starts_with('+') || word.starts_with('-')) word.remove_prefix(1);
+    if (word.starts_with('.')) word.remove_prefix(1);
+    return !word.empty() && isAsciiDigit(word.front());
+  }
+
   // The words of the line up to the last column in use, each quantity's taken: Row, or Dropped
-  // (dropped() tells why).
+  // (dropped() tells why). With kWatchRuns (a line holding a comma or a tab), the separators before
+  // each word are looked at: two commas with nothing between them drop the line, and so do blanks
+  // alone between two numbers of a line whose fields tabs separate.
+  template <bool kWatchRuns>
   RowOutcome readWords() {
     std::fill(values_.begin(), values_.end(), kMissingValue);
     text_ = {};
     short_ = false;
     int word = 0;
     std::size_t at = 0;
+    if constexpr (kWatchRuns) {
+      gapWithoutComma_ = false;
+      lastWordStart_ = 0;
+    }
     while (word < needed_) {
+      const std::size_t runStart = at;
       const std::size_t start = nextWord(at);
       if (start == std::string::npos) {
         if (!layout_.shortRows) return drop(wordsEnded(word + 1));
@@ -169,7 +222,164 @@ class FlatLine {
         return RowOutcome::Row;
       }
       ++word;
+      if constexpr (kWatchRuns) {
+        if (start != runStart && (word == 1 || !isPlainRun(runStart, start))) [[unlikely]] {
+          if (!takeRun(word, runStart, start, at)) return RowOutcome::Dropped;
+        }
+        lastWordStart_ = start;
+      }
       if (!takeWordAt(word, start, at)) return RowOutcome::Dropped;
+    }
+    readEnd_ = at;
+    if constexpr (kWatchRuns) {
+      if (marks_.tab && at < record_.size() && record_[at] == ' ') [[unlikely]] {
+        if (!takeRunAfterTheLastWord(word, at)) return RowOutcome::Dropped;
+      }
+    }
+    return RowOutcome::Row;
+  }
+
+  // Whether the separators from `from` to `to` need no further look: one comma, or a comma and a
+  // blank or tab, in a line holding commas; a run that starts with a tab in a line of tabs.
+  [[gnu::always_inline]] bool isPlainRun(std::size_t from, std::size_t to) const {
+    const char* const text = record_.data();
+    if (marks_.commas > 0) {
+      if (to - from == 1) return text[from] == ',';
+      return to - from == 2 && (text[from] == ',') != (text[from + 1] == ',');
+    }
+    return text[from] == '\t';
+  }
+
+  // The separators from `from` to `to` before word `word`, which ends at `end`: false, the line
+  // dropped, where they hold two commas (or one before the first word), or where only blanks stand
+  // between two numbers of a line whose fields tabs separate. A run of blanks or tabs without a
+  // comma between two words is a gap (hasGapPastTheWordsRead).
+  [[gnu::noinline]] bool takeRun(int word, std::size_t from, std::size_t to, std::size_t end) {
+    int commas = 0;
+    bool tab = false;
+    bool blank = false;
+    for (std::size_t at = from; at < to; ++at) {
+      commas += record_[at] == ',' ? 1 : 0;
+      tab = tab || record_[at] == '\t';
+      blank = blank || record_[at] == ' ';
+    }
+    if (commas >= 2 || (commas == 1 && word == 1)) {
+      drop({line_, word, FlatDropReason::EmptyField});
+      return false;
+    }
+    if (word == 1 || commas > 0 || (!blank && !tab)) return true;
+    gapWithoutComma_ = true;
+    if (tab || !marks_.tab) return true;
+    return !droppedForNumbersInOneField(word - 1, lastWordStart_, from, to, end);
+  }
+
+  // After the last word read, at `at` a blank in a line of tabs: the word after it, where only
+  // blanks come between, must not be a number with the last one read.
+  [[gnu::noinline]] bool takeRunAfterTheLastWord(int word, std::size_t at) {
+    std::size_t end = at;
+    const std::size_t next = nextWord(end);
+    if (next == std::string::npos) return true;
+    const std::string_view run(record_.data() + at, next - at);
+    if (run.find_first_of(",\t") != std::string_view::npos) return true;
+    return !droppedForNumbersInOneField(word, lastWordStart_, at, next, end);
+  }
+
+  // Words `word` (from `firstStart` to `firstEnd`) and the next (from `secondStart` to
+  // `secondEnd`), with only blanks between them in a line whose fields tabs separate: where the
+  // field between tabs that holds them is one number whose thousands blanks separate (1 108.4), or
+  // is these two numbers alone, the line is dropped and true returned. A field of more words (a
+  // line that separates some of its fields by blanks) is read by its blanks.
+  bool droppedForNumbersInOneField(int word, std::size_t firstStart, std::size_t firstEnd, std::size_t secondStart,
+                                   std::size_t secondEnd) {
+    if (!tabSeparatesWords()) return false;
+    const std::string_view line(record_);
+    const std::size_t tabBefore = line.rfind('\t', firstStart);
+    const std::size_t fieldStart = tabBefore == std::string_view::npos ? 0 : tabBefore + 1;
+    const std::size_t fieldEnd = std::min(line.find('\t', secondEnd), line.size());
+    std::vector<std::string_view> words;
+    for (std::size_t at = fieldStart; at < fieldEnd;) {
+      while (at < fieldEnd && separatesFields(line[at])) ++at;
+      std::size_t end = at;
+      while (end < fieldEnd && !separatesFields(line[end])) ++end;
+      if (end > at) words.push_back(line.substr(at, end - at));
+      at = end;
+    }
+    const std::string_view first = line.substr(firstStart, firstEnd - firstStart);
+    const std::string_view second = line.substr(secondStart, secondEnd - secondStart);
+    FlatDropReason reason = FlatDropReason::BlankGrouped;
+    if (!isBlankGroupedField(words)) {
+      float value = 0.0f;
+      if (words.size() != 2 || !readFlatNumber(first, value) || !readFlatNumber(second, value)) return false;
+      reason = FlatDropReason::NumbersInOneField;
+    }
+    drop({line_, word, reason});
+    return true;
+  }
+
+  // Whether the words of a field are one number whose thousands blanks separate.
+  static bool isBlankGroupedField(const std::vector<std::string_view>& words) {
+    if (words.size() < 2 || !isBlankGroupedNumber(words[0], words[1])) return false;
+    std::string joined(words[0]);
+    for (std::size_t k = 1; k < words.size(); ++k) joined.append(",").append(words[k]);
+    const CommaNumber kind = commaNumberKind(joined);
+    return kind == CommaNumber::kThousandsSeparator || kind == CommaNumber::kEither;
+  }
+
+  // Whether a tab stands between two words of the line (not only at its ends).
+  bool tabSeparatesWords() const {
+    const std::size_t first = record_.find_first_not_of(" \t\r\n");
+    const std::size_t last = record_.find_last_not_of(" \t\r\n");
+    if (first == std::string::npos) return false;
+    const std::size_t tab = record_.find('\t', first);
+    return tab != std::string::npos && tab < last;
+  }
+
+  // In a line holding commas and blanks or tabs: whether blanks or tabs with no comma beside them
+  // stand between two of its words: seen between the words read, else looked for past them.
+  bool hasGapPastTheWordsRead() const {
+    return gapWithoutComma_ || hasGapWithoutComma(std::string_view(record_).substr(lastWordStart_));
+  }
+
+  // A row of a line of blank-separated words against the first such row of the file: a row with
+  // more words than the first that holds a number whose thousands a blank separates is dropped (it
+  // would be read with its columns moved); where the first held one, a row with fewer words than
+  // it refuses the file. A row whose words end at the last column in use, as the first row's did,
+  // is passed at a compare.
+  RowOutcome heldToTheFirstRowsWords() {
+    if (firstRowWords_ == needed_) {
+      std::size_t end = readEnd_;
+      if (nextWord(end) == std::string::npos) return RowOutcome::Row;
+    }
+    return comparedWithTheFirstRow();
+  }
+
+  [[gnu::noinline]] RowOutcome comparedWithTheFirstRow() {
+    int words = 0;
+    int grouped = 0;  // the first word of the first number grouped by a blank
+    std::string_view groupedText;
+    std::string_view previous;
+    std::size_t at = 0;
+    for (std::size_t start = nextWord(at); start != std::string::npos; start = nextWord(at)) {
+      const std::string_view word(record_.data() + start, at - start);
+      ++words;
+      if (grouped == 0 && words > 1 && isBlankGroupedNumber(previous, word)) {
+        grouped = words - 1;
+        groupedText = std::string_view(previous.data(), static_cast<std::size_t>(word.data() + word.size() - previous.data()));
+      }
+      previous = word;
+    }
+    if (firstRowWords_ == 0) {
+      firstRowWords_ = words;
+      firstRowGrouped_ = grouped;
+      firstRowGroupedText_ = groupedText;
+      firstRowLine_ = line_;
+      return RowOutcome::Row;
+    }
+    if (words > firstRowWords_ && grouped > 0) return drop({line_, grouped, FlatDropReason::BlankGrouped});
+    if (words < firstRowWords_ && firstRowGrouped_ > 0) {
+      return refuse("word " + std::to_string(firstRowGrouped_) + " of line " + std::to_string(firstRowLine_) + " is " +
+                    firstRowGroupedText_ + ", a number written with a blank between its thousands, in a row with "
+                    "more words than the rows after it");
     }
     return RowOutcome::Row;
   }
@@ -179,12 +389,21 @@ class FlatLine {
   // stands, read or not, where the line is a row (or would be one with that field taken whole); a
   // row that separates its fields otherwise than the rows before it is refused; a comma-separated
   // one is held to its heading.
+  //
+  // Of a line whose fields tabs separate, only the fields up to the last column in use are looked
+  // at; a line read by commas that holds a number with commas between its thousands and a word
+  // after it in its field is refused.
   [[gnu::cold]] RowOutcome heldToTheSeparation(RowOutcome outcome) {
-    const LineSeparation shown = lineSeparation(record_);
+    const std::string_view seen = marks_.tab && tabSeparatesWords() ? tabFieldsUpTo(record_, needed_) : record_;
+    const LineSeparation shown = lineSeparation(seen);
     const Separation by = separation_.readBy(shown, needed_);
     if (by == Separation::kBlanks && shown.commaNumber.found() &&
-        (outcome == RowOutcome::Row || isRowWithFieldsWhole())) {
+        (outcome == RowOutcome::Row || isRowWithFieldsWhole(seen))) {
       return refuse(commaNumberRefusal(shown));
+    }
+    if (by == Separation::kCommas) {
+      const LineField grouped = groupedNumberBeforeAWord(seen);
+      if (grouped.found()) return refuse(groupedNumberBeforeAWordRefusal(grouped));
     }
     if (outcome != RowOutcome::Row) return outcome;
     std::string why;
@@ -204,19 +423,19 @@ class FlatLine {
 
   // Whether the line, its fields cut at blanks and tabs only, gives a row when a number with a
   // comma inside it counts as a number.
-  bool isRowWithFieldsWhole() const {
+  bool isRowWithFieldsWhole(std::string_view line) const {
     int field = 0;
     for (std::size_t at = 0; field < needed_;) {
-      while (at < record_.size() && separatesFields(record_[at])) ++at;
-      if (at == record_.size()) return false;
+      while (at < line.size() && separatesFields(line[at])) ++at;
+      if (at == line.size()) return false;
       std::size_t end = at;
-      for (; end < record_.size() && !separatesFields(record_[end]); ++end) {
-        if (record_[end] != '"') continue;
-        const std::size_t close = closingQuote(record_, end);
+      for (; end < line.size() && !separatesFields(line[end]); ++end) {
+        if (line[end] != '"') continue;
+        const std::size_t close = closingQuote(line, end);
         if (close != std::string::npos) end = close;
       }
       ++field;
-      const std::string_view text = unquoted(std::string_view(record_).substr(at, end - at));
+      const std::string_view text = unquoted(line.substr(at, end - at));
       at = end;
       if (field == layout_.textColumn) continue;
       if (std::find(layout_.columns.begin(), layout_.columns.end(), field) == layout_.columns.end()) continue;
@@ -280,6 +499,7 @@ class FlatLine {
     const std::string_view text(record_.data() + start, end - start);
     if (takeWord(word, text)) return true;
     dropped_ = notANumber(word, start, text);
+    droppedWord_ = text;
     return false;
   }
 
@@ -312,6 +532,14 @@ class FlatLine {
     }
     const CommaNumber kind = commaNumberKind(unquoted(text));
     if (kind != CommaNumber::kNone) return {line_, word, FlatDropReason::DecimalComma, 0, 0, kind};
+    if (isPointGroupedNumber(unquoted(text))) return {line_, word, FlatDropReason::PointGrouped};
+    // A byte from 128 up beside a digit: a Latin-1 or UTF-8 no-break space between thousands, named
+    // by its column.
+    const auto high = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (high != text.end() && std::any_of(text.begin(), text.end(), isAsciiDigit)) {
+      const auto column = static_cast<int>(start + static_cast<std::size_t>(high - text.begin())) + 1;
+      return {line_, word, FlatDropReason::StrayByte, column, *high};
+    }
     return {line_, word, FlatDropReason::NotANumber};
   }
 
@@ -337,6 +565,7 @@ class FlatLine {
 
   RowOutcome drop(const FlatDroppedLine& why) {
     dropped_ = why;
+    droppedWord_ = {};
     return RowOutcome::Dropped;
   }
 
@@ -347,7 +576,15 @@ class FlatLine {
   std::string_view text_;  // into record_ or textBuffer_
   std::string textBuffer_;  // the text word with its doubled quotes read as one
   FlatDroppedLine dropped_;
+  std::string_view droppedWord_;  // the word that dropped the line, where one did
   LineMarks marks_;  // of the line read
+  std::size_t readEnd_ = 0;        // past the last word read
+  std::size_t lastWordStart_ = 0;  // of a line with a comma or a tab: where the last word read starts
+  bool gapWithoutComma_ = false;   // such a line: blanks or tabs alone between two of the words read
+  int firstRowWords_ = 0;          // the first row of blank-separated words: its words, 0 before it
+  int firstRowGrouped_ = 0;        // its word that starts a number grouped by a blank; 0: none
+  std::string firstRowGroupedText_;
+  int firstRowLine_ = 0;
   FileSeparation separation_;  // of the data rows read so far
   int headingFields_ = 0;  // the fields that the comma-separated heading before the first row names
   int headingLine_ = 0;
@@ -383,8 +620,7 @@ struct FlatPassTally {
   std::string refusal;
 };
 
-// Runs one pass: row gets each row, dropped each line dropped after the first row, the tally the
-// rest.
+// Runs one pass: row gets each row, dropped each line of data dropped, the tally the rest.
 template <class RowSink, class DropSink>
 FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped,
                         FlatPassTally& tally) {
@@ -406,9 +642,9 @@ FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink 
       if (outcome != RowOutcome::Dropped) continue;
       const FlatDroppedLine& why = line.dropped();
       if (why.reason == FlatDropReason::TooFewWords) tally.shortLineWords = std::max(tally.shortLineWords, why.word - 1);
-      // A line of data whose word a stray byte splits is told wherever it stands, never passed over
-      // as a heading.
-      if (anyRow || (why.reason == FlatDropReason::StrayByte && line.holdsANumber())) dropped(why);
+      // A line of data is told wherever it stands; titles and headings before the first row are
+      // passed over.
+      if (anyRow || line.isLineOfData()) dropped(why);
       if (!anyRow) tally.unread.take(line);
       continue;
     }
@@ -489,6 +725,14 @@ std::string describeDroppedLine(const FlatDroppedLine& d) {
     case FlatDropReason::StrayByte:
       return line + ", column " + std::to_string(d.column) + ": " + strayByteName(d.byte) + " inside word " +
              std::to_string(d.word);
+    case FlatDropReason::EmptyField:
+      return line + word + ": an empty field before it (commas with nothing between them)";
+    case FlatDropReason::BlankGrouped:
+      return line + word + ": a number written with a blank between its thousands";
+    case FlatDropReason::NumbersInOneField:
+      return line + word + ": two numbers with a blank between them in one field between tabs";
+    case FlatDropReason::PointGrouped:
+      return line + word + ": a number written with points between its thousands";
   }
   return line;
 }

@@ -33,16 +33,32 @@
 //   - it is a row that separates its fields otherwise than the rows before it;
 //   - it is a comma-separated row with more fields than the heading of comma-separated names
 //     before the first row (ab2,mn,rho,err) names, where numbers with commas inside them would
-//     make its fields as many (10.0,2.5,1,043.87,41.755).
+//     make its fields as many (10.0,2.5,1,043.87,41.755);
+//   - it is read by commas and holds a number with commas between its thousands and a word after
+//     it in its field (3,0.5,1,042.5 ohm-m; 20,735.935 -5.443.200).
 // - Word k is read as a number (the number rule below) only when k is the column of a quantity;
 //   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
 //   every column in use; the rest of the line is passed over.
 // - A line whose used word is no number, or whose words end before the row is complete, is
-//   dropped. Lines dropped before the first row read (headings) are passed over silently, but for
-//   a line holding a number whose word a stray byte splits; those after it are listed (line, word, reason) for the caller to put to the user. A file that gives
+//   dropped. Every line of data dropped is listed (line, word, reason) for the caller to put to the
+//   user, before the first row read as after it: a line is one where it starts as a number does,
+//   or the word that dropped it does, or it holds a number and was dropped for its form (a comma or
+//   a stray byte inside a number, an empty field, a number grouped by a blank). Titles and headings
+//   (AB/2 RHO, ab2,mn,rho,err, Survey 2023, line 5) are passed over silently. A file that gives
 //   no row names the first line that could not be read and why (FlatCount::firstUnread): fields
 //   separated by semicolons (a part of the line between semicolons is a number, whatever the words
 //   before the first one hold), a decimal comma, a stray byte, a word that is no number or too few.
+// - Two commas with nothing but blanks between them, or one before the first word, in or before
+//   the columns in use drop their line (an empty field): its words are not read into the columns
+//   after it.
+// - No number is read as two words because a blank groups its thousands. In a line whose fields
+//   tabs separate, two numbers with only blanks between them in or before the columns in use drop
+//   the line (1 108.4: a number whose thousands a blank separates; else two numbers in one field).
+//   In a file of blank-separated rows, a row with more words than the first row that holds such a
+//   number is dropped; a first row that holds one, where a later row has fewer words, ends the
+//   pass (FlatPassEnd::SeparationRefused).
+// - In a line whose fields tabs separate, the fields past the columns in use decide nothing: only
+//   the fields up to the last one read are looked at for the separation and for numbers with commas.
 // - Lines are read whole, however long (numpy's %.18e puts a twelfth column past character 300),
 //   up to kLongestWholeLine (util/text_line_reader.h): a longer line ends the pass
 //   (FlatPassEnd::LineTooLong), its number in the count's lines, without the memory of its length.
@@ -87,6 +103,10 @@ enum class FlatDropReason {
   Semicolons,    // either, in a line whose fields are separated by semicolons (a spreadsheet's CSV)
   DecimalComma,  // the word is a number with a comma inside it ("1,5" or "1,042.5" in quotes)
   StrayByte,     // the word holds a stray byte between its characters
+  EmptyField,    // two commas with nothing between them, or one before the first word, before the word
+  BlankGrouped,  // the word and the one after it are a number whose thousands a blank separates (1 108.4)
+  NumbersInOneField,  // the word and the one after it are two numbers in one field between tabs
+  PointGrouped,  // the word is a number with points between its thousands (1.234.567)
 };
 
 // A line dropped.
@@ -109,7 +129,7 @@ enum class FlatPassEnd {
 
 struct FlatCount {
   int rows = 0;
-  int droppedCount = 0;                  // lines dropped after the first row
+  int droppedCount = 0;                  // lines of data dropped (isLineOfData), before the first row or after it
   std::vector<FlatDroppedLine> dropped;  // the first kFlatDroppedLinesKept of them
   FlatPassEnd end = FlatPassEnd::Complete;
   int lines = 0;  // lines read

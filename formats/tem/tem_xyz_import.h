@@ -4,8 +4,8 @@
 // per station, appended to the database. Consecutive lines with the same frequency and place are
 // one station; any change starts the next.
 //
-// The import appends all its stations or none: lines dropped after the first row (a used word
-// that is no number, a line cut short) are named in one OK/Cancel question, and Cancel (or nobody
+// The import appends all its stations or none: lines of data dropped (a used word that is no
+// number, a line cut short) are named in one OK/Cancel question, and Cancel (or nobody
 // there to answer) imports nothing; a station of more than kTemXyzGates gates, or a database that
 // cannot grow, stops it with a message naming the line, nothing appended. Times are converted to ms
 // by the time unit of the New Sounding dialog; a column of 0 is not read and its quantity is 0.

@@ -186,8 +186,8 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
                          "; the rows after it are not read.\r\nUse the rows before it?")) {
     return false;
   }
-  // Lines dropped after the first row (headings before it are passed over silently) are put to the
-  // user in one question.
+  // Lines of data dropped (titles and headings are passed over silently) are put to the user in one
+  // question.
   count.droppedCount += static_cast<int>(noIndex.size());
   count.dropped.insert(count.dropped.end(), noIndex.begin(), noIndex.end());
   std::sort(count.dropped.begin(), count.dropped.end(),

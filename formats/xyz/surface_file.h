@@ -9,7 +9,8 @@
 // Rows follow the flat files' row rules (flat_rows.h): blank lines and lines before the first row in
 // force are passed over, and so are lines with a word that is no number (NaN, Inf, a text; an index
 // word that is no whole number) or too few words; the first line past the last row in force ends
-// the reading. Such lines before the first row read (headings) are passed over silently.
+// the reading. Titles and headings before the first row read are passed over silently; lines of
+// data, before it or after it, are told.
 //
 // What the user is asked, each in the library's OK/Cancel box (OK skips or goes on, Cancel ends the
 // reading with nothing kept):
@@ -17,7 +18,7 @@
 //   1..nX (Y likewise, after the X check); the line is skipped.
 // - "DIFFERENT X AT LINE " + n (I20): the node's mesh column already has another X; the first X is
 //   kept and the depth stored (Y likewise).
-// - "Lines not read from " + name + ":" and the lines dropped after the first row read (line, word,
+// - "Lines not read from " + name + ":" and the lines of data dropped (line, word,
 //   reason; the first ten), then "Use the other rows?", once at the end of the reading.
 // A node given twice keeps the depth of its last line.
 //

@@ -1,7 +1,7 @@
 // The row engine of the flat imports: the number rule, the row rules (separators, stray bytes,
-// quoted fields, headings, short and long rows, the row range, blank lines), the lines named when
-// dropped after the first row, the first line named when no row is read, and what a file that ends
-// in a read error gives.
+// quoted fields, headings, short and long rows, the row range, blank lines, empty fields, numbers
+// grouped by a blank), the lines of data named when dropped wherever they stand, the first line named
+// when no row is read, and what a file that ends in a read error gives.
 
 #include "formats/flat/flat_rows.h"
 
@@ -145,6 +145,9 @@ TEST(FlatRows, ALineThatWouldHaveANumberReadInPiecesEndsThePassNamingItsLineFiel
       ", a number written with a thousands separator, in a line whose fields are separated by tabs or blanks";
   const std::string either = ", a number written with a thousands separator or a decimal comma, in a line whose "
                              "fields are separated by tabs or blanks";
+  const std::string wordAfter =
+      ", a number written with a thousands separator and a word after it, in a line whose fields are separated by "
+      "commas";
   const std::string pastTheHeading =
       ", past the 4 fields that the heading in line 1 names: a number in the line may hold a comma (a thousands "
       "separator or a decimal comma), which a comma-separated file cannot tell from a separator";
@@ -193,6 +196,19 @@ TEST(FlatRows, ALineThatWouldHaveANumberReadInPiecesEndsThePassNamingItsLineFiel
        "field 5 is 63" + pastTheHeading},
       {"German grouping under a heading, after a line not read", "a, b, c, d\n\"1,5\", 2, 3, 4\n84.444,44, 2, 3, 4\n",
        {{1, 2, 3, 4}}, 0, 3, "field 5 is 4" + pastTheHeading},
+      // A grouped number with a word after it in its field, in a line read by commas.
+      {"a unit after a grouped number under a heading", "ab2,mn,rho\n3,0.5,1,042.5 ohm-m\n", {{1, 3, 2}}, 0, 2,
+       "field 3 is 1,042.5 ohm-m" + wordAfter},
+      {"a star after a grouped number", "ab2,mn,rho\n4,0.5,100\n3,0.5,2,345,678.5 *\n", {{1, 3, 2}}, 1, 3,
+       "field 3 is 2,345,678.5 *" + wordAfter},
+      {"a heading with a unit column", "ab2,mn,rho,unit\n3,0.5,1,042.5 ohm-m\n", {{1, 3, 2}}, 0, 2,
+       "field 3 is 1,042.5 ohm-m" + wordAfter},
+      {"after comma rows", "1,2\n3,4\n20,735.935 -5.443.200,\n", {{1, 2}}, 2, 3,
+       "field 1 is 20,735.935 -5.443.200" + wordAfter},
+      // A row of blank-separated words whose first row held a number grouped by a blank.
+      {"the first row grouped by a blank", "31.6 2 1 108.4 38.7947\n40 2 800 3\n", {{1, 3, 2, 4}}, 1, 2,
+       "word 3 of line 1 is 1 108.4, a number written with a blank between its thousands, in a row with more words "
+       "than the rows after it"},
   };
   for (const Case& c : cases) {
     const FlatCount count = counted(c.text, c.layout);
@@ -223,6 +239,9 @@ TEST(FlatRows, ALineThatWouldHaveANumberReadInPiecesEndsThePassNamingItsLineFiel
       {"a trailing comma on a tab row", "1.5\t0.5\t100\t4,\n2.5\t0.5\t110\t4\n", {{1, 3, 4}}, 2, 2, ""},
       {"a heading as pandas writes an index", ",a,b\n0,1.5,2.5\n1,2.5,3.5\n", {{2, 3}}, 2, 3, ""},
       {"fewer fields than the heading names", "ab2,mn,rho,err\n1.5,0.5,100\n", {{1, 2, 3}}, 1, 2, ""},
+      // Fields of a tab file past the columns read decide nothing.
+      {"a remark column with commas", "1\t0.5\t100\t4\tRegen, 2,5 mm\n2\t0.5\t110\t4\tstake 1,000 m N of road\n",
+       {{1, 3, 2, 4}}, 2, 2, ""},
   };
   for (const Case& c : read) {
     const FlatCount count = counted(c.text, c.layout);
@@ -289,6 +308,103 @@ TEST(FlatRows, LinesDroppedAfterTheFirstRowAreNamedWithTheirWord) {
   EXPECT_EQ(stray.rows, 2);
   ASSERT_EQ(stray.droppedCount, 1);
   EXPECT_EQ(describeDroppedLines(stray), "line 2, column 7: character 0xC3 inside word 2\r\n");
+}
+
+TEST(FlatRows, LinesOfDataBeforeTheFirstRowAreToldAndTitlesAndHeadingsAreNot) {
+  struct Case {
+    const char* name;
+    std::string text;
+    FlatLayout layout;
+    int rows;
+    std::string told;  // describeDroppedLines
+  };
+  const FlatLayout dc{{1, 3, 2, 4}};
+  const FlatLayout two{{1, 3}};
+  const Case cases[] = {
+      {"quoted grouped numbers under a comma heading",
+       "ab2,mn,rho,err\n10.0,2.5,\"1,043.87\",41.755\n15.0,2.5,\"1,143.87\",41.755\n20,2.5,100,4\n", dc, 1,
+       "line 2, word 3: a number written with a thousands separator\r\nline 3, word 3: a number written with a "
+       "thousands separator\r\n"},
+      {"points between thousands", "1.5 2.5 1.234.567\n2 2.5 100\n3 2.5 110\n", two, 2,
+       "line 1, word 3: a number written with points between its thousands\r\n"},
+      {"an empty comma field", "1.5,,40.2\n2,0.5,41\n3,0.5,42\n", {{1, 2, 3}}, 2,
+       "line 1, word 2: an empty field before it (commas with nothing between them)\r\n"},
+      {"a Latin-1 no-break space", "1.5 0.5 14\xA0" "3\n2 0.5 100\n", two, 1,
+       "line 1, column 11: character 0xA0 inside word 3\r\n"},
+      {"a UTF-8 no-break space", "1.5 0.5 14\xC2\xA0" "3\n2 0.5 100\n", two, 1,
+       "line 1, column 11: character 0xC2 inside word 3\r\n"},
+      {"a letter O for a zero", "1.5 0.5 14O3\n2 0.5 100\n", two, 1, "line 1, word 3: not a number\r\n"},
+      {"a word that starts as a number", "AB/2 MN RHO\n1.5 0.5 1.4e\n2 0.5 100\n", two, 1,
+       "line 2, word 3: not a number\r\n"},
+      {"too few words in a line of numbers", "1.5 0.5\n2 0.5 100\n", two, 1,
+       "line 1: too few words (word 3 missing)\r\n"},
+      // Titles and headings: words that are no numbers, whatever separates them.
+      {"a title and a heading", "Survey 2023, line 5\nab2 mn rho\n2 0.5 100\n", two, 1, ""},
+      {"a comma heading", "ab2,mn,rho,err\n2,0.5,100,4\n", dc, 1, ""},
+      {"a heading with units", "AB/2 (m)\tMN (m)\trho (ohm-m)\n2\t0.5\t100\n", two, 1, ""},
+  };
+  for (const Case& c : cases) {
+    const FlatCount count = counted(c.text, c.layout);
+    EXPECT_EQ(count.end, FlatPassEnd::Complete) << c.name;
+    EXPECT_EQ(count.rows, c.rows) << c.name;
+    EXPECT_EQ(describeDroppedLines(count), c.told) << c.name;
+  }
+}
+
+TEST(FlatRows, NoNumberIsReadAsTwoWordsOrIntoAnotherColumn) {
+  // Lines that would be read with their columns moved are dropped and told, wherever they stand.
+  struct Case {
+    const char* name;
+    std::string text;
+    FlatLayout layout;
+    std::vector<int> lines;  // the lines read
+    std::string told;
+  };
+  const FlatLayout dc{{1, 3, 2, 4}};
+  const Case cases[] = {
+      {"a blank between thousands between tabs", "1\t0.5\t100\t4\n2\t0.5\t1 108.4\t4\n3\t0.5\t2 345 678.5\t4\n",
+       dc, {1},
+       "line 2, word 3: a number written with a blank between its thousands\r\n"
+       "line 3, word 3: a number written with a blank between its thousands\r\n"},
+      {"in the last column read", "1\t0.5\t100\n2\t0.5\t1 108.4\n", {{1, 3}}, {1},
+       "line 2, word 3: a number written with a blank between its thousands\r\n"},
+      {"before the columns read", "1 500\t0.5\t100\n", {{2, 3}}, {},
+       "line 1, word 1: a number written with a blank between its thousands\r\n"},
+      {"two numbers in one field between tabs", "1\t0.5\t100\n2\t0.5 1\t110\n", {{1, 3}}, {1},
+       "line 2, word 2: two numbers with a blank between them in one field between tabs\r\n"},
+      {"a blank-separated row with a word more", "31.6 2 900.5 38.7947\n31.6 2 1 108.4 38.7947\n40 2 800 3\n", dc,
+       {1, 3}, "line 2, word 3: a number written with a blank between its thousands\r\n"},
+      {"an empty comma field after rows", "1,0.5,41\n1.5,,40.2,7\n3, ,42,4\n,3,0.5,42\n4,0.5,43\n", {{1, 2, 3}},
+       {1, 5},
+       "line 2, word 2: an empty field before it (commas with nothing between them)\r\n"
+       "line 3, word 2: an empty field before it (commas with nothing between them)\r\n"
+       "line 4, word 1: an empty field before it (commas with nothing between them)\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> lines;
+    for (const Stored& s : storedRows(c.text, c.layout)) lines.push_back(s.line);
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(describeDroppedLines(counted(c.text, c.layout)), c.told) << c.name;
+  }
+  // Files that write such things where they are no numbers of the columns read, read as ever.
+  const Case read[] = {
+      {"blanks and tabs mixed, several numbers between tabs", "100.5,200.5\t25.0 10 1.0 0.0\n100.5,200.5\t25.0 20 0.5 0.0\n",
+       {{1, 2, 3, 4}}, {1, 2}, ""},
+      {"a text field with a blank", "Line 4\t1.5\t100\nLine 5\t2\t110\n", {{3, 4}}, {1, 2}, ""},
+      {"a grouped number past the columns read", "1\t0.5\t100\tstake 1 000 m\n", {{1, 3}}, {1}, ""},
+      {"blank-separated rows of one count", "10 100 2.5\n20 200 2.5\n", {{1, 2}}, {1, 2}, ""},
+      {"empty fields past the columns read and commas at the end", "1,0.5,41,,\n2,0.5,42,,x\n", {{1, 2, 3}}, {1, 2},
+       ""},
+      {"blanks beside commas", "1 , 0.5 , 41\n2, 0.5, 42\n3 ,0.5 ,43\n", {{1, 2, 3}}, {1, 2, 3}, ""},
+  };
+  for (const Case& c : read) {
+    std::vector<int> lines;
+    for (const Stored& s : storedRows(c.text, c.layout)) lines.push_back(s.line);
+    EXPECT_EQ(lines, c.lines) << c.name;
+    const FlatCount count = counted(c.text, c.layout);
+    EXPECT_EQ(count.end, FlatPassEnd::Complete) << c.name;
+    EXPECT_EQ(count.droppedCount, 0) << c.name;
+  }
 }
 
 TEST(FlatRows, ManyDroppedLinesAreCountedNotKept) {

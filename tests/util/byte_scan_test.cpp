@@ -44,6 +44,7 @@ LineMarks lineMarksByteByByte(std::string_view text) {
     marks.beyondAscii = marks.beyondAscii || static_cast<unsigned char>(c) >= 0x80;
     marks.commas += c == ',' ? 1 : 0;
     marks.blankOrTab = marks.blankOrTab || c == ' ' || c == '\t';
+    marks.tab = marks.tab || c == '\t';
   }
   return marks;
 }
@@ -70,13 +71,16 @@ TEST(LineMarks, FindsTheMarksWhereverTheyStandAndCountsEveryCommaOnce) {
           ASSERT_EQ(marks.commas, expected.commas) << "length " << length << ", mark " << int(mark) << " at " << at;
           ASSERT_EQ(marks.beyondAscii, expected.beyondAscii) << "length " << length << " at " << at;
           ASSERT_EQ(marks.blankOrTab, expected.blankOrTab) << "length " << length << " at " << at;
-          ASSERT_EQ(holdsHighByteOrComma(text), expected.beyondAscii || expected.commas > 0)
+          ASSERT_EQ(marks.tab, expected.tab) << "length " << length << " at " << at;
+          const PlainLineMarks plain = plainLineMarks(text);
+          ASSERT_EQ(plain.highByteOrComma, expected.beyondAscii || expected.commas > 0)
               << "length " << length << ", mark " << int(mark) << " at " << at;
+          ASSERT_EQ(plain.tab, expected.tab) << "length " << length << ", mark " << int(mark) << " at " << at;
         }
       }
       const LineMarks expected = lineMarksByteByByte(line);
       EXPECT_EQ(lineMarks(line).commas, expected.commas) << "length " << length;
-      EXPECT_EQ(holdsHighByteOrComma(line), expected.commas > 0) << "length " << length;
+      EXPECT_EQ(plainLineMarks(line).highByteOrComma, expected.commas > 0) << "length " << length;
     }
   }
   EXPECT_EQ(lineMarks(std::string(1000, ',')).commas, 1000);
