@@ -29,6 +29,7 @@
 #include "formats/xyz/xyz_import_buffer.h"
 #include "formats/xyz/xyz_records.h"
 #include "fuzz/fuzz_input.h"
+#include "util/text_fields.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -120,9 +121,9 @@ std::string written(const Number& n, Form form, Bytes& bytes) {
       return grouped(n.whole, '.') + "," + (n.fraction.empty() ? "0" : n.fraction);
     case Form::kBlankGrouped:
       return grouped(n.whole, ' ') + (n.fraction.empty() ? "" : "." + n.fraction);
-    case Form::kWordAfter:  // a grouped number, or a plain one where it has no thousands
-      return written(n, n.whole.size() > 3 ? Form::kThousands : Form::kPlain, bytes) + " " +
-             kWordsAfter[bytes.below(std::size(kWordsAfter))];
+    case Form::kWordAfter:  // a grouped number (one without thousands plain)
+      if (n.whole.size() <= 3) return n.plain();
+      return written(n, Form::kThousands, bytes) + " " + kWordsAfter[bytes.below(std::size(kWordsAfter))];
     case Form::kNoTextByte: {
       std::string text = n.plain();
       if (text.size() < 2) return text;
@@ -169,13 +170,66 @@ struct Field {
   bool written = true;
 };
 
+// What a line of data shows a reader of how it was written, where no reader can tell a number
+// from two: a number grouped with a blank in a row of blank-separated words no more than those of
+// every other row of plain numbers; a comma-separated row holding unquoted numbers with commas whose
+// fields (commas at the line's end aside) are no more than the numbers written, which its heading
+// cannot tell.
+struct RowShape {
+  bool blanks = false;        // its fields are separated by blanks or tabs
+  bool plain = true;          // every number written plain, quoted or not
+  int words = 0;              // its words between blanks and tabs, a remark aside
+  bool blankGrouped = false;  // it holds a number grouped with a blank
+  bool unquotedCommas = false;  // comma-separated, with a number holding a comma not in quotes
+  int commaFields = 0;        // comma-separated: its fields between commas, those at its end aside
+};
+
 // A table: its text and, for each line of data (from 1), its fields.
 struct Table {
   std::string text;
   std::map<int, std::vector<Field>> rows;
+  std::map<int, RowShape> shapes;
   int columns = 0;
   bool plain = true;  // every number written plain (quoted or not) in the file's separation, remarks aside
 };
+
+// The words of a text between blanks and tabs.
+int wordsOf(std::string_view text) {
+  int words = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    if (at == text.size()) break;
+    ++words;
+    while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
+  }
+  return words;
+}
+
+// The fields of a comma-separated text between commas outside quotes, commas and blanks at its end
+// aside.
+int commaFieldsOf(std::string_view text) {
+  while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.remove_suffix(1);
+  int fields = 1;
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) ++fields;
+  }
+  return fields;
+}
+
+// Whether no reader can tell how the row at line was meant to be read (RowShape).
+bool untellable(const Table& t, int line) {
+  const auto found = t.shapes.find(line);
+  if (found == t.shapes.end()) return false;
+  const RowShape& shape = found->second;
+  if (shape.unquotedCommas && shape.commaFields <= t.columns) return true;
+  if (!shape.blanks || !shape.blankGrouped) return false;
+  for (const auto& other : t.shapes) {
+    if (other.second.blanks && other.second.plain && other.second.words < shape.words) return false;
+  }
+  return true;
+}
 
 Table tableFrom(Bytes& bytes, bool xyz) {
   Table t;
@@ -218,6 +272,8 @@ Table tableFrom(Bytes& bytes, bool xyz) {
     const bool rowCommas = byCommas(rowSeparator);
     t.plain = t.plain && rowCommas == commas;
     std::vector<Field> fields;
+    RowShape shape;
+    shape.blanks = !rowCommas;
     std::string text;
     for (int c = 1; c <= t.columns; ++c) {
       Field& field = fields.emplace_back();
@@ -231,18 +287,29 @@ Table tableFrom(Bytes& bytes, bool xyz) {
       // tells how many fields a row has.
       const bool hasComma = word.find(',') != std::string::npos;
       if (rowCommas && hasComma && (!commaHeading || bytes.below(2) == 0)) word = "\"" + word + "\"";
+      shape.blankGrouped = shape.blankGrouped || (form == Form::kBlankGrouped && word.find(' ') != std::string::npos);
+      shape.unquotedCommas = shape.unquotedCommas || (rowCommas && hasComma && word.front() != '"');
       if (xyz && word.front() == '"') word = field.number.plain();
       if (xyz && c == 1 && bytes.below(16) == 0) word = kNoNumbers[bytes.below(std::size(kNoNumbers))];
-      t.plain = t.plain && (word == field.number.plain() || word == "\"" + field.number.plain() + "\"");
+      shape.plain = shape.plain && (word == field.number.plain() || word == "\"" + field.number.plain() + "\"");
       text += (c > 1 ? separatorText(rowSeparator, bytes) : "") + word;
     }
+    t.plain = t.plain && shape.plain;
+    shape.words = wordsOf(text);
+    shape.commaFields = rowCommas ? commaFieldsOf(text) : 0;
+    // A row of two comma-separated numbers is one number with a decimal comma (4422,32) to a reader
+    // of one column.
+    t.plain = t.plain && !(rowCommas && commaNumberKind(text) != CommaNumber::kNone);
     if (remarks && bytes.below(2) == 0) {
+      // (After blanks between the numbers, the tab makes them one field: not a plain row.)
+      t.plain = t.plain && rowSeparator == Separator::kTab;
       text += std::string("\t") + kRemarks[bytes.below(std::size(kRemarks))];
     } else if (bytes.below(6) == 0) {
       text += std::string(1 + bytes.below(2), ',');
     }
     add(text);
     t.rows[line] = fields;
+    t.shapes[line] = shape;
   }
   return t;
 }
@@ -258,6 +325,12 @@ void writeSeeds(const std::string& folder) {
                                std::string(128, '\x5C')};
   int k = 0;
   for (const std::string& seed : seeds) std::ofstream(folder + "/table" + std::to_string(++k), std::ios::binary) << seed;
+}
+
+// Whether a line of data holds a number: a line of empty comma fields holds none, and is no line of
+// data to a reader.
+bool holdsANumber(const std::vector<Field>& fields) {
+  return std::any_of(fields.begin(), fields.end(), [](const Field& f) { return f.written; });
 }
 
 // The layout's columns as text, for a finding.
@@ -277,12 +350,16 @@ void checkColumnEngine(const Table& t, Bytes& bytes) {
     if (bytes.below(2) == 1) layout.columns.push_back(c);
   }
   std::istringstream in(t.text);
-  std::string misread;  // the first row read other than written
+  std::string misread;  // the first row read other than written, at misreadLine, where a reader can tell
+  int misreadLine = 0;
   std::map<int, bool> read;  // the lines of data given as rows
   const FlatCount count = scanFlatRows(in, layout, [&](const FlatScanRow& row) {
     const auto found = t.rows.find(row.line);
     if (found == t.rows.end()) {
-      if (misread.empty()) misread = "Line " + std::to_string(row.line) + ", no line of data, read as a row";
+      if (misread.empty()) {
+        misread = "Line " + std::to_string(row.line) + ", no line of data, read as a row";
+        misreadLine = 0;
+      }
       return true;
     }
     read[row.line] = true;
@@ -291,7 +368,8 @@ void checkColumnEngine(const Table& t, Bytes& bytes) {
       float meant = 0.0f;
       readFlatNumber(field.number.plain(), meant);
       if (field.written && row.values[q] == meant) continue;
-      if (misread.empty()) {
+      if (misread.empty() || (untellable(t, misreadLine) && !untellable(t, row.line))) {
+        misreadLine = row.line;
         misread = "Line " + std::to_string(row.line) + " read with " + std::to_string(row.values[q]) + " in column " +
                   std::to_string(layout.columns[q]) + ", written " +
                   (field.written ? field.number.plain() : std::string("as an empty field"));
@@ -311,9 +389,12 @@ void checkColumnEngine(const Table& t, Bytes& bytes) {
     }
   }
   if (count.end == FlatPassEnd::SeparationRefused) return;  // nothing is imported
-  if (!misread.empty()) numberMisread(t, misread + layoutText);
+  if (!misread.empty() && !untellable(t, misreadLine)) numberMisread(t, misread + layoutText);
   if (count.rows == 0) {
-    if (!t.rows.empty() && !t.rows.contains(count.firstUnread.line)) {
+    const auto named = t.rows.find(count.firstUnread.line);
+    const bool anyNumber =
+        std::any_of(t.rows.begin(), t.rows.end(), [](const auto& r) { return holdsANumber(r.second); });
+    if (anyNumber && (named == t.rows.end() || !holdsANumber(named->second))) {
       numberMisread(t, "No row read, and the first line not read named is line " +
                            std::to_string(count.firstUnread.line) + ", no line of data" + layoutText);
     }
@@ -322,7 +403,7 @@ void checkColumnEngine(const Table& t, Bytes& bytes) {
   if (count.droppedCount > static_cast<int>(count.dropped.size())) return;  // not every line named is kept
   for (const auto& row : t.rows) {
     const int line = row.first;
-    if (read.contains(line)) continue;
+    if (read.contains(line) || !holdsANumber(row.second)) continue;
     const bool named = std::any_of(count.dropped.begin(), count.dropped.end(),
                                    [line](const FlatDroppedLine& d) { return d.line == line; });
     if (!named) numberMisread(t, "Line " + std::to_string(line) + " of data neither read nor named" + layoutText);
