@@ -353,15 +353,20 @@ TEST_P(DataLines, ALineOfDataBeforeTheFirstRowIsNamedInTheQuestionAndCancelImpor
     }
   }
 
-  // Every row so written: nothing to import, the first line named.
-  const std::string text = fileText(route, "\t", [&](std::size_t, Words& row) {
+  // Every row so written: nothing to import, the first line of data named (below a title that holds
+  // numbers too).
+  const std::string rows = fileText(route, "\t", [&](std::size_t, Words& row) {
     const auto column = static_cast<std::size_t>(route.faultColumn);
     if (row.size() >= column) row[column - 1] = "14O3";
   });
-  const Seen seen = importOnce(route, text, kAnswerOk);
-  EXPECT_FALSE(seen.asked());
-  EXPECT_NE(seen.firstText().find("First line not read: line 2"), std::string::npos) << seen.firstText();
-  EXPECT_EQ(seen.after, seen.before);
+  for (const std::string& title : {std::string(), std::string("Survey 2023, line 5\r\n")}) {
+    SCOPED_TRACE(title.empty() ? "no title" : "a title");
+    const Seen seen = importOnce(route, title + rows, kAnswerOk);
+    EXPECT_FALSE(seen.asked());
+    const std::string first = "First line not read: line " + std::string(title.empty() ? "2" : "3");
+    EXPECT_NE(seen.firstText().find(first), std::string::npos) << seen.firstText();
+    EXPECT_EQ(seen.after, seen.before);
+  }
 }
 
 // A remark column past the columns read, with commas and grouped numbers in a tab file, is no
@@ -449,6 +454,12 @@ TEST(DataLinesDc, ANumberGroupedWithABlankIsNeverReadAsTwoNumbers) {
        {{10.0f, 1.0f, 120.5f}, {100.0f, 1.0f, 98.5f}}},
       {"blanks, the first row", "3.16 1 1 108.4 38.7947\r\n10 1 120.5 40.1\r\n31.6 1 98.5 40\r\n", 1,
        {{10.0f, 1.0f, 120.5f}, {31.6f, 1.0f, 98.5f}}},
+      {"blanks, a comma at the end of the other rows",
+       "10 1 120.5 40.1,\r\n31.6 1 1 108.4 38.7947\r\n100 1 98.5 40,\r\n", 2,
+       {{10.0f, 1.0f, 120.5f}, {100.0f, 1.0f, 98.5f}}},
+      {"commas, a later row", "ab2,mn,rho\r\n1.5,0.5,120.5\r\n3,0.5,1 108.4\r\n6,1,98.25\r\n", 3,
+       {{1.5f, 0.5f, 120.5f}, {6.0f, 1.0f, 98.25f}}},
+      {"commas and blanks, every row", "ab2, mn, rho\r\n1.5, 0.5, 1 108.4\r\n3, 0.5, 1 043.87\r\n", 2, {}},
   };
   for (const SplitNumberFile& f : files) {
     SCOPED_TRACE(f.name);
