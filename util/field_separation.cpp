@@ -250,6 +250,8 @@ LineField fieldPastTheHeading(std::string_view line, int headingFields) {
   return {static_cast<int>(named) + 1, withoutBlanksAround(line.substr(past.start, past.end - past.start))};
 }
 
+int commaFieldCount(std::string_view line) { return static_cast<int>(commaFields(withoutTrailingCommas(line)).size()); }
+
 std::string fieldPastTheHeadingRefusal(const LineField& past, int headingFields, int headingLine) {
   return fieldIs(past) + ", past the " + std::to_string(headingFields) + " fields that the heading in line " +
          std::to_string(headingLine) + " names: a number in the line may hold a comma (a thousands separator or a "

@@ -100,6 +100,9 @@ int commaHeadingFields(std::string_view line);
 // line's end aside; its text is the field as the line holds it.
 LineField fieldPastTheHeading(std::string_view line, int headingFields);
 
+// The fields of a line between commas outside quotes, commas at its end aside.
+int commaFieldCount(std::string_view line);
+
 // Its refusal: "field 5 is 41.755, past the 4 fields that the heading in line 1 names: a number in
 // the line may hold a comma (a thousands separator or a decimal comma)".
 std::string fieldPastTheHeadingRefusal(const LineField& past, int headingFields, int headingLine);

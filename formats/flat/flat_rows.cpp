@@ -267,7 +267,7 @@ class FlatLine {
     }
     readEnd_ = at;
     if constexpr (kRuns == Runs::kWatched) {
-      if (lineHasTab_ && at < record_.size() && record_[at] == ' ') [[unlikely]] {
+      if (at < record_.size() && record_[at] == ' ') [[unlikely]] {
         if (!takeRunAfterTheLastWord(word, at)) return RowOutcome::Dropped;
       }
     } else {
@@ -315,19 +315,36 @@ class FlatLine {
     }
     if (word == 1 || commas > 0 || (!blank && !tab)) return true;
     gapWithoutComma_ = true;
-    if (tab || !lineHasTab_) return true;
-    return !droppedForNumbersInOneField(word - 1, lastWordStart_, from, to, end);
+    if (tab) return true;
+    if (lineHasTab_) return !droppedForNumbersInOneField(word - 1, lastWordStart_, from, to, end);
+    return !droppedForBlankGroupedAfterCommas(word - 1, from, to, end);
   }
 
-  // After the last word read, at `at` a blank in a line of tabs: the word after it, where only
-  // blanks come between, must not be a number with the last one read.
+  // Words `word` (from lastWordStart_ to `firstEnd`) and the next (from `secondStart` to
+  // `secondEnd`), blanks alone between them, in a line whose fields commas separate before them
+  // (3,0.5,1 108.4; 1.5, 0.5, 1 108.4): where the two are a number whose thousands a blank
+  // separates, the line is dropped and true returned. (A comma only at the end of a line separates
+  // none of its fields: 10 1 120.5 40.1, is a row of blank-separated words.)
+  bool droppedForBlankGroupedAfterCommas(int word, std::size_t firstEnd, std::size_t secondStart,
+                                         std::size_t secondEnd) {
+    if (std::string_view(record_.data(), lastWordStart_).find(',') == std::string_view::npos) return false;
+    const std::string_view first(record_.data() + lastWordStart_, firstEnd - lastWordStart_);
+    const std::string_view second(record_.data() + secondStart, secondEnd - secondStart);
+    if (!isBlankGroupedNumber(first, second)) return false;
+    drop({line_, word, FlatDropReason::BlankGrouped});
+    return true;
+  }
+
+  // After the last word read, at `at` a blank: the word after it, where only blanks come between,
+  // must not be a number with the last one read (in a line of tabs, or after commas).
   [[gnu::noinline]] bool takeRunAfterTheLastWord(int word, std::size_t at) {
     std::size_t end = at;
     const std::size_t next = nextWord(end);
     if (next == std::string::npos) return true;
     const std::string_view run(record_.data() + at, next - at);
     if (run.find_first_of(",\t") != std::string_view::npos) return true;
-    return !droppedForNumbersInOneField(word, lastWordStart_, at, next, end);
+    if (lineHasTab_) return !droppedForNumbersInOneField(word, lastWordStart_, at, next, end);
+    return !droppedForBlankGroupedAfterCommas(word, at, next, end);
   }
 
   // Words `word` (from `firstStart` to `firstEnd`) and the next (from `secondStart` to
@@ -463,7 +480,10 @@ class FlatLine {
     std::string why;
     if (!separation_.fits(by, shown, why)) return refuse(std::move(why));
     separation_.take(line_, by, shown);
-    return by == Separation::kCommas ? heldToTheHeading(outcome) : outcome;
+    if (by == Separation::kCommas) return heldToTheHeading(outcome);
+    // A row of blank-separated words with commas at its end only is held to the first such row.
+    if (shownSeparation(shown) == Separation::kBlanks && !shown.afterTab && !short_) return heldToTheFirstRowsWords();
+    return outcome;
   }
 
   // A comma-separated row with more fields than the heading before the first row names, where a
@@ -471,8 +491,11 @@ class FlatLine {
   RowOutcome heldToTheHeading(RowOutcome outcome) {
     if (headingFields_ == 0 || marks_.commas < headingFields_) return outcome;
     const LineField past = fieldPastTheHeading(record_, headingFields_);
-    if (!past.found()) return outcome;
-    return refuse(fieldPastTheHeadingRefusal(past, headingFields_, headingLine_));
+    if (past.found()) return refuse(fieldPastTheHeadingRefusal(past, headingFields_, headingLine_));
+    // A row with more fields than the line before the first row names, none of them a number with
+    // a comma inside it: that line (a title, Lake Tahoe, Nevada) names no fields of the rows.
+    if (commaFieldCount(record_) > headingFields_) headingFields_ = 0;
+    return outcome;
   }
 
   // Whether the line, its fields cut at blanks and tabs only, gives a row when a number with a
