@@ -205,6 +205,11 @@ TEST(FlatRows, ALineThatWouldHaveANumberReadInPiecesEndsThePassNamingItsLineFiel
        "field 3 is 1,042.5 ohm-m" + wordAfter},
       {"after comma rows", "1,2\n3,4\n20,735.935 -5.443.200,\n", {{1, 2}}, 2, 3,
        "field 1 is 20,735.935 -5.443.200" + wordAfter},
+      // A tab row after a comma row, read one column: the tab past the column read still shows how
+      // the line separates its fields.
+      {"a tab row after a comma row, one column read", "1.5\t98.5\n3, 97.25\n1,042.5\t4\n", {{1}}, 1, 2,
+       "field 1 is 3,, fields separated by commas, in a file whose data rows from line 1 on separate their fields "
+       "by tabs or blanks"},
       // A row of blank-separated words whose first row held a number grouped by a blank.
       {"the first row grouped by a blank", "31.6 2 1 108.4 38.7947\n40 2 800 3\n", {{1, 3, 2, 4}}, 1, 2,
        "word 3 of line 1 is 1 108.4, a number written with a blank between its thousands, in a row with more words "
@@ -374,6 +379,13 @@ TEST(FlatRows, NoNumberIsReadAsTwoWordsOrIntoAnotherColumn) {
        "line 2, word 2: two numbers with a blank between them in one field between tabs\r\n"},
       {"a blank-separated row with a word more", "31.6 2 900.5 38.7947\n31.6 2 1 108.4 38.7947\n40 2 800 3\n", dc,
        {1, 3}, "line 2, word 3: a number written with a blank between its thousands\r\n"},
+      {"after commas, in the last column read", "ab2,mn,rho\n1.5,0.5,120.5\n3,0.5,1 108.4\n", {{1, 3, 2}}, {2},
+       "line 3, word 3: a number written with a blank between its thousands\r\n"},
+      {"after commas and blanks", "1.5, 0.5, 120.5\n3, 0.5, 1 043.87\n", {{1, 3, 2}}, {1},
+       "line 2, word 3: a number written with a blank between its thousands\r\n"},
+      {"a row with commas at its end only among blank-separated rows",
+       "10 1 120.5 40.1,\n31.6 1 1 108.4 38.7947\n100 1 98.5 40,\n", {{1, 3, 2}}, {1, 3},
+       "line 2, word 3: a number written with a blank between its thousands\r\n"},
       {"an empty comma field after rows", "1,0.5,41\n1.5,,40.2,7\n3, ,42,4\n,3,0.5,42\n4,0.5,43\n", {{1, 2, 3}},
        {1, 5},
        "line 2, word 2: an empty field before it (commas with nothing between them)\r\n"
@@ -396,6 +408,10 @@ TEST(FlatRows, NoNumberIsReadAsTwoWordsOrIntoAnotherColumn) {
       {"empty fields past the columns read and commas at the end", "1,0.5,41,,\n2,0.5,42,,x\n", {{1, 2, 3}}, {1, 2},
        ""},
       {"blanks beside commas", "1 , 0.5 , 41\n2, 0.5, 42\n3 ,0.5 ,43\n", {{1, 2, 3}}, {1, 2, 3}, ""},
+      {"blank-separated rows, commas at the ends of some", "10 1 120.5 40.1,\n31.6 1 98.5 38.7947\n", {{1, 3, 2}},
+       {1, 2}, ""},
+      {"a title with a comma above comma rows", "Lake Tahoe, Nevada\n1.5,0.5,120.5\n3,1,110\n", {{1, 3, 2}}, {2, 3},
+       ""},
   };
   for (const Case& c : read) {
     std::vector<int> lines;
