@@ -314,6 +314,25 @@ Table tableFrom(Bytes& bytes, bool xyz) {
   return t;
 }
 
+// Whether a refusal names as the heading of a comma-separated table a title with commas right above
+// its first row (Lake Tahoe, Nevada; rho,thick), where the row's fields could be fewer numbers with
+// commas inside them: no reader can tell such a title from a heading of names.
+bool isTitleTakenForAHeading(const Table& t, const std::string& refusal) {
+  const std::string marker = "that the heading in line ";
+  const std::size_t at = refusal.find(marker);
+  if (at == std::string::npos) return false;
+  const int line = std::atoi(refusal.c_str() + at + marker.size());
+  std::size_t start = 0;
+  for (int k = 1; k < line && start != std::string::npos; ++k) {
+    start = t.text.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return false;
+  std::string text = t.text.substr(start, t.text.find('\n', start) - start);
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return std::find(std::begin(kTitles), std::end(kTitles), text) != std::end(kTitles);
+}
+
 // A number read other than as written: the table and what went wrong, then the finding.
 [[noreturn]] void numberMisread(const Table& t, const std::string& what) {
   std::fprintf(stderr, "%s in the table:\n%s\n", what.c_str(), t.text.c_str());
@@ -379,7 +398,7 @@ void checkColumnEngine(const Table& t, Bytes& bytes) {
   });
   const std::string layoutText = " (" + columnsText(layout) + ")";
   if (t.plain && !t.rows.empty()) {
-    if (count.end != FlatPassEnd::Complete) {
+    if (count.end != FlatPassEnd::Complete && !isTitleTakenForAHeading(t, count.refusal)) {
       numberMisread(t, "A table of plain numbers refused at line " + std::to_string(count.lines) + ": " +
                            count.refusal + layoutText);
     }

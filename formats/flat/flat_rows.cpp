@@ -179,6 +179,7 @@ class FlatLine {
       case FlatDropReason::DecimalComma:
       case FlatDropReason::PointGrouped:
       case FlatDropReason::StrayByte:
+      case FlatDropReason::ByteInNumber:
       case FlatDropReason::EmptyField:
       case FlatDropReason::BlankGrouped:
       case FlatDropReason::NumbersInOneField:
@@ -440,9 +441,9 @@ class FlatLine {
     }
     if (words > firstRowWords_ && grouped > 0) return drop({line_, grouped, FlatDropReason::BlankGrouped});
     if (words < firstRowWords_ && firstRowGrouped_ > 0) {
-      return refuse("word " + std::to_string(firstRowGrouped_) + " of line " + std::to_string(firstRowLine_) + " is " +
-                    firstRowGroupedText_ + ", a number written with a blank between its thousands, in a row with "
-                    "more words than the rows after it");
+      return refuse("field " + std::to_string(firstRowGrouped_) + " of line " + std::to_string(firstRowLine_) +
+                    " is " + firstRowGroupedText_ + ", a number written with a blank between its thousands, in a row "
+                    "with more words than the rows after it");
     }
     return RowOutcome::Row;
   }
@@ -615,7 +616,7 @@ class FlatLine {
     const auto high = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (high != text.end() && std::any_of(text.begin(), text.end(), isAsciiDigit)) {
       const auto column = static_cast<int>(start + static_cast<std::size_t>(high - text.begin())) + 1;
-      return {line_, word, FlatDropReason::StrayByte, column, *high};
+      return {line_, word, FlatDropReason::ByteInNumber, column, *high};
     }
     return {line_, word, FlatDropReason::NotANumber};
   }
@@ -803,6 +804,7 @@ std::string describeDroppedLine(const FlatDroppedLine& d) {
       }
       return line + word + ": a number written with a decimal comma, not a point";
     case FlatDropReason::StrayByte:
+    case FlatDropReason::ByteInNumber:
       return line + ", column " + std::to_string(d.column) + ": " + strayByteName(d.byte) + " inside word " +
              std::to_string(d.word);
     case FlatDropReason::EmptyField:

@@ -107,6 +107,7 @@ enum class FlatDropReason {
   BlankGrouped,  // the word and the one after it are a number whose thousands a blank separates (1 108.4)
   NumbersInOneField,  // the word and the one after it are two numbers in one field between tabs
   PointGrouped,  // the word is a number with points between its thousands (1.234.567)
+  ByteInNumber,  // the word holds digits and a byte from 128 up that is text (a no-break space 0xA0)
 };
 
 // A line dropped.
@@ -114,7 +115,7 @@ struct FlatDroppedLine {
   int line = 0;
   int word = 0;  // the word that was no number, or the first missing one
   FlatDropReason reason = FlatDropReason::NotANumber;
-  int column = 0;  // StrayByte: the stray byte's column (from 1) and the byte
+  int column = 0;  // StrayByte, ByteInNumber: the byte's column (from 1) and the byte
   char byte = 0;
   CommaNumber commaNumber = CommaNumber::kDecimalComma;  // DecimalComma: the number's form
 };

@@ -212,7 +212,7 @@ TEST(FlatRows, ALineThatWouldHaveANumberReadInPiecesEndsThePassNamingItsLineFiel
        "by tabs or blanks"},
       // A row of blank-separated words whose first row held a number grouped by a blank.
       {"the first row grouped by a blank", "31.6 2 1 108.4 38.7947\n40 2 800 3\n", {{1, 3, 2, 4}}, 1, 2,
-       "word 3 of line 1 is 1 108.4, a number written with a blank between its thousands, in a row with more words "
+       "field 3 of line 1 is 1 108.4, a number written with a blank between its thousands, in a row with more words "
        "than the rows after it"},
   };
   for (const Case& c : cases) {
