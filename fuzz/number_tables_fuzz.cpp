@@ -397,8 +397,8 @@ void checkColumnEngine(const Table& t, Bytes& bytes) {
     return true;
   });
   const std::string layoutText = " (" + columnsText(layout) + ")";
-  if (t.plain && !t.rows.empty()) {
-    if (count.end != FlatPassEnd::Complete && !isTitleTakenForAHeading(t, count.refusal)) {
+  if (t.plain && !t.rows.empty() && !isTitleTakenForAHeading(t, count.refusal)) {
+    if (count.end != FlatPassEnd::Complete) {
       numberMisread(t, "A table of plain numbers refused at line " + std::to_string(count.lines) + ": " +
                            count.refusal + layoutText);
     }
