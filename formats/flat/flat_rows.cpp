@@ -103,7 +103,15 @@ class FlatLine {
     return true;
   }
 
+  // The line matched against the layout; where the first row of blank-separated words held a
+  // number grouped by a blank, every later row is held to its words, however it separates them.
   RowOutcome match() {
+    const RowOutcome outcome = matchLine();
+    if (outcome != RowOutcome::Row || firstRowGrouped_ == 0 || line_ == firstRowLine_) [[likely]] return outcome;
+    return short_ ? outcome : comparedWithTheFirstRow();
+  }
+
+  RowOutcome matchLine() {
     if (record_.find_first_not_of(kBlank) == std::string::npos) return RowOutcome::Blank;
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
     if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
@@ -483,7 +491,7 @@ class FlatLine {
     separation_.take(line_, by, shown);
     if (by == Separation::kCommas) return heldToTheHeading(outcome);
     // A row of blank-separated words with commas at its end only is held to the first such row.
-    if (shownSeparation(shown) == Separation::kBlanks && !shown.afterTab && !short_) return heldToTheFirstRowsWords();
+    if (shownSeparation(shown) == Separation::kBlanks && !short_) return heldToTheFirstRowsWords();
     return outcome;
   }
 
