@@ -434,7 +434,11 @@ class FlatLine {
     for (std::size_t start = nextWord(at); start != std::string::npos; start = nextWord(at)) {
       const std::string_view word(record_.data() + start, at - start);
       ++words;
-      if (grouped == 0 && words > 1 && isBlankGroupedNumber(previous, word)) {
+      // (Only blanks between the two: a tab or a comma separates two fields.)
+      const std::size_t previousEnd = previous.empty() ? 0 : static_cast<std::size_t>(previous.end() - record_.data());
+      const bool blanksBetween = words > 1 && std::string_view(record_).substr(previousEnd, start - previousEnd)
+                                                      .find_first_not_of(' ') == std::string_view::npos;
+      if (grouped == 0 && blanksBetween && isBlankGroupedNumber(previous, word)) {
         grouped = words - 1;
         groupedText = std::string_view(previous.data(), static_cast<std::size_t>(word.data() + word.size() - previous.data()));
       }
