@@ -326,17 +326,18 @@ class FlatLine {
     gapWithoutComma_ = true;
     if (tab) return true;
     if (lineHasTab_) return !droppedForNumbersInOneField(word - 1, lastWordStart_, from, to, end);
-    return !droppedForBlankGroupedAfterCommas(word - 1, from, to, end);
+    return !droppedForBlankGroupedBetweenCommas(word - 1, from, to, end);
   }
 
   // Words `word` (from lastWordStart_ to `firstEnd`) and the next (from `secondStart` to
-  // `secondEnd`), blanks alone between them, in a line whose fields commas separate before them
-  // (3,0.5,1 108.4; 1.5, 0.5, 1 108.4): where the two are a number whose thousands a blank
-  // separates, the line is dropped and true returned. (A comma only at the end of a line separates
-  // none of its fields: 10 1 120.5 40.1, is a row of blank-separated words.)
-  bool droppedForBlankGroupedAfterCommas(int word, std::size_t firstEnd, std::size_t secondStart,
-                                         std::size_t secondEnd) {
-    if (std::string_view(record_.data(), lastWordStart_).find(',') == std::string_view::npos) return false;
+  // `secondEnd`), blanks alone between them, in a line whose fields commas separate (3,0.5,1 108.4;
+  // 6 612.9, 18 755.6, 3.19): where the two are a number whose thousands a blank separates, the line
+  // is dropped and true returned. (Commas only at the end of a line separate none of its fields:
+  // 10 1 120.5 40.1, is a row of blank-separated words.)
+  bool droppedForBlankGroupedBetweenCommas(int word, std::size_t firstEnd, std::size_t secondStart,
+                                           std::size_t secondEnd) {
+    const std::size_t lastCharacter = record_.find_last_not_of(" \t\r\n,");
+    if (lastCharacter == std::string::npos || record_.find(',') > lastCharacter) return false;
     const std::string_view first(record_.data() + lastWordStart_, firstEnd - lastWordStart_);
     const std::string_view second(record_.data() + secondStart, secondEnd - secondStart);
     if (!isBlankGroupedNumber(first, second)) return false;
@@ -345,7 +346,7 @@ class FlatLine {
   }
 
   // After the last word read, at `at` a blank: the word after it, where only blanks come between,
-  // must not be a number with the last one read (in a line of tabs, or after commas).
+  // must not be a number with the last one read (in a line of tabs, or of commas).
   [[gnu::noinline]] bool takeRunAfterTheLastWord(int word, std::size_t at) {
     std::size_t end = at;
     const std::size_t next = nextWord(end);
@@ -353,7 +354,7 @@ class FlatLine {
     const std::string_view run(record_.data() + at, next - at);
     if (run.find_first_of(",\t") != std::string_view::npos) return true;
     if (lineHasTab_) return !droppedForNumbersInOneField(word, lastWordStart_, at, next, end);
-    return !droppedForBlankGroupedAfterCommas(word, at, next, end);
+    return !droppedForBlankGroupedBetweenCommas(word, at, next, end);
   }
 
   // Words `word` (from `firstStart` to `firstEnd`) and the next (from `secondStart` to
