@@ -131,8 +131,10 @@ LineSeparation lineSeparation(std::string_view line) {
     const FieldCommas field = fieldCommas(line, start);
     const std::string_view text = line.substr(start, field.end - start);
     ++shown.fields;
+    // (Blanks within a number whose thousands they group, 4 555.5, show nothing.)
     if (shown.fields > 1 && !shown.blanks.found() && !previous.trailingComma && !field.leadingComma &&
-        (tab || (isNumberPart(previous.lastPart) && isNumberPart(field.firstPart)))) {
+        (tab || (isNumberPart(previous.lastPart) && isNumberPart(field.firstPart) &&
+                 !isBlankGroupedNumber(previous.lastPart, field.firstPart)))) {
       shown.blanks = {shown.fields, text};
       shown.afterTab = tab;
     }

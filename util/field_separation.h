@@ -6,7 +6,8 @@
 // such number unquoted, but one written so spreads over two of its fields.
 //
 // Each line shows its own separation by its characters (lineSeparation): blanks or tabs where a tab
-// stands between two words, or blanks between two numbers, with no comma beside them (1.5<TAB>2,
+// stands between two words, or blanks between two numbers (but one whose thousands they group),
+// with no comma beside them (1.5<TAB>2,
 // 1,5 2); commas where a word between blanks and tabs holds a comma that no number has beside a
 // number of its own (1.5,2.0; Layer 1,60.5,1.5; 117 ,0.5). Commas at a line's end separate nothing.
 // A line may show neither: its commas stand only inside numbers (3,100; Layer 4,200) or words (a,b).

@@ -325,7 +325,7 @@ class FlatLine {
     if (word == 1 || commas > 0 || (!blank && !tab)) return true;
     gapWithoutComma_ = true;
     if (tab) return true;
-    if (lineHasTab_) return !droppedForNumbersInOneField(word - 1, lastWordStart_, from, to, end);
+    if (lineHasTab_ && droppedForNumbersInOneField(word - 1, lastWordStart_, from, to, end)) return false;
     return !droppedForBlankGroupedBetweenCommas(word - 1, from, to, end);
   }
 
@@ -353,7 +353,7 @@ class FlatLine {
     if (next == std::string::npos) return true;
     const std::string_view run(record_.data() + at, next - at);
     if (run.find_first_of(",\t") != std::string_view::npos) return true;
-    if (lineHasTab_) return !droppedForNumbersInOneField(word, lastWordStart_, at, next, end);
+    if (lineHasTab_ && droppedForNumbersInOneField(word, lastWordStart_, at, next, end)) return false;
     return !droppedForBlankGroupedBetweenCommas(word, at, next, end);
   }
 
