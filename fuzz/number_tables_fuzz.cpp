@@ -281,6 +281,9 @@ Table tableFrom(Bytes& bytes, bool xyz) {
       auto form = static_cast<Form>(bytes.below(8) < 5 ? 0 : bytes.below(xyz ? kXyzForms : kColumnForms));
       if (xyz && form == Form::kQuoted) form = Form::kPlain;  // XYZ files hold no quotes
       if (form == Form::kEmpty && !rowCommas) form = Form::kPlain;
+      // Numbers grouped by a blank in tables of tabs or blanks, rows as the table separates them,
+      // without remarks.
+      if (form == Form::kBlankGrouped && (rowCommas || rowSeparator != separator || remarks)) form = Form::kPlain;
       field.written = form != Form::kEmpty;
       std::string word = written(field.number, form, bytes);
       // A comma-separated writer quotes a number with a comma, but for one under a heading, which
