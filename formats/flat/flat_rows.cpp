@@ -277,7 +277,13 @@ class FlatLine {
     readEnd_ = at;
     if constexpr (kRuns == Runs::kWatched) {
       if (at < record_.size() && record_[at] == ' ') [[unlikely]] {
-        if (!takeRunAfterTheLastWord(word, at)) return RowOutcome::Dropped;
+        // (Blanks before a comma or a tab separate fields: no number is grouped across them.)
+        std::size_t next = at + 1;
+        while (next < record_.size() && record_[next] == ' ') ++next;
+        if (next < record_.size() && record_[next] != ',' && record_[next] != '\t' &&
+            !takeRunAfterTheLastWord(word, at)) {
+          return RowOutcome::Dropped;
+        }
       }
     } else {
       blankRun = blankRun || (at < record_.size() && record_[at] == ' ');
