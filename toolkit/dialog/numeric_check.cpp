@@ -8,6 +8,8 @@
 #include "toolkit/core/startup.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
+#include "toolkit/dialog/numeric_fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,6 +58,15 @@ LoadedDialog* takeRefused(NumericCheckState& state, int& index) {
   state.refused = state.refusedByTab = FieldRef{};
   index = field.index;
   return loadedDialog(field.dialog);
+}
+
+// OK refused for a field: the user is told why, naming the field and what it holds.
+void tellRefusedNumber(const LoadedDialog& dialog, int index) {
+  double value = 0.0;
+  const NumberKind kind = numberKindOf(dialog.native->fieldTemplate(index).controlClass);
+  if (const std::optional<NumberRefusal> refusal = fieldNumberRefusal(dialog, index, kind, NumberNeed::Any, value)) {
+    tellNumberRefusal(*refusal);
+  }
 }
 
 }  // namespace
@@ -152,6 +163,7 @@ bool numericCheckBeforeCommand(LoadedDialog& dialog, int button) {
   if (refused == nullptr) return true;
   if (button == kDialogButtonOk) {
     YYBeep();
+    tellRefusedNumber(*refused, field.index);
     giveFocusBack(*refused, field.index);
     return false;
   }

@@ -73,7 +73,8 @@ int YYNumericCheck(LoadedDialog& dialog, int index, const FocusPeer& peer, int s
 void YYNumericRefocus(const FocusPeer& peer, LoadedDialog& dialog, int index);
 
 // Before a push button's command: checks the field that has the focus in the dialog's window;
-// false when the command must not go on (OK with a refused field, whose focus comes back).
+// false when the command must not go on (OK with a refused field, whose focus comes back after a
+// message naming the field and what it holds: field_numbers.h).
 // Any other button restores a refused field's last valid text and value and goes on.
 bool numericCheckBeforeCommand(LoadedDialog& dialog, int button);
 // Whether a tab change of the dialog's tab field (position tabIndex) is refused because of a bad

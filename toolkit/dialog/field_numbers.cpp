@@ -1,0 +1,222 @@
+// Numbers taken from dialog fields by one rule (see field_numbers.h).
+
+#include "toolkit/dialog/field_numbers.h"
+
+#include "base/fixed_text.h"
+#include "base/no_value.h"
+#include "platform/qt/window_styles.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/core/quiet_number_text.h"
+#include "toolkit/core/toolkit_state.h"
+#include "toolkit/dialog/dialog_errors.h"
+#include "toolkit/dialog/dialog_fields.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace orva {
+
+namespace {
+
+using platform::ControlClass;
+using platform::ControlTemplate;
+
+// A label may end a little past the left edge of its field, and one above it stands at most a few
+// dialog units above its top.
+constexpr int kLabelOverlap = 2;
+constexpr int kLabelGapAbove = 6;
+
+bool isLabelKind(const ControlTemplate& spec) {
+  if (spec.controlClass == ControlClass::Static) {
+    const unsigned int type = spec.style & platform::kStaticTypeMask;
+    return type == platform::kSsLeft || type == platform::kSsCenter || type == platform::kSsRight ||
+           type == platform::kSsLeftNoWordWrap || type == platform::kSsSimple;
+  }
+  if (spec.controlClass != ControlClass::Button) return false;
+  switch (spec.style & platform::kButtonTypeMask) {
+    case platform::kBsCheckBox:
+    case platform::kBsAutoCheckBox:
+    case platform::kBsRadioButton:
+    case platform::kBsAutoRadioButton:
+    case platform::kBs3State:
+    case platform::kBsAuto3State: return true;
+    default: return false;
+  }
+}
+
+bool takesMarks(const ControlTemplate& spec) {
+  return spec.controlClass != ControlClass::Static || (spec.style & platform::kSsNoPrefix) == 0;
+}
+
+bool overlaps(int a, int aLength, int b, int bLength) { return a < b + bLength && b < a + aLength; }
+
+// A label's text as a name: without "&" marks ("&&" is one "&"; none in a static of SS_NOPREFIX),
+// blanks around it and its colon.
+std::string labelName(std::string_view text, bool marks) {
+  std::string name;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (marks && text[at] == '&' && at + 1 < text.size()) ++at;
+    name += text[at];
+  }
+  std::string_view trimmed = trimmedText(name);
+  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+  while (!trimmed.empty() && (trimmed.back() == ':' || trimmed.back() == ' ')) trimmed.remove_suffix(1);
+  return std::string(trimmed);
+}
+
+std::string boundText(double bound) {
+  char written[40];
+  if (std::trunc(bound) == bound && std::abs(bound) < 1e15) {
+    std::snprintf(written, sizeof written, "%.0f", bound);
+  } else {
+    std::snprintf(written, sizeof written, "%.8G", bound);
+  }
+  return written;
+}
+
+// What a number is that its field's range or its use does not take; empty when taken.
+std::string unusableWords(const FieldRecord& record, NumberNeed need, double value) {
+  if (need == NumberNeed::NotNegative && value < 0.0) return "below 0, where the field takes 0 or more";
+  if (need == NumberNeed::Positive && value <= 0.0) return "not above 0, where the field takes only numbers above 0";
+  if (record.minimum <= record.maximum && (value < record.minimum || value > record.maximum)) {
+    return "outside " + boundText(record.minimum) + " to " + boundText(record.maximum) + ", the numbers the field takes";
+  }
+  return {};
+}
+
+double asKind(double value, NumberKind kind) {
+  switch (kind) {
+    case NumberKind::Integer: return std::trunc(value);
+    case NumberKind::Real: return static_cast<double>(static_cast<float>(value));
+    case NumberKind::Double: break;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string NumberRefusal::sentence() const {
+  const std::string what = words.empty() ? "the field is empty; it needs a number" : text + " is " + words;
+  return label + ": " + what + ". Nothing was stored.";
+}
+
+std::string fieldLabel(const LoadedDialog& dialog, int index) {
+  const platform::NativeDialog& native = *dialog.native;
+  const ControlTemplate& field = native.fieldTemplate(index);
+  // Whether a shown field other than the label and the field stands between them on the row.
+  const auto fieldBetween = [&](int label) {
+    const int from = native.fieldTemplate(label).x + native.fieldTemplate(label).width - kLabelOverlap;
+    for (int k = 0; k < native.fieldCount(); ++k) {
+      const ControlTemplate& spec = native.fieldTemplate(k);
+      if (k != label && k != index && native.isFieldVisible(k) && overlaps(spec.y, spec.height, field.y, field.height) &&
+          spec.x >= from && spec.x + spec.width <= field.x + kLabelOverlap) {
+        return true;
+      }
+    }
+    return false;
+  };
+  int beside = -1;
+  int above = -1;
+  for (int k = 0; k < native.fieldCount(); ++k) {
+    const ControlTemplate& spec = native.fieldTemplate(k);
+    if (k == index || !isLabelKind(spec) || !native.isFieldVisible(k) || labelName(native.fieldText(k), true).empty()) continue;
+    const int right = spec.x + spec.width;
+    const int gapBelow = field.y - (spec.y + spec.height);
+    if (overlaps(spec.y, spec.height, field.y, field.height) && right <= field.x + kLabelOverlap && !fieldBetween(k)) {
+      if (beside < 0 || right >= native.fieldTemplate(beside).x + native.fieldTemplate(beside).width) beside = k;
+    } else if (gapBelow >= -kLabelOverlap && gapBelow <= kLabelGapAbove && overlaps(spec.x, spec.width, field.x, field.width)) {
+      if (above < 0 || spec.y >= native.fieldTemplate(above).y) above = k;
+    }
+  }
+  const int label = beside >= 0 ? beside : above;
+  if (label < 0) return "Field " + std::to_string(field.id);
+  return labelName(native.fieldText(label), takesMarks(native.fieldTemplate(label)));
+}
+
+std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int index, NumberKind kind, NumberNeed need,
+                                                double& value, std::string_view noValueText) {
+  const std::string whole = dialog.native->fieldText(index).substr(0, kFieldNumberTextLength);
+  std::string_view text = trimmedText(whole);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  if (!noValueText.empty() && text == noValueText) {
+    value = kMissingValue;
+    return std::nullopt;
+  }
+  double number = 0.0;
+  const NumberTextFault fault = numberTextFault(text, kind, number, numericFieldDecimal());
+  const FieldRecord& record = dialog.fields.at(static_cast<std::size_t>(index));
+  const ControlClass controlClass = dialog.native->fieldTemplate(index).controlClass;
+  // A number the program put and the user left alone is taken as it was put.
+  if (fault == NumberTextFault::None && platform::isNumericClass(controlClass) && !dialog.native->isFieldModified(index)) {
+    number = asKind(record.value, kind);
+  }
+  std::string words = fault == NumberTextFault::None ? unusableWords(record, need, number) : numberTextFaultWords(fault, kind);
+  if (fault == NumberTextFault::None && words.empty()) {
+    value = number;
+    return std::nullopt;
+  }
+  return NumberRefusal{dialog.native->fieldTemplate(index).id, fieldLabel(dialog, index), std::string(text), std::move(words)};
+}
+
+void tellNumberRefusal(const NumberRefusal& refusal) {
+  WMessageBox(kButtonsOk, kIconExclamation, 1, refusal.sentence(), kLibraryMessageTitle);
+}
+
+FieldNumbers& FieldNumbers::real(int field, float& into, NumberNeed need) {
+  read(field, NumberKind::Real, need, {}, Pending{&into, nullptr, nullptr, 0.0});
+  return *this;
+}
+
+FieldNumbers& FieldNumbers::realOrNoValue(int field, float& into, std::string_view noValueText, NumberNeed need) {
+  read(field, NumberKind::Real, need, noValueText, Pending{&into, nullptr, nullptr, 0.0});
+  return *this;
+}
+
+FieldNumbers& FieldNumbers::number(int field, double& into, NumberNeed need) {
+  read(field, NumberKind::Double, need, {}, Pending{nullptr, &into, nullptr, 0.0});
+  return *this;
+}
+
+FieldNumbers& FieldNumbers::integer(int field, int& into, NumberNeed need) {
+  read(field, NumberKind::Integer, need, {}, Pending{nullptr, nullptr, &into, 0.0});
+  return *this;
+}
+
+bool FieldNumbers::read(int field, NumberKind kind, NumberNeed need, std::string_view noValueText, Pending pending) {
+  const std::string_view routine = kind == NumberKind::Integer ? "WDialogGetInteger" : "WDialogGetReal";
+  const LoadedDialog* dialog = currentDialog();
+  if (dialog == nullptr) {
+    WErrorReport(kErrorNoCurrentDialog, routine);
+    return false;
+  }
+  const int index = dialog->native->fieldIndex(field);
+  if (index < 0) {
+    WErrorReport(kErrorInvalidField, routine);
+    return false;
+  }
+  std::optional<NumberRefusal> refused = fieldNumberRefusal(*dialog, index, kind, need, pending.value, noValueText);
+  if (refused) {
+    if (!refusal_) refusal_ = std::move(refused);
+    return false;
+  }
+  pending_.push_back(pending);
+  return true;
+}
+
+bool FieldNumbers::store() {
+  if (refusal_) {
+    tellNumberRefusal(*refusal_);
+    WDialogSetField(refusal_->field);
+    return false;
+  }
+  for (const Pending& p : pending_) {
+    if (p.real != nullptr) *p.real = static_cast<float>(p.value);
+    if (p.number != nullptr) *p.number = p.value;
+    if (p.integer != nullptr) *p.integer = static_cast<int>(p.value);
+  }
+  pending_.clear();
+  return true;
+}
+
+}  // namespace orva

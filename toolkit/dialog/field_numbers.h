@@ -1,0 +1,78 @@
+#pragma once
+// Numbers taken from dialog fields by one rule (toolkit/core/number_text_rule.h): a field whose
+// text is not one number the value can hold, that is empty, that lies outside the field's range or
+// that the value's use cannot take (a negative height, a length of 0) is refused, naming the
+// field by its label and the text, and nothing is stored; the dialog keeps what was typed. A
+// numeric field the user has not typed in since its number was put gives that number exactly (not
+// the number its text, perhaps shortened by a format, spells).
+
+#include "toolkit/core/number_text_rule.h"
+#include "toolkit/dialog/dialog_table.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+
+// What the use of a number asks of it besides being one.
+enum class NumberNeed { Any, NotNegative, Positive };
+
+// A field's number refused.
+struct NumberRefusal {
+  int field = 0;
+  std::string label;  // the field's label in the dialog (fieldLabel)
+  std::string text;   // what the field holds, without the blanks around it
+  std::string words;  // what the text is, to follow "<text> is "; empty for an empty field
+  // "Height: 1,5 is a number written with a decimal comma, not a point. Nothing was stored."; for
+  // an empty field "Height: the field is empty; it needs a number. Nothing was stored."
+  std::string sentence() const;
+};
+
+// The label of a loaded dialog's field (position index): the text of the nearest shown static
+// text, check box or radio button on its row to its left with no field between them, else of the
+// one just above it, without its "&" marks and its closing colon; "Field <id>" when there is none.
+std::string fieldLabel(const LoadedDialog& dialog, int index);
+
+// The number of a loaded dialog's field (position index) as the kind: nullopt with value set when
+// it is taken, else the refusal. A text equal to noValueText (when not empty; the text a dialog
+// shows for a missing value, "Unknown") gives the no-value mark 1e20.
+std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int index, NumberKind kind, NumberNeed need,
+                                                double& value, std::string_view noValueText = {});
+
+// Tells a refusal in a library message box.
+void tellNumberRefusal(const NumberRefusal& refusal);
+
+// Numbers read from the fields of the current dialog, stored into their places only when none is
+// refused. Reading a field the dialog does not have reports 1005 or 1006 and reads nothing.
+class FieldNumbers {
+ public:
+  FieldNumbers& real(int field, float& into, NumberNeed need = NumberNeed::Any);
+  // A real whose field may show noValueText for the no-value mark (1e20).
+  FieldNumbers& realOrNoValue(int field, float& into, std::string_view noValueText, NumberNeed need = NumberNeed::Any);
+  FieldNumbers& number(int field, double& into, NumberNeed need = NumberNeed::Any);
+  FieldNumbers& integer(int field, int& into, NumberNeed need = NumberNeed::Any);
+
+  // No field refused: every number read is stored into its place, true. Otherwise the first
+  // refusal is told (tellNumberRefusal) and its field given the focus, nothing is stored, false.
+  bool store();
+  // The field of the first refusal, 0 when none.
+  int refusedField() const { return refusal_ ? refusal_->field : 0; }
+  const std::optional<NumberRefusal>& refusal() const { return refusal_; }
+
+ private:
+  struct Pending {
+    float* real = nullptr;
+    double* number = nullptr;
+    int* integer = nullptr;
+    double value = 0.0;
+  };
+  // The field's number into pending_, or the refusal kept when it is the first.
+  bool read(int field, NumberKind kind, NumberNeed need, std::string_view noValueText, Pending pending);
+
+  std::vector<Pending> pending_;
+  std::optional<NumberRefusal> refusal_;
+};
+
+}  // namespace orva
