@@ -25,6 +25,8 @@ constexpr int kPrecise = 2643;    // DOUBLEEDIT
 constexpr int kAsText = 2644;     // EDIT, its label above it
 constexpr int kEnding = 2646;     // REALEDIT beside a check box
 constexpr int kUnlabelled = 2647;
+constexpr int kSizeInches = 2648;  // "Size: [ ] in [ ] (cm)"
+constexpr int kSizeCm = 2649;
 
 class FieldNumbersTest : public DialogTest {
  protected:
@@ -50,6 +52,8 @@ TEST_F(FieldNumbersTest, AFieldIsNamedByTheLabelBesideItOrAboveIt) {
   EXPECT_EQ(fieldLabel(shown, at(kAsText)), "Typed as text") << "above it";
   EXPECT_EQ(fieldLabel(shown, at(kEnding)), "Log spaced, ending at") << "a check box";
   EXPECT_EQ(fieldLabel(shown, at(kUnlabelled)), "Field 2647");
+  EXPECT_EQ(fieldLabel(shown, at(kSizeInches)), "Size (in)") << "its unit after it";
+  EXPECT_EQ(fieldLabel(shown, at(kSizeCm)), "Size (cm)") << "after the first field's unit";
 }
 
 TEST_F(FieldNumbersTest, ATextThatIsNotANumberTheFieldHoldsIsRefusedByNameAndNothingIsStored) {

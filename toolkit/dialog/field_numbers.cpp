@@ -26,6 +26,8 @@ using platform::ControlTemplate;
 // dialog units above its top.
 constexpr int kLabelOverlap = 2;
 constexpr int kLabelGapAbove = 6;
+// A static text that starts at most this far after a field on its row is the field's unit.
+constexpr int kUnitGap = 4;
 
 bool isLabelKind(const ControlTemplate& spec) {
   if (spec.controlClass == ControlClass::Static) {
@@ -63,6 +65,73 @@ std::string labelName(std::string_view text, bool marks) {
   while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
   while (!trimmed.empty() && (trimmed.back() == ':' || trimmed.back() == ' ')) trimmed.remove_suffix(1);
   return std::string(trimmed);
+}
+
+// A shown static text, check box or radio button with a text.
+bool isShownLabel(const platform::NativeDialog& native, int k) {
+  return isLabelKind(native.fieldTemplate(k)) && native.isFieldVisible(k) && !labelName(native.fieldText(k), true).empty();
+}
+
+std::string nameOf(const platform::NativeDialog& native, int k) {
+  return labelName(native.fieldText(k), takesMarks(native.fieldTemplate(k)));
+}
+
+bool onRowOf(const ControlTemplate& spec, const ControlTemplate& field) {
+  return overlaps(spec.y, spec.height, field.y, field.height);
+}
+
+// The shown field that ends just before the static text k on its row, whose unit the text is; -1
+// when there is none.
+int unitOwner(const platform::NativeDialog& native, int k) {
+  const ControlTemplate& unit = native.fieldTemplate(k);
+  if (unit.controlClass != ControlClass::Static) return -1;
+  for (int f = 0; f < native.fieldCount(); ++f) {
+    const ControlTemplate& spec = native.fieldTemplate(f);
+    const int gap = unit.x - (spec.x + spec.width);
+    if (f != k && !isLabelKind(spec) && native.isFieldVisible(f) && onRowOf(spec, unit) && gap >= 0 && gap <= kUnitGap) {
+      return f;
+    }
+  }
+  return -1;
+}
+
+// The static text just after the field on its row: its unit; -1 when there is none.
+int unitOf(const platform::NativeDialog& native, int index) {
+  for (int k = 0; k < native.fieldCount(); ++k) {
+    if (k != index && isShownLabel(native, k) && unitOwner(native, k) == index) return k;
+  }
+  return -1;
+}
+
+// The label of the field: the nearest on its row to its left with no shown field between them,
+// else the nearest just above it; -1 when there is none.
+int labelBeside(const platform::NativeDialog& native, int index) {
+  const ControlTemplate& field = native.fieldTemplate(index);
+  const auto fieldBetween = [&](int label) {
+    const int from = native.fieldTemplate(label).x + native.fieldTemplate(label).width - kLabelOverlap;
+    for (int k = 0; k < native.fieldCount(); ++k) {
+      const ControlTemplate& spec = native.fieldTemplate(k);
+      if (k != label && k != index && native.isFieldVisible(k) && onRowOf(spec, field) && spec.x >= from &&
+          spec.x + spec.width <= field.x + kLabelOverlap) {
+        return true;
+      }
+    }
+    return false;
+  };
+  int beside = -1;
+  int above = -1;
+  for (int k = 0; k < native.fieldCount(); ++k) {
+    if (k == index || !isShownLabel(native, k)) continue;
+    const ControlTemplate& spec = native.fieldTemplate(k);
+    const int right = spec.x + spec.width;
+    const int gapBelow = field.y - (spec.y + spec.height);
+    if (onRowOf(spec, field) && right <= field.x + kLabelOverlap && !fieldBetween(k)) {
+      if (beside < 0 || right >= native.fieldTemplate(beside).x + native.fieldTemplate(beside).width) beside = k;
+    } else if (gapBelow >= -kLabelOverlap && gapBelow <= kLabelGapAbove && overlaps(spec.x, spec.width, field.x, field.width)) {
+      if (above < 0 || spec.y >= native.fieldTemplate(above).y) above = k;
+    }
+  }
+  return beside >= 0 ? beside : above;
 }
 
 std::string boundText(double bound) {
@@ -103,55 +172,43 @@ std::string NumberRefusal::sentence() const {
 
 std::string fieldLabel(const LoadedDialog& dialog, int index) {
   const platform::NativeDialog& native = *dialog.native;
-  const ControlTemplate& field = native.fieldTemplate(index);
-  // Whether a shown field other than the label and the field stands between them on the row.
-  const auto fieldBetween = [&](int label) {
-    const int from = native.fieldTemplate(label).x + native.fieldTemplate(label).width - kLabelOverlap;
-    for (int k = 0; k < native.fieldCount(); ++k) {
-      const ControlTemplate& spec = native.fieldTemplate(k);
-      if (k != label && k != index && native.isFieldVisible(k) && overlaps(spec.y, spec.height, field.y, field.height) &&
-          spec.x >= from && spec.x + spec.width <= field.x + kLabelOverlap) {
-        return true;
-      }
-    }
-    return false;
-  };
-  int beside = -1;
-  int above = -1;
-  for (int k = 0; k < native.fieldCount(); ++k) {
-    const ControlTemplate& spec = native.fieldTemplate(k);
-    if (k == index || !isLabelKind(spec) || !native.isFieldVisible(k) || labelName(native.fieldText(k), true).empty()) continue;
-    const int right = spec.x + spec.width;
-    const int gapBelow = field.y - (spec.y + spec.height);
-    if (overlaps(spec.y, spec.height, field.y, field.height) && right <= field.x + kLabelOverlap && !fieldBetween(k)) {
-      if (beside < 0 || right >= native.fieldTemplate(beside).x + native.fieldTemplate(beside).width) beside = k;
-    } else if (gapBelow >= -kLabelOverlap && gapBelow <= kLabelGapAbove && overlaps(spec.x, spec.width, field.x, field.width)) {
-      if (above < 0 || spec.y >= native.fieldTemplate(above).y) above = k;
-    }
+  const int label = labelBeside(native, index);
+  // A field's unit before this field names it by that field's label: "Size: [ ] in [ ] cm".
+  const int owner = label >= 0 ? unitOwner(native, label) : -1;
+  const int named = owner >= 0 ? labelBeside(native, owner) : label;
+  if (named < 0) return "Field " + std::to_string(native.fieldTemplate(index).id);
+  std::string name = nameOf(native, named);
+  const int unit = unitOf(native, index);
+  if (unit >= 0) {
+    const std::string unitName = nameOf(native, unit);
+    name += unitName.starts_with('(') ? " " + unitName : " (" + unitName + ")";
   }
-  const int label = beside >= 0 ? beside : above;
-  if (label < 0) return "Field " + std::to_string(field.id);
-  return labelName(native.fieldText(label), takesMarks(native.fieldTemplate(label)));
+  return name;
 }
 
-std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int index, NumberKind kind, NumberNeed need,
-                                                double& value, std::string_view noValueText) {
+std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int index, const NumberReading& reading,
+                                                double& value) {
   const std::string whole = dialog.native->fieldText(index).substr(0, kFieldNumberTextLength);
   std::string_view text = trimmedText(whole);
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  if (!noValueText.empty() && text == noValueText) {
+  if (!reading.noValueText.empty() && text == reading.noValueText) {
     value = kMissingValue;
     return std::nullopt;
   }
+  if (text.empty() && reading.whenEmpty) {
+    value = *reading.whenEmpty;
+    return std::nullopt;
+  }
   double number = 0.0;
-  const NumberTextFault fault = numberTextFault(text, kind, number, numericFieldDecimal());
+  const NumberTextFault fault = numberTextFault(text, reading.kind, number, numericFieldDecimal());
   const FieldRecord& record = dialog.fields.at(static_cast<std::size_t>(index));
   const ControlClass controlClass = dialog.native->fieldTemplate(index).controlClass;
   // A number the program put and the user left alone is taken as it was put.
   if (fault == NumberTextFault::None && platform::isNumericClass(controlClass) && !dialog.native->isFieldModified(index)) {
-    number = asKind(record.value, kind);
+    number = asKind(record.value, reading.kind);
   }
-  std::string words = fault == NumberTextFault::None ? unusableWords(record, need, number) : numberTextFaultWords(fault, kind);
+  std::string words =
+      fault == NumberTextFault::None ? unusableWords(record, reading.need, number) : numberTextFaultWords(fault, reading.kind);
   if (fault == NumberTextFault::None && words.empty()) {
     value = number;
     return std::nullopt;
@@ -160,48 +217,62 @@ std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int 
 }
 
 void tellNumberRefusal(const NumberRefusal& refusal) {
-  WMessageBox(kButtonsOk, kIconExclamation, 1, refusal.sentence(), kLibraryMessageTitle);
+  WMessageBox(kButtonsOk, kIconInformation, 1, refusal.sentence(), kLibraryMessageTitle);
 }
 
 FieldNumbers& FieldNumbers::real(int field, float& into, NumberNeed need) {
-  read(field, NumberKind::Real, need, {}, Pending{&into, nullptr, nullptr, 0.0});
+  read(field, {NumberKind::Real, need, {}, std::nullopt}, Pending{&into, nullptr, nullptr, 0.0});
   return *this;
 }
 
 FieldNumbers& FieldNumbers::realOrNoValue(int field, float& into, std::string_view noValueText, NumberNeed need) {
-  read(field, NumberKind::Real, need, noValueText, Pending{&into, nullptr, nullptr, 0.0});
+  read(field, {NumberKind::Real, need, noValueText, std::nullopt}, Pending{&into, nullptr, nullptr, 0.0});
+  return *this;
+}
+
+FieldNumbers& FieldNumbers::realOrEmpty(int field, float& into, float whenEmpty, NumberNeed need) {
+  read(field, {NumberKind::Real, need, {}, whenEmpty}, Pending{&into, nullptr, nullptr, 0.0});
+  return *this;
+}
+
+FieldNumbers& FieldNumbers::numberOrEmpty(int field, double& into, double whenEmpty, NumberNeed need) {
+  read(field, {NumberKind::Double, need, {}, whenEmpty}, Pending{nullptr, &into, nullptr, 0.0});
+  return *this;
+}
+
+FieldNumbers& FieldNumbers::integerOrEmpty(int field, int& into, int whenEmpty, NumberNeed need) {
+  read(field, {NumberKind::Integer, need, {}, whenEmpty}, Pending{nullptr, nullptr, &into, 0.0});
   return *this;
 }
 
 FieldNumbers& FieldNumbers::number(int field, double& into, NumberNeed need) {
-  read(field, NumberKind::Double, need, {}, Pending{nullptr, &into, nullptr, 0.0});
+  read(field, {NumberKind::Double, need, {}, std::nullopt}, Pending{nullptr, &into, nullptr, 0.0});
   return *this;
 }
 
 FieldNumbers& FieldNumbers::integer(int field, int& into, NumberNeed need) {
-  read(field, NumberKind::Integer, need, {}, Pending{nullptr, nullptr, &into, 0.0});
+  read(field, {NumberKind::Integer, need, {}, std::nullopt}, Pending{nullptr, nullptr, &into, 0.0});
   return *this;
 }
 
-bool FieldNumbers::read(int field, NumberKind kind, NumberNeed need, std::string_view noValueText, Pending pending) {
-  const std::string_view routine = kind == NumberKind::Integer ? "WDialogGetInteger" : "WDialogGetReal";
+void FieldNumbers::read(int field, const NumberReading& reading, Pending pending) {
+  const std::string_view routine = reading.kind == NumberKind::Integer ? "WDialogGetInteger" : "WDialogGetReal";
   const LoadedDialog* dialog = currentDialog();
   if (dialog == nullptr) {
     WErrorReport(kErrorNoCurrentDialog, routine);
-    return false;
+    return;
   }
   const int index = dialog->native->fieldIndex(field);
   if (index < 0) {
     WErrorReport(kErrorInvalidField, routine);
-    return false;
+    return;
   }
-  std::optional<NumberRefusal> refused = fieldNumberRefusal(*dialog, index, kind, need, pending.value, noValueText);
+  std::optional<NumberRefusal> refused = fieldNumberRefusal(*dialog, index, reading, pending.value);
   if (refused) {
     if (!refusal_) refusal_ = std::move(refused);
-    return false;
+    return;
   }
   pending_.push_back(pending);
-  return true;
 }
 
 bool FieldNumbers::store() {
@@ -210,6 +281,11 @@ bool FieldNumbers::store() {
     WDialogSetField(refusal_->field);
     return false;
   }
+  return storeWhenTaken();
+}
+
+bool FieldNumbers::storeWhenTaken() {
+  if (refusal_) return false;
   for (const Pending& p : pending_) {
     if (p.real != nullptr) *p.real = static_cast<float>(p.value);
     if (p.number != nullptr) *p.number = p.value;

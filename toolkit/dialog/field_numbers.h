@@ -33,15 +33,29 @@ struct NumberRefusal {
 // The label of a loaded dialog's field (position index): the text of the nearest shown static
 // text, check box or radio button on its row to its left with no field between them, else of the
 // one just above it, without its "&" marks and its closing colon; "Field <id>" when there is none.
+// A static text just after a field is its unit, added in parentheses ("Size (cm)"), and a field
+// after another's unit takes that field's label: "Size: [ ] in [ ] cm" names "Size (in)" and
+// "Size (cm)".
 std::string fieldLabel(const LoadedDialog& dialog, int index);
 
-// The number of a loaded dialog's field (position index) as the kind: nullopt with value set when
-// it is taken, else the refusal. A text equal to noValueText (when not empty; the text a dialog
-// shows for a missing value, "Unknown") gives the no-value mark 1e20.
-std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int index, NumberKind kind, NumberNeed need,
-                                                double& value, std::string_view noValueText = {});
+// How a field's number is read.
+struct NumberReading {
+  NumberKind kind = NumberKind::Real;
+  NumberNeed need = NumberNeed::Any;
+  // When not empty, the text a dialog shows for a missing value ("Unknown"): it gives the no-value
+  // mark 1e20.
+  std::string_view noValueText;
+  // What an empty field gives where it means something (no column, none given); without it an
+  // empty field is refused.
+  std::optional<double> whenEmpty;
+};
 
-// Tells a refusal in a library message box.
+// The number of a loaded dialog's field (position index): nullopt with value set when it is
+// taken, else the refusal.
+std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int index, const NumberReading& reading,
+                                                double& value);
+
+// Tells a refusal in a library message box (as util's LibMessage shows one).
 void tellNumberRefusal(const NumberRefusal& refusal);
 
 // Numbers read from the fields of the current dialog, stored into their places only when none is
@@ -51,12 +65,19 @@ class FieldNumbers {
   FieldNumbers& real(int field, float& into, NumberNeed need = NumberNeed::Any);
   // A real whose field may show noValueText for the no-value mark (1e20).
   FieldNumbers& realOrNoValue(int field, float& into, std::string_view noValueText, NumberNeed need = NumberNeed::Any);
+  // A number whose field may be left empty, which gives whenEmpty.
+  FieldNumbers& realOrEmpty(int field, float& into, float whenEmpty, NumberNeed need = NumberNeed::Any);
+  FieldNumbers& numberOrEmpty(int field, double& into, double whenEmpty, NumberNeed need = NumberNeed::Any);
+  FieldNumbers& integerOrEmpty(int field, int& into, int whenEmpty, NumberNeed need = NumberNeed::Any);
   FieldNumbers& number(int field, double& into, NumberNeed need = NumberNeed::Any);
   FieldNumbers& integer(int field, int& into, NumberNeed need = NumberNeed::Any);
 
   // No field refused: every number read is stored into its place, true. Otherwise the first
   // refusal is told (tellNumberRefusal) and its field given the focus, nothing is stored, false.
   bool store();
+  // The same without a word: a refusal stores nothing and is not told (a dialog that follows its
+  // fields while they are typed in, whose OK tells); true when the numbers were stored.
+  bool storeWhenTaken();
   // The field of the first refusal, 0 when none.
   int refusedField() const { return refusal_ ? refusal_->field : 0; }
   const std::optional<NumberRefusal>& refusal() const { return refusal_; }
@@ -69,7 +90,7 @@ class FieldNumbers {
     double value = 0.0;
   };
   // The field's number into pending_, or the refusal kept when it is the first.
-  bool read(int field, NumberKind kind, NumberNeed need, std::string_view noValueText, Pending pending);
+  void read(int field, const NumberReading& reading, Pending pending);
 
   std::vector<Pending> pending_;
   std::optional<NumberRefusal> refusal_;

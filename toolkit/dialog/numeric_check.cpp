@@ -63,8 +63,9 @@ LoadedDialog* takeRefused(NumericCheckState& state, int& index) {
 // OK refused for a field: the user is told why, naming the field and what it holds.
 void tellRefusedNumber(const LoadedDialog& dialog, int index) {
   double value = 0.0;
-  const NumberKind kind = numberKindOf(dialog.native->fieldTemplate(index).controlClass);
-  if (const std::optional<NumberRefusal> refusal = fieldNumberRefusal(dialog, index, kind, NumberNeed::Any, value)) {
+  NumberReading reading;
+  reading.kind = numberKindOf(dialog.native->fieldTemplate(index).controlClass);
+  if (const std::optional<NumberRefusal> refusal = fieldNumberRefusal(dialog, index, reading, value)) {
     tellNumberRefusal(*refusal);
   }
 }

@@ -2,10 +2,10 @@
 
 #include "toolkit/hardcopy/hardcopy_dialog_support.h"
 
-#include "toolkit/core/quiet_number_text.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/dialog/field_queries.h"
 #include "toolkit/dialog/semi_modeless_loop.h"
 #include "toolkit/hardcopy/hardcopy_dialogs.h"
@@ -77,11 +77,7 @@ void putLengthField(int field, int points, int units) {
   WDialogPutReal(field, static_cast<float>(pointsToUnits(points, units)), kLengthFormat);
 }
 
-bool readNumberField(int field, double& value) {
-  int success = 0;
-  YYTextToDoubleChecked(value, success, dialogFieldText(field));
-  return success == 1;
-}
+bool readNumberField(int field, double& value) { return FieldNumbers().number(field, value).storeWhenTaken(); }
 
 void YYDialogShowAt(int field, int mode, int /*window*/) { WDialogShow(-1, -1, field, mode); }
 
