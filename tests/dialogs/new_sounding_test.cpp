@@ -287,8 +287,9 @@ TEST_F(NewSoundingDialogs, FemChecksTheQuantitiesItsKindKeepsFixed) {
       {"a frequency sounding refuses spacing 0 and takes frequency 0", 1,
        [](DialogScript& s) { s.type(1125, "0").press(kDialogButtonOk); }, {"Spacing Must be Positive!"}, true, 1, 0.0f,
        0.0f, 2.0f},
-      {"an emptied field reads -999", 1, [](DialogScript& s) { s.type(1125, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk); },
-       {"Spacing Must be Positive!"}, true, 1, 0.0f, -999.0f, 2.0f},
+      {"an emptied field is refused by name, nothing stored", 1,
+       [](DialogScript& s) { s.type(1125, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk); },
+       {"Spacing: the field is empty; it needs a number. Nothing was stored."}, true, 1, 0.0f, 0.0f, 2.0f},
       {"a height sounding checks both, in order", 3,
        [](DialogScript& s) { s.type(1125, "-1").press(kDialogButtonOk); },
        {"Frequency Must be Positive!", "Spacing Must be Positive!"}, true, 3, -1.0f, 0.0f, 2.0f},
@@ -349,7 +350,8 @@ TEST_F(NewSoundingDialogs, LoopAndBoreholeChecksKeepTheDialogWithWhatWasTyped) {
        [](DialogScript& s) {
          s.type(1419, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk).type(1419, "100").type(1417, "50").press(kDialogButtonOk);
        },
-       {"Offset Must be Positive!"}, false, [](const SoundingData& s) { return s.RxX == 100.0f && s.LoopSizeX == 50.0f; }},
+       {"Offset: the field is empty; it needs a number. Nothing was stored."}, false,
+       [](const SoundingData& s) { return s.RxX == 100.0f && s.LoopSizeX == 50.0f; }},
       {"borehole: depth 0 refused", borehole, 264, [](DialogScript& s) { s.type(1519, "0").press(kDialogButtonOk); },
        {"Receiver depth cannot be zero"}, true, [](const SoundingData& s) { return s.RxDepth == 0.0f; }},
       {"borehole: a negative depth taken", borehole, 264,
@@ -395,13 +397,16 @@ TEST_F(NewSoundingDialogs, MarineTemDefaultsChecksAndJointData) {
        {"Sea Resistivity Must be Positive!", "Tx Depth Must be less than or equal to Sea Depth!"}, true, true, 1},
       {"every check in its order", kMarineTEMInlineE, 1,
        [](DialogScript& s) {
-         s.type(1125, "0").type(1347, "").key(platform::DialogKey::Backspace).type(1346, "-5").type(1516, "-1").press(kDialogButtonOk);
+         s.type(1125, "0").type(1347, "0").type(1346, "-5").type(1516, "-1").press(kDialogButtonOk);
        },
        {"Offset Must be Positive!", "Sea Resistivity Must be Positive!", "Sea Depth Must be Positive!",
         "Tx Depth Must be Positive!", "Tx Depth Must be less than or equal to Sea Depth!"},
        true, true, 1},
       {"a spacing sounding checks the time", kMarineTEMCrosslineH, 2,
-       [](DialogScript& s) { s.type(1125, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk); }, {"Time Must be Positive!"}, true, true, 2},
+       [](DialogScript& s) { s.type(1125, "0").press(kDialogButtonOk); }, {"Time Must be Positive!"}, true, true, 2},
+      {"an emptied field is refused by name before the checks", kMarineTEMCrosslineH, 2,
+       [](DialogScript& s) { s.type(1347, "").key(platform::DialogKey::Backspace).type(1125, "0").press(kDialogButtonOk); },
+       {"Resistivity: the field is empty; it needs a number. Nothing was stored."}, true, true, 2},
       {"joint E and H data are temporal soundings", kMarineTEMEHData, 2, ok, {}, false, false, 1},
       {"choosing joint data forces a temporal sounding", kMarineTEMInlineE, 2,
        [](DialogScript& s) { s.press(1546).press(kDialogButtonOk); }, {}, false, true, 1},
