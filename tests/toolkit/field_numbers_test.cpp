@@ -54,6 +54,7 @@ TEST_F(FieldNumbersTest, AFieldIsNamedByTheLabelBesideItOrAboveIt) {
   EXPECT_EQ(fieldLabel(shown, at(kUnlabelled)), "Field 2647");
   EXPECT_EQ(fieldLabel(shown, at(kSizeInches)), "Size (in)") << "its unit after it";
   EXPECT_EQ(fieldLabel(shown, at(kSizeCm)), "Size (cm)") << "after the first field's unit";
+  EXPECT_EQ(fieldLabel(shown, at(2651)), "Corner") << "the second of a pair";
 }
 
 TEST_F(FieldNumbersTest, ATextThatIsNotANumberTheFieldHoldsIsRefusedByNameAndNothingIsStored) {

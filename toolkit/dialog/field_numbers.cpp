@@ -26,8 +26,9 @@ using platform::ControlTemplate;
 // dialog units above its top.
 constexpr int kLabelOverlap = 2;
 constexpr int kLabelGapAbove = 6;
-// A static text that starts at most this far after a field on its row is the field's unit.
-constexpr int kUnitGap = 4;
+// A static text that starts at most this far after a field on its row, and is no label (it does not
+// end in a colon), is the field's unit.
+constexpr int kUnitGap = 2;
 
 bool isLabelKind(const ControlTemplate& spec) {
   if (spec.controlClass == ControlClass::Static) {
@@ -84,7 +85,7 @@ bool onRowOf(const ControlTemplate& spec, const ControlTemplate& field) {
 // when there is none.
 int unitOwner(const platform::NativeDialog& native, int k) {
   const ControlTemplate& unit = native.fieldTemplate(k);
-  if (unit.controlClass != ControlClass::Static) return -1;
+  if (unit.controlClass != ControlClass::Static || trimmedText(native.fieldText(k)).ends_with(':')) return -1;
   for (int f = 0; f < native.fieldCount(); ++f) {
     const ControlTemplate& spec = native.fieldTemplate(f);
     const int gap = unit.x - (spec.x + spec.width);
@@ -170,9 +171,30 @@ std::string NumberRefusal::sentence() const {
   return label + ": " + what + ". Nothing was stored.";
 }
 
+// The shown field nearest on the field's row to its left with no other field between them; -1
+// when there is none.
+int fieldBefore(const platform::NativeDialog& native, int index) {
+  const ControlTemplate& field = native.fieldTemplate(index);
+  int before = -1;
+  for (int k = 0; k < native.fieldCount(); ++k) {
+    const ControlTemplate& spec = native.fieldTemplate(k);
+    if (k == index || isLabelKind(spec) || spec.controlClass == ControlClass::Static || !native.isFieldVisible(k) ||
+        !onRowOf(spec, field) || spec.x + spec.width > field.x + kLabelOverlap) {
+      continue;
+    }
+    if (before < 0 || spec.x > native.fieldTemplate(before).x) before = k;
+  }
+  return before;
+}
+
 std::string fieldLabel(const LoadedDialog& dialog, int index) {
   const platform::NativeDialog& native = *dialog.native;
-  const int label = labelBeside(native, index);
+  int label = labelBeside(native, index);
+  // The second field of a pair on one label's row ("Loop Size: [x] [y]") is named by that label.
+  if (label < 0) {
+    const int before = fieldBefore(native, index);
+    if (before >= 0) label = labelBeside(native, before);
+  }
   // A field's unit before this field names it by that field's label: "Size: [ ] in [ ] cm".
   const int owner = label >= 0 ? unitOwner(native, label) : -1;
   const int named = owner >= 0 ? labelBeside(native, owner) : label;

@@ -35,7 +35,8 @@ struct NumberRefusal {
 // one just above it, without its "&" marks and its closing colon; "Field <id>" when there is none.
 // A static text just after a field is its unit, added in parentheses ("Size (cm)"), and a field
 // after another's unit takes that field's label: "Size: [ ] in [ ] cm" names "Size (in)" and
-// "Size (cm)".
+// "Size (cm)"; a field without a label of its own right after another field on its row takes that
+// field's ("Loop Size: [ ] [ ]" names both "Loop Size").
 std::string fieldLabel(const LoadedDialog& dialog, int index);
 
 // How a field's number is read.
