@@ -36,7 +36,9 @@
 #include <utility>
 #include <vector>
 
-namespace orva {
+// Its own namespace: the unity build joins this file with the other tests of its folder, and its
+// using-directive is not to reach them.
+namespace orva::print_commands {
 namespace {
 
 namespace fs = std::filesystem;
@@ -394,4 +396,4 @@ TEST_F(PrintCommands, AnExportFromAWindowOfNoKindWritesADrawingWithNothingInIt) 
 }
 
 }  // namespace
-}  // namespace orva
+}  // namespace orva::print_commands
