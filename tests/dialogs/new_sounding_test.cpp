@@ -8,6 +8,8 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "platform/qt/dialog_simulation.h"
+#include "platform/qt/native_grid.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -516,6 +518,207 @@ TEST_F(NewSoundingDialogs, HFieldLabelsFollowTheCentreAndWidthFlag) {
     EXPECT_EQ(r.sounding.NumSweeps, 1);
     EXPECT_EQ(r.sounding.RxDepth, 0.0f);
     EXPECT_EQ(isTrue(r.sounding.AuxFlag4), centre) << "the flag is kept";
+  }
+}
+
+// A number field of a New Sounding dialog, where it is stored, what "-5" is refused with (empty:
+// taken, whatever the dialog's own checks then say), a good text and the value stored from it.
+struct ParameterField {
+  int field;
+  std::string_view label;
+  std::function<float(const SoundingData&)> stored;
+  std::string_view negative;
+  std::string_view good;
+  float value;
+  bool whole = false;  // an integer field
+};
+
+struct ParameterDialog {
+  const char* name;
+  DialogRoutine routine;
+  int dialog;
+  bool modal;
+  std::function<SoundingData()> start;
+  std::function<void(DialogScript&)> before;  // choices made before the fields are typed
+  std::vector<ParameterField> fields;
+};
+
+std::function<float(const SoundingData&)> headWord(float SoundingDataHead::*member) {
+  return [member](const SoundingData& s) { return s.*member; };
+}
+std::function<float(const SoundingData&)> stateWord(float StateCommon::*member) {
+  return [member](const SoundingData&) { return stateCommon().*member; };
+}
+
+std::vector<ParameterField> txEndFields() {
+  return {{1509, "Tx Northing 1", headWord(&SoundingDataHead::TxNorthing1), {}, "-1.5", -1.5f},
+          {1507, "Tx Easting 1", headWord(&SoundingDataHead::TxEasting1), {}, "1.5e3", 1500.0f},
+          {1506, "Tx Northing 2", headWord(&SoundingDataHead::TxNorthing2), {}, " 2 ", 2.0f},
+          {1510, "Tx Easting 2", headWord(&SoundingDataHead::TxEasting2), {}, "1.5", 1.5f}};
+}
+std::vector<ParameterField> receiverFields() {
+  return {{1520, "Rx Northing", headWord(&SoundingDataHead::Northing), {}, "1.5", 1.5f},
+          {1521, "Rx Easting", headWord(&SoundingDataHead::Easting), {}, "-5", -5.0f}};
+}
+std::vector<ParameterField> joined(std::vector<ParameterField> a, const std::vector<ParameterField>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<ParameterDialog> parameterDialogs() {
+  const auto nothing = [](DialogScript&) {};
+  const auto fem = [] {
+    SoundingData s = soundingOf(kHorizontalCoplanar);
+    s.SoundingMode = 1;  // a frequency sounding: its spacing and height fixed
+    return s;
+  };
+  const auto loop = [] {
+    SoundingData s = soundingOf(kCircularLoopHz);
+    s.RxX = 5.0f;
+    s.LoopSizeX = 5.0f;
+    return s;
+  };
+  const auto borehole = [] {
+    SoundingData s = soundingOf(kSurfaceBoreholeEz);
+    s.RxDepth = 100.0f;
+    return s;
+  };
+  // A sea the marine dialogs take as it is (they default only what is not above 0).
+  const auto marine = [](std::string_view type) {
+    return [type] {
+      SoundingData s = soundingOf(type);
+      s.SeaDepth = 100.0f;
+      s.TxDepth = 90.0f;
+      s.RxDepth = 50.0f;
+      s.SeaResistivity = 0.3f;
+      return s;
+    };
+  };
+  return {
+      {"frequency EM", [](SoundingData& s, bool& c) { NewSoundingFEM(s, false, c); }, 128, false, fem, nothing,
+       {{1125, "Spacing", stateWord(&StateCommon::LastFemSpacing), {}, "1.5e3", 1500.0f},
+        {1126, "Height", stateWord(&StateCommon::LastFemHeight), "below 0, where the field takes 0 or more", " 2 ", 2.0f}}},
+      {"circular loop", [](SoundingData& s, bool& c) { NewSoundingLoop(s, c); }, 232, false, loop, nothing,
+       {{1419, "Offset", headWord(&SoundingDataHead::RxX), {}, "1.5e3", 1500.0f},
+        {1417, "Diameter", headWord(&SoundingDataHead::LoopSizeX), {}, "1.5", 1.5f}}},
+      {"controlled-source MT", [](SoundingData& s, bool& c) { NewSoundingMT(s, c); }, 257, false,
+       marine(kControlledSourceMT), [](DialogScript& s) { s.press(1504); }, txEndFields()},
+      {"H-field TEM", [](SoundingData& s, bool& c) { NewSoundingHField(s, c); }, 271, false, marine(kVerticalHFieldTEM),
+       nothing, joined(txEndFields(), receiverFields())},
+      {"surface to borehole", [](SoundingData& s, bool& c) { NewSoundingSBTEM(s, c); }, 264, false, borehole, nothing,
+       joined(joined(txEndFields(), {{1519, "Rx Depth", headWord(&SoundingDataHead::RxDepth), {}, "1.5e3", 1500.0f}}),
+              receiverFields())},
+      {"marine TEM", [](SoundingData& s, bool& c) { NewSoundingMarineTEM(s, c); }, 202, false,
+       marine(kMarineTEMInlineE), nothing,
+       {{1125, "Offset", stateWord(&StateCommon::LastFemSpacing), {}, "1.5e3", 1500.0f},
+        {1346, "Sea Depth", headWord(&SoundingDataHead::SeaDepth), {}, "1.5e3", 1500.0f},
+        {1516, "Tx Depth", headWord(&SoundingDataHead::TxDepth), {}, " 2 ", 2.0f},
+        {1519, "Rx Depth", headWord(&SoundingDataHead::RxDepth), {}, "1.5", 1.5f},
+        {1347, "Resistivity", headWord(&SoundingDataHead::SeaResistivity), {}, "1.5", 1.5f}}},
+      {"marine FEM", [](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }, 237, false,
+       marine(kMarineFEMInlineE), nothing,
+       {{1346, "Sea Depth", headWord(&SoundingDataHead::SeaDepth), {}, "1.5e3", 1500.0f},
+        {1347, "Resistivity", headWord(&SoundingDataHead::SeaResistivity), {}, " 2 ", 2.0f},
+        {1125, "Frequency", stateWord(&StateCommon::LastFemFrequency), {}, "1.5", 1.5f}}},
+      {"TEM sweeps", [](SoundingData& s, bool& c) { NewSoundingTEM(s, true, c); }, 163, true,
+       [] {
+         SoundingData s = soundingOf(kCentralLoopTEM);
+         s.NumSweeps = 1;
+         return s;
+       },
+       nothing,
+       {{1234, "Sweeps", [](const SoundingData& s) { return static_cast<float>(s.NumSweeps); },
+         "outside 1 to 2147483647, the numbers the field takes", " 2 ", 2.0f, true}}},
+  };
+}
+
+struct ParameterText {
+  std::string_view text;
+  bool pasted;
+  std::string_view shown;
+  std::string_view words;  // for a real field; empty for an empty field
+  std::string_view wholeWords;  // for an integer field
+};
+constexpr ParameterText kParameterTexts[] = {
+    {"1e39", false, "1E39", "beyond the largest number the field holds, 3.4028235E+38",
+     "beyond the largest whole number the field holds, 2147483647"},
+    {"1,5", false, "1,5", "a number written with a decimal comma, not a point", "a number written with a decimal comma, not a point"},
+    {"1,000", false, "1,000", "a number written with a thousands separator or a decimal comma",
+     "a number written with a thousands separator or a decimal comma"},
+    {"abc", true, "abc", "not a number", "not a number"},
+    {"", false, "", "", ""},
+};
+
+void putParameter(DialogScript& s, int field, std::string_view text, bool pasted) {
+  if (pasted) {
+    platform::setClipboardText(std::string(text));
+    s.type(field, "").key(platform::DialogKey::Paste);
+  } else if (text.empty()) {
+    s.type(field, "").key(platform::DialogKey::Backspace);
+  } else {
+    s.type(field, text);
+  }
+}
+
+std::string refusedParameter(std::string_view label, std::string_view shown, std::string_view words) {
+  const std::string what = words.empty() ? "the field is empty; it needs a number"
+                                         : std::string(shown) + " is " + std::string(words);
+  return std::string(label) + ": " + what + ". Nothing was stored.";
+}
+
+// Every number field of every New Sounding dialog refuses what is no number it holds by name, the
+// dialog's checks not reached and nothing stored, and stores good texts exactly.
+TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStoresGoodTextsExactly) {
+  const auto answer = [](const ParameterDialog& d, std::function<void(DialogScript&)> steps) {
+    return d.modal ? modal([d, steps](DialogScript& s) {
+      d.before(s);
+      steps(s);
+      s.press(kDialogButtonOk);
+    })
+                   : looping(d.dialog, [d, steps](DialogScript& s) {
+                       d.before(s);
+                       steps(s);
+                       s.press(kDialogButtonOk);
+                     });
+  };
+  const auto freshState = [] {
+    StateCommon& state = stateCommon();
+    state = StateCommon{};
+    state.LastFemSpacing = 10.0f;
+    state.LastFemHeight = 1.0f;
+    state.LastFemFrequency = 1.0f;
+    state.LastMarineTime = 1.0f;
+  };
+  for (const ParameterDialog& d : parameterDialogs()) {
+    SCOPED_TRACE(d.name);
+    for (const ParameterField& f : d.fields) {
+      SCOPED_TRACE(std::string(f.label));
+      std::vector<std::pair<std::string_view, std::string>> refused;
+      for (const ParameterText& t : kParameterTexts) {
+        freshState();
+        const SoundingData start = d.start();
+        const float before = f.stored(start);
+        const NewSoundingRun r = run(d.routine, start, answer(d, [f, t](DialogScript& s) { putParameter(s, f.field, t.text, t.pasted); }));
+        EXPECT_EQ(r.messages, std::vector<std::string>{refusedParameter(f.label, t.shown, f.whole ? t.wholeWords : t.words)})
+            << "\"" << t.text << "\"";
+        EXPECT_TRUE(r.cancel) << "only the script's Cancel ended it";
+        EXPECT_EQ(f.stored(r.sounding), before) << "nothing stored: \"" << t.text << "\"";
+      }
+      if (!f.negative.empty()) {
+        freshState();
+        const SoundingData start = d.start();
+        const NewSoundingRun r = run(d.routine, start, answer(d, [f](DialogScript& s) { s.type(f.field, "-5"); }));
+        EXPECT_EQ(r.messages, std::vector<std::string>{refusedParameter(f.label, "-5", f.negative)});
+        EXPECT_EQ(f.stored(r.sounding), f.stored(start));
+      }
+    }
+    freshState();
+    const NewSoundingRun r = run(d.routine, d.start(), answer(d, [&d](DialogScript& s) {
+      for (const ParameterField& f : d.fields) s.type(f.field, f.good);
+    }));
+    EXPECT_EQ(r.messages, std::vector<std::string>{});
+    EXPECT_FALSE(r.cancel);
+    for (const ParameterField& f : d.fields) EXPECT_EQ(f.stored(r.sounding), f.value) << f.label << " \"" << f.good << "\"";
   }
 }
 
