@@ -8,8 +8,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "platform/qt/dialog_simulation.h"
-#include "platform/qt/native_grid.h"
+#include "tests/support/number_field_texts.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -597,7 +596,7 @@ std::vector<ParameterDialog> parameterDialogs() {
   return {
       {"frequency EM", [](SoundingData& s, bool& c) { NewSoundingFEM(s, false, c); }, 128, false, fem, nothing,
        {{1125, "Spacing", stateWord(&StateCommon::LastFemSpacing), {}, "1.5e3", 1500.0f},
-        {1126, "Height", stateWord(&StateCommon::LastFemHeight), "below 0, where the field takes 0 or more", " 2 ", 2.0f}}},
+        {1126, "Height", stateWord(&StateCommon::LastFemHeight), testing_support::kBelowZeroWords, " 2 ", 2.0f}}},
       {"circular loop", [](SoundingData& s, bool& c) { NewSoundingLoop(s, c); }, 232, false, loop, nothing,
        {{1419, "Offset", headWord(&SoundingDataHead::RxX), {}, "1.5e3", 1500.0f},
         {1417, "Diameter", headWord(&SoundingDataHead::LoopSizeX), {}, "1.5", 1.5f}}},
@@ -632,40 +631,6 @@ std::vector<ParameterDialog> parameterDialogs() {
   };
 }
 
-struct ParameterText {
-  std::string_view text;
-  bool pasted;
-  std::string_view shown;
-  std::string_view words;  // for a real field; empty for an empty field
-  std::string_view wholeWords;  // for an integer field
-};
-constexpr ParameterText kParameterTexts[] = {
-    {"1e39", false, "1E39", "beyond the largest number the field holds, 3.4028235E+38",
-     "beyond the largest whole number the field holds, 2147483647"},
-    {"1,5", false, "1,5", "a number written with a decimal comma, not a point", "a number written with a decimal comma, not a point"},
-    {"1,000", false, "1,000", "a number written with a thousands separator or a decimal comma",
-     "a number written with a thousands separator or a decimal comma"},
-    {"abc", true, "abc", "not a number", "not a number"},
-    {"", false, "", "", ""},
-};
-
-void putParameter(DialogScript& s, int field, std::string_view text, bool pasted) {
-  if (pasted) {
-    platform::setClipboardText(std::string(text));
-    s.type(field, "").key(platform::DialogKey::Paste);
-  } else if (text.empty()) {
-    s.type(field, "").key(platform::DialogKey::Backspace);
-  } else {
-    s.type(field, text);
-  }
-}
-
-std::string refusedParameter(std::string_view label, std::string_view shown, std::string_view words) {
-  const std::string what = words.empty() ? "the field is empty; it needs a number"
-                                         : std::string(shown) + " is " + std::string(words);
-  return std::string(label) + ": " + what + ". Nothing was stored.";
-}
-
 // Every number field of every New Sounding dialog refuses what is no number it holds by name, the
 // dialog's checks not reached and nothing stored, and stores good texts exactly.
 TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStoresGoodTextsExactly) {
@@ -694,12 +659,12 @@ TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStores
     for (const ParameterField& f : d.fields) {
       SCOPED_TRACE(std::string(f.label));
       std::vector<std::pair<std::string_view, std::string>> refused;
-      for (const ParameterText& t : kParameterTexts) {
+      for (const testing_support::NumberFieldText& t : testing_support::kRefusedNumberTexts) {
         freshState();
         const SoundingData start = d.start();
         const float before = f.stored(start);
-        const NewSoundingRun r = run(d.routine, start, answer(d, [f, t](DialogScript& s) { putParameter(s, f.field, t.text, t.pasted); }));
-        EXPECT_EQ(r.messages, std::vector<std::string>{refusedParameter(f.label, t.shown, f.whole ? t.wholeWords : t.words)})
+        const NewSoundingRun r = run(d.routine, start, answer(d, [f, t](DialogScript& s) { testing_support::putFieldText(s, f.field, t.text, t.pasted); }));
+        EXPECT_EQ(r.messages, std::vector<std::string>{testing_support::refusedNumberMessage(f.label, t.shown, f.whole ? t.wholeWords : t.words)})
             << "\"" << t.text << "\"";
         EXPECT_TRUE(r.cancel) << "only the script's Cancel ended it";
         EXPECT_EQ(f.stored(r.sounding), before) << "nothing stored: \"" << t.text << "\"";
@@ -708,7 +673,7 @@ TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStores
         freshState();
         const SoundingData start = d.start();
         const NewSoundingRun r = run(d.routine, start, answer(d, [f](DialogScript& s) { s.type(f.field, "-5"); }));
-        EXPECT_EQ(r.messages, std::vector<std::string>{refusedParameter(f.label, "-5", f.negative)});
+        EXPECT_EQ(r.messages, std::vector<std::string>{testing_support::refusedNumberMessage(f.label, "-5", f.negative)});
         EXPECT_EQ(f.stored(r.sounding), f.stored(start));
       }
     }

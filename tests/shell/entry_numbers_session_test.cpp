@@ -16,11 +16,10 @@
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
-#include "platform/qt/dialog_simulation.h"
-#include "platform/qt/native_dialog.h"
 #include "shell/shell.h"
 #include "tests/shell/data_entry_session.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/number_field_texts.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 
@@ -33,7 +32,7 @@ using Stored = std::function<float(const SoundingRecord&)>;
 // What a field refuses a negative number with: nothing (it takes one), the words of its own need, or
 // those of its range.
 constexpr std::string_view kTakesNegative;
-constexpr std::string_view kBelowZero = "below 0, where the field takes 0 or more";
+constexpr std::string_view kBelowZero = testing_support::kBelowZeroWords;
 constexpr std::string_view kOutsideFromZero = "outside 0 to 3.4028E+38, the numbers the field takes";
 constexpr std::string_view kOutsideAboveZero = "outside 1E-09 to 3.4028E+38, the numbers the field takes";
 
@@ -182,39 +181,6 @@ std::vector<EntryDialog> entryDialogs() {
   };
 }
 
-// A text put into a field as a person does: typed over its whole text, pasted (a word, which the
-// field's keys would not take), or the field emptied.
-struct BadText {
-  std::string_view text;
-  bool pasted;
-  std::string_view shown;  // as the field holds it
-  std::string_view words;  // what the message says it is; empty for an empty field
-};
-constexpr BadText kBadTexts[] = {
-    {"1e39", false, "1E39", "beyond the largest number the field holds, 3.4028235E+38"},
-    {"1,5", false, "1,5", "a number written with a decimal comma, not a point"},
-    {"1,000", false, "1,000", "a number written with a thousands separator or a decimal comma"},
-    {"abc", true, "abc", "not a number"},
-    {"", false, "", ""},
-};
-
-void put(DialogScript& answer, int field, std::string_view text, bool pasted) {
-  if (pasted) {
-    platform::setClipboardText(std::string(text));
-    answer.type(field, "").key(platform::DialogKey::Paste);
-  } else if (text.empty()) {
-    answer.type(field, "").key(platform::DialogKey::Backspace);
-  } else {
-    answer.type(field, text);
-  }
-}
-
-std::string refusal(std::string_view label, std::string_view shown, std::string_view words) {
-  const std::string what = words.empty() ? "the field is empty; it needs a number"
-                                         : std::string(shown) + " is " + std::string(words);
-  return std::string(label) + ": " + what + ". Nothing was stored.";
-}
-
 // How one run of a dialog goes: the working sounding made, and the answers around the steps that
 // put the fields' texts and press OK (the dialog's own and those that lead to it and away).
 struct DialogRun {
@@ -242,7 +208,7 @@ class EntryNumbersSession : public DataEntrySession {
     const SoundingRecord before = shell.WorkSounding;
     const std::size_t told = session_->boxTexts().size();
     DialogScript script;
-    run.answers(script, [&](DialogScript& answer) { put(answer, f.field, text, pasted); });
+    run.answers(script, [&](DialogScript& answer) { testing_support::putFieldText(answer, f.field, text, pasted); });
     session_->command(testing_support::kEditDataCommand, stateCommon().SoundingWindow);
     EXPECT_EQ(session_->boxTextsSince(told), std::vector<std::string>{message}) << "\"" << text << "\"";
     EXPECT_EQ(f.stored(shell.WorkSounding), f.stored(before)) << "nothing stored: \"" << text << "\"";
@@ -252,8 +218,10 @@ class EntryNumbersSession : public DataEntrySession {
   void holdToTheRule(const DialogRun& run, const std::vector<NumberField>& fields) {
     for (const NumberField& f : fields) {
       SCOPED_TRACE(std::string(f.label));
-      for (const BadText& bad : kBadTexts) refusedByOk(run, f, bad.text, bad.pasted, refusal(f.label, bad.shown, bad.words));
-      if (!f.negative.empty()) refusedByOk(run, f, "-5", false, refusal(f.label, "-5", f.negative));
+      for (const testing_support::NumberFieldText& bad : testing_support::kRefusedNumberTexts) {
+        refusedByOk(run, f, bad.text, bad.pasted, testing_support::refusedNumberMessage(f.label, bad.shown, bad.words));
+      }
+      if (!f.negative.empty()) refusedByOk(run, f, "-5", false, testing_support::refusedNumberMessage(f.label, "-5", f.negative));
     }
     Shell& shell = session_->shell();
     run.prepare(shell);
