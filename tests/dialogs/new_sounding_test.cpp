@@ -8,7 +8,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "tests/support/number_field_texts.h"
+#include "tests/support/number_dialog_cases.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -520,171 +520,95 @@ TEST_F(NewSoundingDialogs, HFieldLabelsFollowTheCentreAndWidthFlag) {
   }
 }
 
-// A number field of a New Sounding dialog, where it is stored, what "-5" is refused with (empty:
-// taken, whatever the dialog's own checks then say), a good text and the value stored from it.
-struct ParameterField {
-  int field;
-  std::string_view label;
-  std::function<float(const SoundingData&)> stored;
-  std::string_view negative;
-  std::string_view good;
-  float value;
-  bool whole = false;  // an integer field
-};
-
-struct ParameterDialog {
-  const char* name;
-  DialogRoutine routine;
-  int dialog;
-  bool modal;
-  std::function<SoundingData()> start;
-  std::function<void(DialogScript&)> before;  // choices made before the fields are typed
-  std::vector<ParameterField> fields;
-};
-
-std::function<float(const SoundingData&)> headWord(float SoundingDataHead::*member) {
-  return [member](const SoundingData& s) { return s.*member; };
-}
-std::function<float(const SoundingData&)> stateWord(float StateCommon::*member) {
-  return [member](const SoundingData&) { return stateCommon().*member; };
-}
-
-std::vector<ParameterField> txEndFields() {
-  return {{1509, "Tx Northing 1", headWord(&SoundingDataHead::TxNorthing1), {}, "-1.5", -1.5f},
-          {1507, "Tx Easting 1", headWord(&SoundingDataHead::TxEasting1), {}, "1.5e3", 1500.0f},
-          {1506, "Tx Northing 2", headWord(&SoundingDataHead::TxNorthing2), {}, " 2 ", 2.0f},
-          {1510, "Tx Easting 2", headWord(&SoundingDataHead::TxEasting2), {}, "1.5", 1.5f}};
-}
-std::vector<ParameterField> receiverFields() {
-  return {{1520, "Rx Northing", headWord(&SoundingDataHead::Northing), {}, "1.5", 1.5f},
-          {1521, "Rx Easting", headWord(&SoundingDataHead::Easting), {}, "-5", -5.0f}};
-}
-std::vector<ParameterField> joined(std::vector<ParameterField> a, const std::vector<ParameterField>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-std::vector<ParameterDialog> parameterDialogs() {
-  const auto nothing = [](DialogScript&) {};
-  const auto fem = [] {
-    SoundingData s = soundingOf(kHorizontalCoplanar);
-    s.SoundingMode = 1;  // a frequency sounding: its spacing and height fixed
-    return s;
+// Every number field of every New Sounding dialog refuses what is no number it holds by name, the
+// dialog's own checks not reached and nothing stored (a negative height and too few sweeps too), and
+// stores good texts exactly (negatives where they mean something).
+TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStoresGoodTextsExactly) {
+  using testing_support::NumberDialogCase;
+  using testing_support::NumberFieldCase;
+  SoundingData current;
+  bool cancel = true;
+  const auto word = [&current](float SoundingDataHead::*member) {
+    return [&current, member] { return static_cast<double>(current.*member); };
   };
-  const auto loop = [] {
-    SoundingData s = soundingOf(kCircularLoopHz);
-    s.RxX = 5.0f;
-    s.LoopSizeX = 5.0f;
-    return s;
-  };
-  const auto borehole = [] {
-    SoundingData s = soundingOf(kSurfaceBoreholeEz);
-    s.RxDepth = 100.0f;
-    return s;
-  };
-  // A sea the marine dialogs take as it is (they default only what is not above 0).
-  const auto marine = [](std::string_view type) {
-    return [type] {
-      SoundingData s = soundingOf(type);
-      s.SeaDepth = 100.0f;
-      s.TxDepth = 90.0f;
-      s.RxDepth = 50.0f;
-      s.SeaResistivity = 0.3f;
-      return s;
+  const auto state = [](float StateCommon::*member) { return [member] { return static_cast<double>(stateCommon().*member); }; };
+  // The sounding each run starts from, and the state it finds (the last FEM geometry).
+  const auto from = [&current](SoundingData start) {
+    return [&current, start] {
+      current = start;
+      StateCommon& common = stateCommon();
+      common = StateCommon{};
+      common.LastFemSpacing = 10.0f;
+      common.LastFemHeight = 1.0f;
+      common.LastFemFrequency = 1.0f;
+      common.LastMarineTime = 1.0f;
     };
   };
-  return {
-      {"frequency EM", [](SoundingData& s, bool& c) { NewSoundingFEM(s, false, c); }, 128, false, fem, nothing,
-       {{1125, "Spacing", stateWord(&StateCommon::LastFemSpacing), {}, "1.5e3", 1500.0f},
-        {1126, "Height", stateWord(&StateCommon::LastFemHeight), testing_support::kBelowZeroWords, " 2 ", 2.0f}}},
-      {"circular loop", [](SoundingData& s, bool& c) { NewSoundingLoop(s, c); }, 232, false, loop, nothing,
-       {{1419, "Offset", headWord(&SoundingDataHead::RxX), {}, "1.5e3", 1500.0f},
-        {1417, "Diameter", headWord(&SoundingDataHead::LoopSizeX), {}, "1.5", 1.5f}}},
-      {"controlled-source MT", [](SoundingData& s, bool& c) { NewSoundingMT(s, c); }, 257, false,
-       marine(kControlledSourceMT), [](DialogScript& s) { s.press(1504); }, txEndFields()},
-      {"H-field TEM", [](SoundingData& s, bool& c) { NewSoundingHField(s, c); }, 271, false, marine(kVerticalHFieldTEM),
-       nothing, joined(txEndFields(), receiverFields())},
-      {"surface to borehole", [](SoundingData& s, bool& c) { NewSoundingSBTEM(s, c); }, 264, false, borehole, nothing,
-       joined(joined(txEndFields(), {{1519, "Rx Depth", headWord(&SoundingDataHead::RxDepth), {}, "1.5e3", 1500.0f}}),
-              receiverFields())},
-      {"marine TEM", [](SoundingData& s, bool& c) { NewSoundingMarineTEM(s, c); }, 202, false,
-       marine(kMarineTEMInlineE), nothing,
-       {{1125, "Offset", stateWord(&StateCommon::LastFemSpacing), {}, "1.5e3", 1500.0f},
-        {1346, "Sea Depth", headWord(&SoundingDataHead::SeaDepth), {}, "1.5e3", 1500.0f},
-        {1516, "Tx Depth", headWord(&SoundingDataHead::TxDepth), {}, " 2 ", 2.0f},
-        {1519, "Rx Depth", headWord(&SoundingDataHead::RxDepth), {}, "1.5", 1.5f},
-        {1347, "Resistivity", headWord(&SoundingDataHead::SeaResistivity), {}, "1.5", 1.5f}}},
-      {"marine FEM", [](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }, 237, false,
-       marine(kMarineFEMInlineE), nothing,
-       {{1346, "Sea Depth", headWord(&SoundingDataHead::SeaDepth), {}, "1.5e3", 1500.0f},
-        {1347, "Resistivity", headWord(&SoundingDataHead::SeaResistivity), {}, " 2 ", 2.0f},
-        {1125, "Frequency", stateWord(&StateCommon::LastFemFrequency), {}, "1.5", 1.5f}}},
-      {"TEM sweeps", [](SoundingData& s, bool& c) { NewSoundingTEM(s, true, c); }, 163, true,
-       [] {
-         SoundingData s = soundingOf(kCentralLoopTEM);
-         s.NumSweeps = 1;
-         return s;
-       },
+  const auto running = [&current, &cancel](DialogRoutine routine) {
+    return [&current, &cancel, routine] { routine(current, cancel); };
+  };
+  SoundingData fem = soundingOf(kHorizontalCoplanar);
+  fem.SoundingMode = 1;  // a frequency sounding: its spacing and height fixed
+  SoundingData loop = soundingOf(kCircularLoopHz);
+  loop.RxX = loop.LoopSizeX = 5.0f;
+  SoundingData borehole = soundingOf(kSurfaceBoreholeEz);
+  borehole.RxDepth = 100.0f;
+  // A sea the marine dialogs take as it is (they default only what is not above 0).
+  const auto marine = [](std::string_view type) {
+    SoundingData s = soundingOf(type);
+    s.SeaDepth = 100.0f;
+    s.TxDepth = 90.0f;
+    s.RxDepth = 50.0f;
+    s.SeaResistivity = 0.3f;
+    return s;
+  };
+  SoundingData tem = soundingOf(kCentralLoopTEM);
+  tem.NumSweeps = 1;
+  const std::vector<NumberFieldCase> txEnds = {
+      {1509, "Tx Northing 1", word(&SoundingDataHead::TxNorthing1), false, "-1.5", -1.5},
+      {1507, "Tx Easting 1", word(&SoundingDataHead::TxEasting1), false, "1.5e3", 1500.0},
+      {1506, "Tx Northing 2", word(&SoundingDataHead::TxNorthing2), false, " 2 ", 2.0},
+      {1510, "Tx Easting 2", word(&SoundingDataHead::TxEasting2), false, "1.5", 1.5}};
+  const std::vector<NumberFieldCase> receiver = {
+      {1520, "Rx Northing", word(&SoundingDataHead::Northing), false, "1.5", 1.5},
+      {1521, "Rx Easting", word(&SoundingDataHead::Easting), false, "-5", -5.0}};
+  const auto joined = [](std::vector<NumberFieldCase> a, const std::vector<NumberFieldCase>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const auto nothing = [](DialogScript&) {};
+  const NumberDialogCase cases[] = {
+      {"frequency EM", 128, false, from(fem), running([](SoundingData& s, bool& c) { NewSoundingFEM(s, false, c); }),
        nothing,
-       {{1234, "Sweeps", [](const SoundingData& s) { return static_cast<float>(s.NumSweeps); },
-         "outside 1 to 2147483647, the numbers the field takes", " 2 ", 2.0f, true}}},
+       {{1125, "Spacing", state(&StateCommon::LastFemSpacing), false, "1.5e3", 1500.0},
+        {1126, "Height", state(&StateCommon::LastFemHeight), false, " 2 ", 2.0, testing_support::kBelowZeroWords}}},
+      {"circular loop", 232, false, from(loop), running([](SoundingData& s, bool& c) { NewSoundingLoop(s, c); }), nothing,
+       {{1419, "Offset", word(&SoundingDataHead::RxX), false, "1.5e3", 1500.0},
+        {1417, "Diameter", word(&SoundingDataHead::LoopSizeX), false, "1.5", 1.5}}},
+      {"controlled-source MT", 257, false, from(marine(kControlledSourceMT)),
+       running([](SoundingData& s, bool& c) { NewSoundingMT(s, c); }), [](DialogScript& s) { s.press(1504); }, txEnds},
+      {"H-field TEM", 271, false, from(marine(kVerticalHFieldTEM)),
+       running([](SoundingData& s, bool& c) { NewSoundingHField(s, c); }), nothing, joined(txEnds, receiver)},
+      {"surface to borehole", 264, false, from(borehole), running([](SoundingData& s, bool& c) { NewSoundingSBTEM(s, c); }),
+       nothing,
+       joined(joined(txEnds, {{1519, "Rx Depth", word(&SoundingDataHead::RxDepth), false, "1.5e3", 1500.0}}), receiver)},
+      {"marine TEM", 202, false, from(marine(kMarineTEMInlineE)),
+       running([](SoundingData& s, bool& c) { NewSoundingMarineTEM(s, c); }), nothing,
+       {{1125, "Offset", state(&StateCommon::LastFemSpacing), false, "1.5e3", 1500.0},
+        {1346, "Sea Depth", word(&SoundingDataHead::SeaDepth), false, "1.5e3", 1500.0},
+        {1516, "Tx Depth", word(&SoundingDataHead::TxDepth), false, " 2 ", 2.0},
+        {1519, "Rx Depth", word(&SoundingDataHead::RxDepth), false, "1.5", 1.5},
+        {1347, "Resistivity", word(&SoundingDataHead::SeaResistivity), false, "1.5", 1.5}}},
+      {"marine FEM", 237, false, from(marine(kMarineFEMInlineE)),
+       running([](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }), nothing,
+       {{1346, "Sea Depth", word(&SoundingDataHead::SeaDepth), false, "1.5e3", 1500.0},
+        {1347, "Resistivity", word(&SoundingDataHead::SeaResistivity), false, " 2 ", 2.0},
+        {1125, "Frequency", state(&StateCommon::LastFemFrequency), false, "1.5", 1.5}}},
+      {"TEM sweeps", 163, true, from(tem), running([](SoundingData& s, bool& c) { NewSoundingTEM(s, true, c); }), nothing,
+       {{1234, "Sweeps", [&current] { return static_cast<double>(current.NumSweeps); }, true, " 2 ", 2.0,
+         "outside 1 to 2147483647, the numbers the field takes"}}},
   };
-}
-
-// Every number field of every New Sounding dialog refuses what is no number it holds by name, the
-// dialog's checks not reached and nothing stored, and stores good texts exactly.
-TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStoresGoodTextsExactly) {
-  const auto answer = [](const ParameterDialog& d, std::function<void(DialogScript&)> steps) {
-    return d.modal ? modal([d, steps](DialogScript& s) {
-      d.before(s);
-      steps(s);
-      s.press(kDialogButtonOk);
-    })
-                   : looping(d.dialog, [d, steps](DialogScript& s) {
-                       d.before(s);
-                       steps(s);
-                       s.press(kDialogButtonOk);
-                     });
-  };
-  const auto freshState = [] {
-    StateCommon& state = stateCommon();
-    state = StateCommon{};
-    state.LastFemSpacing = 10.0f;
-    state.LastFemHeight = 1.0f;
-    state.LastFemFrequency = 1.0f;
-    state.LastMarineTime = 1.0f;
-  };
-  for (const ParameterDialog& d : parameterDialogs()) {
-    SCOPED_TRACE(d.name);
-    for (const ParameterField& f : d.fields) {
-      SCOPED_TRACE(std::string(f.label));
-      std::vector<std::pair<std::string_view, std::string>> refused;
-      for (const testing_support::NumberFieldText& t : testing_support::kRefusedNumberTexts) {
-        freshState();
-        const SoundingData start = d.start();
-        const float before = f.stored(start);
-        const NewSoundingRun r = run(d.routine, start, answer(d, [f, t](DialogScript& s) { testing_support::putFieldText(s, f.field, t.text, t.pasted); }));
-        EXPECT_EQ(r.messages, std::vector<std::string>{testing_support::refusedNumberMessage(f.label, t.shown, f.whole ? t.wholeWords : t.words)})
-            << "\"" << t.text << "\"";
-        EXPECT_TRUE(r.cancel) << "only the script's Cancel ended it";
-        EXPECT_EQ(f.stored(r.sounding), before) << "nothing stored: \"" << t.text << "\"";
-      }
-      if (!f.negative.empty()) {
-        freshState();
-        const SoundingData start = d.start();
-        const NewSoundingRun r = run(d.routine, start, answer(d, [f](DialogScript& s) { s.type(f.field, "-5"); }));
-        EXPECT_EQ(r.messages, std::vector<std::string>{testing_support::refusedNumberMessage(f.label, "-5", f.negative)});
-        EXPECT_EQ(f.stored(r.sounding), f.stored(start));
-      }
-    }
-    freshState();
-    const NewSoundingRun r = run(d.routine, d.start(), answer(d, [&d](DialogScript& s) {
-      for (const ParameterField& f : d.fields) s.type(f.field, f.good);
-    }));
-    EXPECT_EQ(r.messages, std::vector<std::string>{});
-    EXPECT_FALSE(r.cancel);
-    for (const ParameterField& f : d.fields) EXPECT_EQ(f.stored(r.sounding), f.value) << f.label << " \"" << f.good << "\"";
-  }
+  for (const NumberDialogCase& c : cases) testing_support::expectNumberFieldsHeldToTheRule(c);
 }
 
 TEST_F(NewSoundingDialogs, AfterALoopDialogFieldChangesStayOnAndButtonsAreAsBefore) {
