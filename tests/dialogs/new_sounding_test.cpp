@@ -526,6 +526,7 @@ TEST_F(NewSoundingDialogs, HFieldLabelsFollowTheCentreAndWidthFlag) {
 TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStoresGoodTextsExactly) {
   using testing_support::NumberDialogCase;
   using testing_support::NumberFieldCase;
+  using testing_support::noSteps;
   SoundingData current;
   bool cancel = true;
   const auto word = [&current](float SoundingDataHead::*member) {
@@ -576,35 +577,34 @@ TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStores
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  const auto nothing = [](DialogScript&) {};
   const NumberDialogCase cases[] = {
       {"frequency EM", 128, false, from(fem), running([](SoundingData& s, bool& c) { NewSoundingFEM(s, false, c); }),
-       nothing,
+       noSteps,
        {{1125, "Spacing", state(&StateCommon::LastFemSpacing), false, "1.5e3", 1500.0},
         {1126, "Height", state(&StateCommon::LastFemHeight), false, " 2 ", 2.0, testing_support::kBelowZeroWords}}},
-      {"circular loop", 232, false, from(loop), running([](SoundingData& s, bool& c) { NewSoundingLoop(s, c); }), nothing,
+      {"circular loop", 232, false, from(loop), running([](SoundingData& s, bool& c) { NewSoundingLoop(s, c); }), noSteps,
        {{1419, "Offset", word(&SoundingDataHead::RxX), false, "1.5e3", 1500.0},
         {1417, "Diameter", word(&SoundingDataHead::LoopSizeX), false, "1.5", 1.5}}},
       {"controlled-source MT", 257, false, from(marine(kControlledSourceMT)),
        running([](SoundingData& s, bool& c) { NewSoundingMT(s, c); }), [](DialogScript& s) { s.press(1504); }, txEnds},
       {"H-field TEM", 271, false, from(marine(kVerticalHFieldTEM)),
-       running([](SoundingData& s, bool& c) { NewSoundingHField(s, c); }), nothing, joined(txEnds, receiver)},
+       running([](SoundingData& s, bool& c) { NewSoundingHField(s, c); }), noSteps, joined(txEnds, receiver)},
       {"surface to borehole", 264, false, from(borehole), running([](SoundingData& s, bool& c) { NewSoundingSBTEM(s, c); }),
-       nothing,
+       noSteps,
        joined(joined(txEnds, {{1519, "Rx Depth", word(&SoundingDataHead::RxDepth), false, "1.5e3", 1500.0}}), receiver)},
       {"marine TEM", 202, false, from(marine(kMarineTEMInlineE)),
-       running([](SoundingData& s, bool& c) { NewSoundingMarineTEM(s, c); }), nothing,
+       running([](SoundingData& s, bool& c) { NewSoundingMarineTEM(s, c); }), noSteps,
        {{1125, "Offset", state(&StateCommon::LastFemSpacing), false, "1.5e3", 1500.0},
         {1346, "Sea Depth", word(&SoundingDataHead::SeaDepth), false, "1.5e3", 1500.0},
         {1516, "Tx Depth", word(&SoundingDataHead::TxDepth), false, " 2 ", 2.0},
         {1519, "Rx Depth", word(&SoundingDataHead::RxDepth), false, "1.5", 1.5},
         {1347, "Resistivity", word(&SoundingDataHead::SeaResistivity), false, "1.5", 1.5}}},
       {"marine FEM", 237, false, from(marine(kMarineFEMInlineE)),
-       running([](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }), nothing,
+       running([](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }), noSteps,
        {{1346, "Sea Depth", word(&SoundingDataHead::SeaDepth), false, "1.5e3", 1500.0},
         {1347, "Resistivity", word(&SoundingDataHead::SeaResistivity), false, " 2 ", 2.0},
         {1125, "Frequency", state(&StateCommon::LastFemFrequency), false, "1.5", 1.5}}},
-      {"TEM sweeps", 163, true, from(tem), running([](SoundingData& s, bool& c) { NewSoundingTEM(s, true, c); }), nothing,
+      {"TEM sweeps", 163, true, from(tem), running([](SoundingData& s, bool& c) { NewSoundingTEM(s, true, c); }), noSteps,
        {{1234, "Sweeps", [&current] { return static_cast<double>(current.NumSweeps); }, true, " 2 ", 2.0,
          "outside 1 to 2147483647, the numbers the field takes"}}},
   };

@@ -18,8 +18,10 @@
 
 namespace orva::testing_support {
 
-// A number field: its label, where its number is stored, whether it holds whole numbers, what "-5"
-// is refused with (empty: taken), a good text and the value stored from it.
+// A number field: its label, where its number is stored, whether it holds whole numbers, a good
+// text and the value stored from it, what "-5" is refused with (empty: taken) and what "1e39" is
+// refused with where the numbers the field's use takes end before the largest it holds (empty:
+// beyond that largest).
 struct NumberFieldCase {
   int field;
   std::string_view label;
@@ -28,6 +30,7 @@ struct NumberFieldCase {
   std::string_view good;
   double value;
   std::string_view negative = {};
+  std::string_view tooLarge = {};
 };
 
 // A dialog: how it is run (its own routine on state that reset makes afresh before each run),
@@ -41,6 +44,9 @@ struct NumberDialogCase {
   std::function<void(DialogScript&)> before;
   std::vector<NumberFieldCase> fields;
 };
+
+// For a dialog with nothing to choose before its fields are typed.
+inline void noSteps(DialogScript&) {}
 
 // The messages shown while the dialog ran with the steps put and OK pressed.
 inline std::vector<std::string> runWithSteps(const NumberDialogCase& c, const std::function<void(DialogScript&)>& steps) {
@@ -70,7 +76,9 @@ inline void expectNumberFieldsHeldToTheRule(const NumberDialogCase& c) {
       EXPECT_EQ(f.stored(), before) << "nothing stored: \"" << text << "\"";
     };
     for (const NumberFieldText& t : kRefusedNumberTexts) {
-      refused(t.text, t.pasted, refusedNumberMessage(f.label, t.shown, f.whole ? t.wholeWords : t.words));
+      const bool tooLarge = t.text == kRefusedNumberTexts[0].text && !f.tooLarge.empty();
+      const std::string_view words = tooLarge ? f.tooLarge : (f.whole ? t.wholeWords : t.words);
+      refused(t.text, t.pasted, refusedNumberMessage(f.label, t.shown, words));
     }
     if (!f.negative.empty()) refused("-5", false, refusedNumberMessage(f.label, "-5", f.negative));
   }

@@ -124,6 +124,25 @@ TEST_F(FieldNumbersTest, GoodTextsAreStoredExactlyAndAPutNumberAsItWasPut) {
   EXPECT_EQ(unknown, 1e20F) << "the no-value mark";
 }
 
+TEST_F(FieldNumbersTest, ANumberBeyondWhatItsUseTakesIsRefusedAsOutsideThem) {
+  const NumberBounds points{-1000.0, 1000.5};
+  for (const char* typed : {"1e39", "1000.6", "-1000.1"}) {
+    enter(kPrecise, typed);
+    double precise = 9.0;
+    MessageBoxScript boxes;
+    FieldNumbers read;
+    EXPECT_FALSE(read.number(kPrecise, precise, NumberNeed::Any, points).store()) << typed;
+    ASSERT_EQ(boxes.shown().size(), 1U) << typed;
+    EXPECT_EQ(boxes.shown()[0].text, "Precise: " + text(kPrecise) + " is outside -1000 to 1000.5, the numbers the field "
+                                                                    "takes. Nothing was stored.");
+    EXPECT_EQ(precise, 9.0);
+  }
+  enter(kPrecise, "-1000");
+  double precise = 9.0;
+  EXPECT_TRUE(FieldNumbers().number(kPrecise, precise, NumberNeed::Any, points).store());
+  EXPECT_EQ(precise, -1000.0);
+}
+
 TEST_F(FieldNumbersTest, ANumberTheFieldCannotHoldIsLeftAsTypedAndItsValueAsItWas) {
   struct Row {
     int field;

@@ -146,11 +146,20 @@ std::string boundText(double bound) {
 }
 
 // What a number is that its field's range or its use does not take; empty when taken.
-std::string unusableWords(const FieldRecord& record, NumberNeed need, double value) {
-  if (need == NumberNeed::NotNegative && value < 0.0) return "below 0, where the field takes 0 or more";
-  if (need == NumberNeed::Positive && value <= 0.0) return "not above 0, where the field takes only numbers above 0";
+std::string outsideWords(double least, double most) {
+  return "outside " + boundText(least) + " to " + boundText(most) + ", the numbers the field takes";
+}
+
+std::string unusableWords(const FieldRecord& record, const NumberReading& reading, double value) {
+  if (reading.need == NumberNeed::NotNegative && value < 0.0) return "below 0, where the field takes 0 or more";
+  if (reading.need == NumberNeed::Positive && value <= 0.0) {
+    return "not above 0, where the field takes only numbers above 0";
+  }
   if (record.minimum <= record.maximum && (value < record.minimum || value > record.maximum)) {
-    return "outside " + boundText(record.minimum) + " to " + boundText(record.maximum) + ", the numbers the field takes";
+    return outsideWords(record.minimum, record.maximum);
+  }
+  if (reading.bounds && (value < reading.bounds->least || value > reading.bounds->most)) {
+    return outsideWords(reading.bounds->least, reading.bounds->most);
   }
   return {};
 }
@@ -230,7 +239,7 @@ std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int 
     number = asKind(record.value, reading.kind);
   }
   std::string words =
-      fault == NumberTextFault::None ? unusableWords(record, reading.need, number) : numberTextFaultWords(fault, reading.kind);
+      fault == NumberTextFault::None ? unusableWords(record, reading, number) : numberTextFaultWords(fault, reading.kind);
   if (fault == NumberTextFault::None && words.empty()) {
     value = number;
     return std::nullopt;
@@ -243,37 +252,38 @@ void tellNumberRefusal(const NumberRefusal& refusal) {
 }
 
 FieldNumbers& FieldNumbers::real(int field, float& into, NumberNeed need) {
-  read(field, {NumberKind::Real, need, {}, std::nullopt}, Pending{&into, nullptr, nullptr, 0.0});
+  read(field, {NumberKind::Real, need, {}, std::nullopt, std::nullopt}, Pending{&into, nullptr, nullptr, 0.0});
   return *this;
 }
 
 FieldNumbers& FieldNumbers::realOrNoValue(int field, float& into, std::string_view noValueText, NumberNeed need) {
-  read(field, {NumberKind::Real, need, noValueText, std::nullopt}, Pending{&into, nullptr, nullptr, 0.0});
+  read(field, {NumberKind::Real, need, noValueText, std::nullopt, std::nullopt}, Pending{&into, nullptr, nullptr, 0.0});
   return *this;
 }
 
 FieldNumbers& FieldNumbers::realOrEmpty(int field, float& into, float whenEmpty, NumberNeed need) {
-  read(field, {NumberKind::Real, need, {}, whenEmpty}, Pending{&into, nullptr, nullptr, 0.0});
+  read(field, {NumberKind::Real, need, {}, whenEmpty, std::nullopt}, Pending{&into, nullptr, nullptr, 0.0});
   return *this;
 }
 
-FieldNumbers& FieldNumbers::numberOrEmpty(int field, double& into, double whenEmpty, NumberNeed need) {
-  read(field, {NumberKind::Double, need, {}, whenEmpty}, Pending{nullptr, &into, nullptr, 0.0});
+FieldNumbers& FieldNumbers::numberOrEmpty(int field, double& into, double whenEmpty, NumberNeed need,
+                                          std::optional<NumberBounds> bounds) {
+  read(field, {NumberKind::Double, need, {}, whenEmpty, bounds}, Pending{nullptr, &into, nullptr, 0.0});
   return *this;
 }
 
 FieldNumbers& FieldNumbers::integerOrEmpty(int field, int& into, int whenEmpty, NumberNeed need) {
-  read(field, {NumberKind::Integer, need, {}, whenEmpty}, Pending{nullptr, nullptr, &into, 0.0});
+  read(field, {NumberKind::Integer, need, {}, whenEmpty, std::nullopt}, Pending{nullptr, nullptr, &into, 0.0});
   return *this;
 }
 
-FieldNumbers& FieldNumbers::number(int field, double& into, NumberNeed need) {
-  read(field, {NumberKind::Double, need, {}, std::nullopt}, Pending{nullptr, &into, nullptr, 0.0});
+FieldNumbers& FieldNumbers::number(int field, double& into, NumberNeed need, std::optional<NumberBounds> bounds) {
+  read(field, {NumberKind::Double, need, {}, std::nullopt, bounds}, Pending{nullptr, &into, nullptr, 0.0});
   return *this;
 }
 
 FieldNumbers& FieldNumbers::integer(int field, int& into, NumberNeed need) {
-  read(field, {NumberKind::Integer, need, {}, std::nullopt}, Pending{nullptr, nullptr, &into, 0.0});
+  read(field, {NumberKind::Integer, need, {}, std::nullopt, std::nullopt}, Pending{nullptr, nullptr, &into, 0.0});
   return *this;
 }
 

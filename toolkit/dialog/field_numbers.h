@@ -39,6 +39,13 @@ struct NumberRefusal {
 // field's ("Loop Size: [ ] [ ]" names both "Loop Size").
 std::string fieldLabel(const LoadedDialog& dialog, int index);
 
+// The numbers a value's use can take at all, beside its need: a length kept as a whole number of
+// points, say. Refused outside them as outside the field's range.
+struct NumberBounds {
+  double least = 0.0;
+  double most = 0.0;
+};
+
 // How a field's number is read.
 struct NumberReading {
   NumberKind kind = NumberKind::Real;
@@ -49,6 +56,7 @@ struct NumberReading {
   // What an empty field gives where it means something (no column, none given); without it an
   // empty field is refused.
   std::optional<double> whenEmpty;
+  std::optional<NumberBounds> bounds;
 };
 
 // The number of a loaded dialog's field (position index): nullopt with value set when it is
@@ -68,9 +76,11 @@ class FieldNumbers {
   FieldNumbers& realOrNoValue(int field, float& into, std::string_view noValueText, NumberNeed need = NumberNeed::Any);
   // A number whose field may be left empty, which gives whenEmpty.
   FieldNumbers& realOrEmpty(int field, float& into, float whenEmpty, NumberNeed need = NumberNeed::Any);
-  FieldNumbers& numberOrEmpty(int field, double& into, double whenEmpty, NumberNeed need = NumberNeed::Any);
+  FieldNumbers& numberOrEmpty(int field, double& into, double whenEmpty, NumberNeed need = NumberNeed::Any,
+                              std::optional<NumberBounds> bounds = std::nullopt);
   FieldNumbers& integerOrEmpty(int field, int& into, int whenEmpty, NumberNeed need = NumberNeed::Any);
-  FieldNumbers& number(int field, double& into, NumberNeed need = NumberNeed::Any);
+  FieldNumbers& number(int field, double& into, NumberNeed need = NumberNeed::Any,
+                       std::optional<NumberBounds> bounds = std::nullopt);
   FieldNumbers& integer(int field, int& into, NumberNeed need = NumberNeed::Any);
 
   // No field refused: every number read is stored into its place, true. Otherwise the first

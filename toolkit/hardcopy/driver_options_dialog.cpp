@@ -94,16 +94,18 @@ void showOption(int dialog, int option, int units) {
 }
 
 // The numbers of the options shown, read by the rule of number fields: 0, or the first field that
-// does not hold one (a length or a size in pixels above 0, a whole number for an integer option),
-// told and given the focus. An empty field leaves its option as it is (one whose value its field
-// could not show is empty).
-int refusedOptionField(int dialog, const std::vector<int>& shown) {
+// does not hold one (a length above 0 whose points a whole number holds, a size in pixels above 0,
+// a whole number for an integer option), told and given the focus. An empty field leaves its
+// option as it is (one whose value its field could not show is empty).
+int refusedOptionField(int dialog, const std::vector<int>& shown, int units) {
   FieldNumbers numbers;
   double length = 0.0;
   int whole = 0;
   for (const int option : shown) {
     switch (shownAs(dialog, option)) {
-      case Shown::Length: numbers.numberOrEmpty(fieldOf(option), length, 1.0, NumberNeed::Positive); break;
+      case Shown::Length:
+        numbers.numberOrEmpty(fieldOf(option), length, 1.0, NumberNeed::Positive, lengthBounds(units));
+        break;
       case Shown::Pixels: numbers.integerOrEmpty(fieldOf(option), whole, 1, NumberNeed::Positive); break;
       case Shown::Integer: numbers.integerOrEmpty(fieldOf(option), whole, 0); break;
       default: break;
@@ -305,7 +307,7 @@ int YYDriverOptionsDialog(int units, std::string& name, int dialog, int mode, in
 
   bool accepted = false;
   if (mode == 3) {
-    accepted = runWithDestination(dialog, [&] { return refusedOptionField(dialog, shown) == 0; });
+    accepted = runWithDestination(dialog, [&] { return refusedOptionField(dialog, shown, units) == 0; });
   } else {
     // A number refused shows the dialog again as it was left, the field focused.
     int focus = 0;
@@ -313,7 +315,7 @@ int YYDriverOptionsDialog(int units, std::string& name, int dialog, int mode, in
       YYDialogShowAt(focus, kDialogModal);
       accepted = WDialogInfo(1) == kDialogButtonOk;
       WDialogSelect(dialog);
-      focus = accepted ? refusedOptionField(dialog, shown) : 0;
+      focus = accepted ? refusedOptionField(dialog, shown, units) : 0;
     } while (focus != 0);
   }
   WDialogSelect(dialog);

@@ -17,6 +17,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace orva {
 
@@ -37,7 +38,14 @@ double pointsToUnits(int points, int units) { return points * kUnitFactors[unitI
 
 int unitsToPoints(double value, int units) {
   const double points = value / kUnitFactors[unitIndex(units)];
-  return static_cast<int>(points >= 0.0 ? points + 0.5 : points - 0.5);
+  const double rounded = points >= 0.0 ? points + 0.5 : points - 0.5;
+  constexpr double kMost = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(rounded, -kMost, kMost));
+}
+
+NumberBounds lengthBounds(int units) {
+  const double most = std::floor(pointsToUnits(std::numeric_limits<int>::max() - 1, units));
+  return {-most, most};
 }
 
 std::string_view unitName(int units) { return kUnitNames[unitIndex(units)]; }

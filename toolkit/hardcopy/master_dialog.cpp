@@ -114,12 +114,15 @@ void fillLengths(int units) {
   for (int k = 0; k < kLengths; ++k) putLengthField(kFirstLength + k, hardcopyOption(k + 1), units);
 }
 
-// The four lengths checked as the options check them: each one number, page sides 1..the largest
-// page, positions any number. The first field refused gets the focus after a message; false then.
+// The four lengths checked as the options check them: each one number whose points a whole number
+// holds, page sides 1..the largest page, positions any such number. The first field refused gets
+// the focus after a message; false then.
 bool lengthsAccepted(int units, std::array<int, kLengths>& points) {
   std::array<double, kLengths> values{};
   FieldNumbers numbers;
-  for (int k = 0; k < kLengths; ++k) numbers.number(kFirstLength + k, values[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < kLengths; ++k) {
+    numbers.number(kFirstLength + k, values[static_cast<std::size_t>(k)], NumberNeed::Any, lengthBounds(units));
+  }
   if (!numbers.store()) return false;
   for (int k = 0; k < kLengths; ++k) {
     const int field = kFirstLength + k;
