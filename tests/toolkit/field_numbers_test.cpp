@@ -27,6 +27,7 @@ constexpr int kEnding = 2646;     // REALEDIT beside a check box
 constexpr int kUnlabelled = 2647;
 constexpr int kSizeInches = 2648;  // "Size: [ ] in [ ] (cm)"
 constexpr int kSizeCm = 2649;
+constexpr int kApply = 2652;  // a push button other than OK
 
 class FieldNumbersTest : public DialogTest {
  protected:
@@ -177,5 +178,37 @@ TEST_F(FieldNumbersTest, OkRefusedForAFieldItsFocusCannotLeaveSaysWhy) {
   EXPECT_EQ(count, 5);
 }
 
+TEST_F(FieldNumbersTest, AButtonThatReadsARestoredFieldReadsWhatWasTypedAndRefusesIt) {
+  WDialogUnload();
+  WDialogLoad(kNumbersDialog);
+  WDialogPutInteger(kCount, 5);
+  for (const bool reads : {true, false}) {
+    SCOPED_TRACE(reads ? "the button reads the field" : "the button does not read it");
+    MessageBoxScript boxes;
+    DialogScript script;
+    script.next().type(kCount, "0").press(kApply);
+    WDialogShow(-1, -1, kCount, kDialogModal);
+    ASSERT_EQ(WDialogInfo(1), kApply);
+    EXPECT_EQ(text(kCount), "5") << "restored by the button";
+    if (reads) {
+      int count = 7;
+      EXPECT_FALSE(FieldNumbers().integer(kCount, count).store());
+      EXPECT_EQ(count, 7) << "nothing stored";
+      ASSERT_EQ(boxes.shown().size(), 1U);
+      EXPECT_EQ(boxes.shown()[0].text, "Count: 0 is outside 1 to 100, the numbers the field takes. Nothing was stored.");
+      EXPECT_EQ(text(kCount), "0") << "what was typed shown again";
+      WDialogPutInteger(kCount, 5);
+    } else {
+      EXPECT_TRUE(boxes.shown().empty());
+    }
+  }
+  // The next button forgets what the last one restored.
+  DialogScript script;
+  script.next().press(kApply);
+  WDialogShow(-1, -1, kCount, kDialogModal);
+  int count = 7;
+  EXPECT_TRUE(FieldNumbers().integer(kCount, count).store());
+  EXPECT_EQ(count, 5);
+}
 }  // namespace
 }  // namespace orva

@@ -11,6 +11,7 @@
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/dialog_fields.h"
+#include "toolkit/dialog/numeric_check.h"
 
 #include <cmath>
 #include <cstdio>
@@ -173,13 +174,6 @@ double asKind(double value, NumberKind kind) {
   return value;
 }
 
-}  // namespace
-
-std::string NumberRefusal::sentence() const {
-  const std::string what = words.empty() ? "the field is empty; it needs a number" : text + " is " + words;
-  return label + ": " + what + ". Nothing was stored.";
-}
-
 // The shown field nearest on the field's row to its left with no other field between them; -1
 // when there is none.
 int fieldBefore(const platform::NativeDialog& native, int index) {
@@ -194,6 +188,24 @@ int fieldBefore(const platform::NativeDialog& native, int index) {
     if (before < 0 || spec.x > native.fieldTemplate(before).x) before = k;
   }
   return before;
+}
+
+// What the field held when a push button other than OK restored it (numeric_check.h); nullopt
+// when it is not that field, or it has been given another text since.
+std::optional<std::string> textTypedBeforeRestore(const LoadedDialog& dialog, int index) {
+  const NumericCheckState& state = numericCheckState();
+  if (state.restored.dialog == 0 || state.restored.dialog != dialog.record.dialogId || state.restored.index != index ||
+      dialog.native->fieldText(index) != state.restoredTo) {
+    return std::nullopt;
+  }
+  return state.restoredText;
+}
+
+}  // namespace
+
+std::string NumberRefusal::sentence() const {
+  const std::string what = words.empty() ? "the field is empty; it needs a number" : text + " is " + words;
+  return label + ": " + what + ". Nothing was stored.";
 }
 
 std::string fieldLabel(const LoadedDialog& dialog, int index) {
@@ -219,14 +231,17 @@ std::string fieldLabel(const LoadedDialog& dialog, int index) {
 
 std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int index, const NumberReading& reading,
                                                 double& value) {
-  const std::string whole = dialog.native->fieldText(index).substr(0, kFieldNumberTextLength);
+  // A field a push button restored is read as it was typed; the empty text that the button would
+  // not let go is no "none given" then.
+  const std::optional<std::string> typed = textTypedBeforeRestore(dialog, index);
+  const std::string whole = (typed ? *typed : dialog.native->fieldText(index)).substr(0, kFieldNumberTextLength);
   std::string_view text = trimmedText(whole);
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   if (!reading.noValueText.empty() && text == reading.noValueText) {
     value = kMissingValue;
     return std::nullopt;
   }
-  if (text.empty() && reading.whenEmpty) {
+  if (text.empty() && reading.whenEmpty && !typed) {
     value = *reading.whenEmpty;
     return std::nullopt;
   }
@@ -235,7 +250,8 @@ std::optional<NumberRefusal> fieldNumberRefusal(const LoadedDialog& dialog, int 
   const FieldRecord& record = dialog.fields.at(static_cast<std::size_t>(index));
   const ControlClass controlClass = dialog.native->fieldTemplate(index).controlClass;
   // A number the program put and the user left alone is taken as it was put.
-  if (fault == NumberTextFault::None && platform::isNumericClass(controlClass) && !dialog.native->isFieldModified(index)) {
+  if (fault == NumberTextFault::None && platform::isNumericClass(controlClass) && !typed &&
+      !dialog.native->isFieldModified(index)) {
     number = asKind(record.value, reading.kind);
   }
   std::string words =
@@ -299,6 +315,7 @@ void FieldNumbers::read(int field, const NumberReading& reading, Pending pending
     WErrorReport(kErrorInvalidField, routine);
     return;
   }
+  if (textTypedBeforeRestore(*dialog, index)) typedBack_ = field;
   std::optional<NumberRefusal> refused = fieldNumberRefusal(*dialog, index, reading, pending.value);
   if (refused) {
     if (!refusal_) refusal_ = std::move(refused);
@@ -308,6 +325,7 @@ void FieldNumbers::read(int field, const NumberReading& reading, Pending pending
 }
 
 bool FieldNumbers::store() {
+  putTypedBack();
   if (refusal_) {
     tellNumberRefusal(*refusal_);
     WDialogSetField(refusal_->field);
@@ -325,6 +343,19 @@ bool FieldNumbers::storeWhenTaken() {
   }
   pending_.clear();
   return true;
+}
+
+void FieldNumbers::putTypedBack() {
+  if (typedBack_ == 0) return;
+  const int field = typedBack_;
+  typedBack_ = 0;
+  LoadedDialog* dialog = currentDialog();
+  if (dialog == nullptr) return;
+  const int index = dialog->native->fieldIndex(field);
+  if (const std::optional<std::string> typed = textTypedBeforeRestore(*dialog, index)) {
+    dialog->native->setFieldText(index, *typed);
+    dialog->native->setFieldModified(index, true);
+  }
 }
 
 }  // namespace orva

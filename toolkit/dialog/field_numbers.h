@@ -4,7 +4,9 @@
 // that the value's use cannot take (a negative height, a length of 0) is refused, naming the
 // field by its label and the text, and nothing is stored; the dialog keeps what was typed. A
 // numeric field the user has not typed in since its number was put gives that number exactly (not
-// the number its text, perhaps shortened by a format, spells).
+// the number its text, perhaps shortened by a format, spells). A field that a push button other
+// than OK restored to its last valid number (numeric_check.h) is read, by that button's command,
+// as it was typed.
 
 #include "toolkit/core/number_text_rule.h"
 #include "toolkit/dialog/dialog_table.h"
@@ -94,6 +96,11 @@ class FieldNumbers {
   const std::optional<NumberRefusal>& refusal() const { return refusal_; }
 
  private:
+  // A field read as it was typed before a push button restored it (numeric_check.h) shows that
+  // text again when store() takes or tells the numbers (a quiet reading leaves the field as the
+  // button left it).
+  void putTypedBack();
+
   struct Pending {
     float* real = nullptr;
     double* number = nullptr;
@@ -105,6 +112,7 @@ class FieldNumbers {
 
   std::vector<Pending> pending_;
   std::optional<NumberRefusal> refusal_;
+  int typedBack_ = 0;  // the field read as typed before a push button restored it
 };
 
 }  // namespace orva

@@ -148,6 +148,8 @@ void YYNumericRefocus(const FocusPeer& peer, LoadedDialog& dialog, int index) {
 
 bool numericCheckBeforeCommand(LoadedDialog& dialog, int button) {
   NumericCheckState& state = numericCheckState();
+  state.restored = FieldRef{};
+  state.restoredText.clear();
   int tag = 0;
   int index = -1;
   if (dialog.native->focusInWindow(tag, index)) {
@@ -168,6 +170,9 @@ bool numericCheckBeforeCommand(LoadedDialog& dialog, int button) {
     giveFocusBack(*refused, field.index);
     return false;
   }
+  state.restored = field;
+  state.restoredText = refused->native->fieldText(field.index);
+  state.restoredTo = state.lastValidText;
   refused->native->setFieldText(field.index, state.lastValidText);
   refused->fields.at(static_cast<std::size_t>(field.index)).value = state.lastValidValue;
   state.saveNext = true;
@@ -206,6 +211,7 @@ void forgetNumericFieldsOf(int dialogId) {
   NumericCheckState& state = numericCheckState();
   if (state.refused.dialog == dialogId) state.refused = FieldRef{};
   if (state.refusedByTab.dialog == dialogId) state.refusedByTab = FieldRef{};
+  if (state.restored.dialog == dialogId) state.restored = FieldRef{};
 }
 
 }  // namespace orva
