@@ -56,6 +56,8 @@ TEST_F(FieldNumbersTest, AFieldIsNamedByTheLabelBesideItOrAboveIt) {
   EXPECT_EQ(fieldLabel(shown, at(kSizeInches)), "Size (in)") << "its unit after it";
   EXPECT_EQ(fieldLabel(shown, at(kSizeCm)), "Size (cm)") << "after the first field's unit";
   EXPECT_EQ(fieldLabel(shown, at(2651)), "Corner") << "the second of a pair";
+  EXPECT_EQ(fieldLabel(shown, at(2653)), "Range (Low)") << "a pair told apart by its columns' headings";
+  EXPECT_EQ(fieldLabel(shown, at(2654)), "Range (High)");
 }
 
 TEST_F(FieldNumbersTest, ATextThatIsNotANumberTheFieldHoldsIsRefusedByNameAndNothingIsStored) {

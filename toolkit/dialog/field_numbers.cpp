@@ -30,6 +30,9 @@ constexpr int kLabelGapAbove = 6;
 // A static text that starts at most this far after a field on its row, and is no label (it does not
 // end in a colon), is the field's unit.
 constexpr int kUnitGap = 2;
+// Two fields that share their row's label are told apart by their columns' headings, which stand
+// side by side just above or at most this far below them ("Range: [ ] [ ]" over "Low" "High").
+constexpr int kHeadingGapBelow = 12;
 
 bool isLabelKind(const ControlTemplate& spec) {
   if (spec.controlClass == ControlClass::Static) {
@@ -190,6 +193,53 @@ int fieldBefore(const platform::NativeDialog& native, int index) {
   return before;
 }
 
+// The field after this one on its row that, without a label of its own, takes this field's label
+// ("Loop Size: [x] [y]"); -1 when there is none.
+int fieldSharingLabel(const platform::NativeDialog& native, int index) {
+  for (int k = 0; k < native.fieldCount(); ++k) {
+    const ControlTemplate& spec = native.fieldTemplate(k);
+    if (k == index || isLabelKind(spec) || spec.controlClass == ControlClass::Static || !native.isFieldVisible(k)) continue;
+    if (labelBeside(native, k) < 0 && fieldBefore(native, k) == index) return k;
+  }
+  return -1;
+}
+
+// The heading of the field's column: the nearest shown static text just above or below it (no
+// label, which ends in a colon) whose middle lies over the field, with no shown field between
+// them; -1 when there is none.
+int columnHeading(const platform::NativeDialog& native, int index) {
+  const ControlTemplate& field = native.fieldTemplate(index);
+  const auto fieldBetween = [&](int top, int bottom) {
+    for (int k = 0; k < native.fieldCount(); ++k) {
+      const ControlTemplate& spec = native.fieldTemplate(k);
+      if (k == index || isLabelKind(spec) || spec.controlClass == ControlClass::Static || !native.isFieldVisible(k)) continue;
+      if (overlaps(spec.x, spec.width, field.x, field.width) && overlaps(spec.y, spec.height, top, bottom - top)) return true;
+    }
+    return false;
+  };
+  int heading = -1;
+  int nearest = 0;
+  for (int k = 0; k < native.fieldCount(); ++k) {
+    const ControlTemplate& spec = native.fieldTemplate(k);
+    if (k == index || spec.controlClass != ControlClass::Static || !isShownLabel(native, k) ||
+        trimmedText(native.fieldText(k)).ends_with(':')) {
+      continue;
+    }
+    const int middle = spec.x + spec.width / 2;
+    if (middle < field.x || middle > field.x + field.width) continue;
+    const int below = spec.y - (field.y + field.height);
+    const int above = field.y - (spec.y + spec.height);
+    int gap = -1;
+    if (below >= 0 && below <= kHeadingGapBelow && !fieldBetween(field.y + field.height, spec.y)) gap = below;
+    if (above >= 0 && above <= kLabelGapAbove && !fieldBetween(spec.y + spec.height, field.y)) gap = above;
+    if (gap >= 0 && (heading < 0 || gap < nearest)) {
+      heading = k;
+      nearest = gap;
+    }
+  }
+  return heading;
+}
+
 // What the field held when a push button other than OK restored it (numeric_check.h); nullopt
 // when it is not that field, or it has been given another text since.
 std::optional<std::string> textTypedBeforeRestore(const LoadedDialog& dialog, int index) {
@@ -212,9 +262,13 @@ std::string fieldLabel(const LoadedDialog& dialog, int index) {
   const platform::NativeDialog& native = *dialog.native;
   int label = labelBeside(native, index);
   // The second field of a pair on one label's row ("Loop Size: [x] [y]") is named by that label.
+  int partner = -1;
   if (label < 0) {
     const int before = fieldBefore(native, index);
     if (before >= 0) label = labelBeside(native, before);
+    if (label >= 0) partner = before;
+  } else {
+    partner = fieldSharingLabel(native, index);
   }
   // A field's unit before this field names it by that field's label: "Size: [ ] in [ ] cm".
   const int owner = label >= 0 ? unitOwner(native, label) : -1;
@@ -225,6 +279,14 @@ std::string fieldLabel(const LoadedDialog& dialog, int index) {
   if (unit >= 0) {
     const std::string unitName = nameOf(native, unit);
     name += unitName.starts_with('(') ? " " + unitName : " (" + unitName + ")";
+  } else if (partner >= 0) {
+    // Headings of both columns, side by side: a note under one field names neither.
+    const int heading = columnHeading(native, index);
+    const int partnerHeading = columnHeading(native, partner);
+    if (heading >= 0 && partnerHeading >= 0 && heading != partnerHeading &&
+        onRowOf(native.fieldTemplate(heading), native.fieldTemplate(partnerHeading))) {
+      name += " (" + nameOf(native, heading) + ")";
+    }
   }
   return name;
 }

@@ -38,7 +38,8 @@ struct NumberRefusal {
 // A static text just after a field is its unit, added in parentheses ("Size (cm)"), and a field
 // after another's unit takes that field's label: "Size: [ ] in [ ] cm" names "Size (in)" and
 // "Size (cm)"; a field without a label of its own right after another field on its row takes that
-// field's ("Loop Size: [ ] [ ]" names both "Loop Size").
+// field's ("Loop Size: [ ] [ ]" names both "Loop Size"), and two fields sharing a label are told
+// apart by their columns' headings just above or below them ("Range (Low)", "Range (High)").
 std::string fieldLabel(const LoadedDialog& dialog, int index);
 
 // The numbers a value's use can take at all, beside its need: a length kept as a whole number of
