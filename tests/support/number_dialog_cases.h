@@ -34,7 +34,8 @@ struct NumberFieldCase {
 };
 
 // A dialog: how it is run (its own routine on state that reset makes afresh before each run),
-// whether it is shown modal, what is chosen before its fields are typed, and its number fields.
+// whether it is shown modal, what is chosen before its fields are typed, its number fields, and
+// the button that takes them.
 struct NumberDialogCase {
   const char* name;
   int dialog;
@@ -43,19 +44,20 @@ struct NumberDialogCase {
   std::function<void()> run;
   std::function<void(DialogScript&)> before;
   std::vector<NumberFieldCase> fields;
+  int ok = kDialogButtonOk;
 };
 
 // For a dialog with nothing to choose before its fields are typed.
 inline void noSteps(DialogScript&) {}
 
-// The messages shown while the dialog ran with the steps put and OK pressed.
+// The messages shown while the dialog ran with the steps put and its OK pressed.
 inline std::vector<std::string> runWithSteps(const NumberDialogCase& c, const std::function<void(DialogScript&)>& steps) {
   c.reset();
   DialogScript script;
   DialogScript& answer = c.modal ? script.next() : script.whileShown(c.dialog);
   if (c.before) c.before(answer);
   steps(answer);
-  answer.press(kDialogButtonOk);
+  answer.press(c.ok);
   MessageBoxScript boxes;
   c.run();
   std::vector<std::string> messages;

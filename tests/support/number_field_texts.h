@@ -4,6 +4,7 @@
 // each is refused with: "<label>: <text as shown> is <words>. Nothing was stored."
 
 #include "platform/qt/dialog_simulation.h"
+#include "platform/qt/gui_application.h"
 #include "platform/qt/native_grid.h"
 #include "toolkit/dialog/dialog_script.h"
 
@@ -34,10 +35,12 @@ inline constexpr NumberFieldText kRefusedNumberTexts[] = {
 // What "-5" is refused with by a field that takes 0 or more, or by one of a range.
 inline constexpr std::string_view kBelowZeroWords = "below 0, where the field takes 0 or more";
 
-// Puts the text into the field as a person does: pasted (the clipboard given it first), emptied
-// (the whole text selected and deleted), or typed over the whole text.
+// Puts the text into the field as a person does: pasted (the clipboard given it first, the Qt
+// application made for it when no dialog has been shown yet), emptied (the whole text selected and
+// deleted), or typed over the whole text.
 inline void putFieldText(DialogScript& answer, int field, std::string_view text, bool pasted) {
   if (pasted) {
+    platform::ensureGuiApplication();  // the clipboard is the application's
     platform::setClipboardText(text);
     answer.type(field, "").key(platform::DialogKey::Paste);
   } else if (text.empty()) {
