@@ -19,9 +19,9 @@
 namespace orva::testing_support {
 
 // A number field: its label, where its number is stored, whether it holds whole numbers, a good
-// text and the value stored from it, what "-5" is refused with (empty: taken) and what "1e39" is
+// text and the value stored from it, what "-5" is refused with (empty: taken), what "1e39" is
 // refused with where the numbers the field's use takes end before the largest it holds (empty:
-// beyond that largest).
+// beyond that largest), and "-5" as the field shows it when left (in its format).
 struct NumberFieldCase {
   int field;
   std::string_view label;
@@ -31,6 +31,7 @@ struct NumberFieldCase {
   double value;
   std::string_view negative = {};
   std::string_view tooLarge = {};
+  std::string_view negativeShown = "-5";
 };
 
 // A dialog: how it is run (its own routine on state that reset makes afresh before each run),
@@ -82,7 +83,7 @@ inline void expectNumberFieldsHeldToTheRule(const NumberDialogCase& c) {
       const std::string_view words = tooLarge ? f.tooLarge : (f.whole ? t.wholeWords : t.words);
       refused(t.text, t.pasted, refusedNumberMessage(f.label, t.shown, words));
     }
-    if (!f.negative.empty()) refused("-5", false, refusedNumberMessage(f.label, "-5", f.negative));
+    if (!f.negative.empty()) refused("-5", false, refusedNumberMessage(f.label, f.negativeShown, f.negative));
   }
   const std::vector<std::string> messages = runWithSteps(c, [&c](DialogScript& s) {
     for (const NumberFieldCase& f : c.fields) s.type(f.field, f.good);
