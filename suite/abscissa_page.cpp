@@ -149,16 +149,16 @@ class AbscissaRun {
     const SoundingRecord& base = suite_.SuiteBase;
     const SoundingRecord& second = suite_.SuiteSecond;
     const bool marineTem = suite_.family == SuiteFamily::MarineTem;
-    const bool timeAbscissa = this->timeAbscissa();
-    WDialogPutString(kAbscissaKindLabel, timeAbscissa ? "Abscissa is Time (sec)" : "Abscissa is Offset (m)");
-    float& other = timeAbscissa ? settings_.SpacingCS : settings_.TimeCS;
-    const int column = timeAbscissa ? 2 : 1;
+    const bool alongTime = timeAbscissa();
+    WDialogPutString(kAbscissaKindLabel, alongTime ? "Abscissa is Time (sec)" : "Abscissa is Offset (m)");
+    float& other = alongTime ? settings_.SpacingCS : settings_.TimeCS;
+    const int column = alongTime ? 2 : 1;
     if (!(other > 0.0f) && base.TIME.extent(1) >= 1 && base.TIME.extent(2) >= column) {
       other = base.TIME(1, column);
     }
-    WDialogPutString(kOtherValueLabel, timeAbscissa ? "Source-Receiver Offset:"
-                                       : marineTem  ? "Recording Time:"
-                                                    : "Frequency:");
+    WDialogPutString(kOtherValueLabel, alongTime ? "Source-Receiver Offset:"
+                                       : marineTem ? "Recording Time:"
+                                                   : "Frequency:");
     WDialogPutReal(kOtherValueField, other);
     const bool otherShown = !otherValueVaried();
     WDialogFieldState(kOtherValueField, otherShown ? kFieldEnabled : kFieldHidden);
