@@ -164,7 +164,7 @@ TEST_F(DataTables, AMarineTemSeriesListsTheAbscissaItIsDrawnAgainst) {
     SCOPED_TRACE(std::string(row.type) + " kind " + std::to_string(row.kind));
     ListedPair series(row.type, 1, row.components, 2);
     series.sounding.SoundingMode = row.kind;
-    series.point(1, {1.0f, 300.0f}, {2.5f, 0.5f});
+    series.point(1, {1.0f, 300.0f}, {2.5f});
     series.twin.ResponseValid = kFalse;
     std::istringstream words(tableLines(series).at(6));
     std::string point;
