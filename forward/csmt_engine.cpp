@@ -26,6 +26,18 @@ std::complex<float> single(Complex z) { return std::complex<float>(z); }
 
 }  // namespace
 
+CsmtRecord single(const Coefficients& g) {
+  CsmtRecord out;
+  std::transform(g.begin(), g.end(), out.begin(), [](Complex v) { return single(v); });
+  return out;
+}
+
+void widenInto(std::span<const CsmtRecord> from, std::span<Coefficients> to) {
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    std::transform(from[i].begin(), from[i].end(), to[i].begin(), [](std::complex<float> v) { return Complex(v); });
+  }
+}
+
 Groups groupsOf(int select) {
   constexpr int kWireBit = 4;
   return {(select & 1) != 0, (select & 2) != 0, select >= kWireBit};
@@ -41,6 +53,8 @@ Setup makeSetup(const CsmtModel& model, float zA, float zB, float f, int select)
   s.d = static_cast<double>(zA) - static_cast<double>(zB);
   s.select = select;
   s.groups = groupsOf(select);
+  s.fromTopHalfSpace = s.e == 0.0;
+  s.kernelGammaSquared = s.fromTopHalfSpace ? Complex(0.0, CsmtOmegaMu0(f) / rho1) : s.gammaSquared;
   return s;
 }
 
@@ -52,32 +66,30 @@ void fillDistances(float r1, std::span<float> r) {
   }
 }
 
-bool usesClosedForm(const Setup& s) { return s.e == 0.0 && s.model.CsmtLayers == 1; }
-
-void setPrimaries(const Setup& s, double r, CsmtRecord& g) {
+void setPrimaries(const Setup& s, double r, Coefficients& g) {
   const double rd = std::sqrt(r * r + s.d * s.d);
   const double re = std::sqrt(r * r + s.e * s.e);
   const double rd3 = rd * rd * rd, rd5 = rd3 * rd * rd;
   const double re3 = re * re * re;
   const double q = 1 / (re * (s.e + re));
   if (s.groups.loop) {
-    g[kG0] = static_cast<float>(3 * s.d * r / rd5);
-    g[kG1] = static_cast<float>((3 * s.d * s.d - rd * rd) / rd5);
-    g[kG2] = static_cast<float>(r / rd3);
+    g[kG0] = 3 * s.d * r / rd5;
+    g[kG1] = (3 * s.d * s.d - rd * rd) / rd5;
+    g[kG2] = r / rd3;
   }
   if (s.groups.horizontalMagnetic) {
-    g[kG3] = static_cast<float>((3 * r * r - rd * rd) / rd5);
-    g[kG4] = static_cast<float>(1 / rd3);
-    g[kG5] = static_cast<float>(3 * s.d * r / rd5);
-    g[kG6] = static_cast<float>(s.e / re3 - s.d / rd3 - q);
-    g[kG7] = static_cast<float>(q - s.d / rd3);
+    g[kG3] = (3 * r * r - rd * rd) / rd5;
+    g[kG4] = 1 / rd3;
+    g[kG5] = 3 * s.d * r / rd5;
+    g[kG6] = s.e / re3 - s.d / rd3 - q;
+    g[kG7] = q - s.d / rd3;
   }
   if (s.groups.wire) {
-    g[kG8] = static_cast<float>(s.e / re3 - q);
-    g[kG9] = static_cast<float>(q);
-    g[kG10] = static_cast<float>(r / re3);
-    g[kG11] = static_cast<float>(1 / re);
-    g[kG12] = static_cast<float>(-1 / re);
+    g[kG8] = s.e / re3 - q;
+    g[kG9] = q;
+    g[kG10] = r / re3;
+    g[kG11] = 1 / re;
+    g[kG12] = -1 / re;
   }
 }
 
@@ -105,6 +117,31 @@ bool takesTmSlopes(const KernelTables& tables, int i) {
   return 2.0 * tables.abscissae[static_cast<std::size_t>(i - 1)] * tables.firstChangeDepth < kTopLayerHides;
 }
 
+// The kernels at one wavenumber: K_TE = e^(-lambda e) (u-hat - lambda) / (u-hat + lambda) and
+// K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat), whose first part alone grows with
+// lambda (the tail is the second), with the growing part's slope when asked.
+//
+// From the top half-space both are what the layers add to the top layer's half-space, whose u-hat
+// and v-hat are u_1 = sqrt(lambda^2 + gamma^2), so that its K_TM is 0: K_TE less (u_1 - lambda) /
+// (u_1 + lambda), that is 2 lambda (u-hat - u_1) / ((u-hat + lambda)(u_1 + lambda)), and K_TM
+// written as 2 (v-hat - u_1) / gamma^2 (the growing part) plus 2 (u-hat - u_1) / ((lambda + u-hat)
+// (lambda + u_1)) (the tail): each part is then the layers' own, which far from the source is small
+// against the half-space's parts, whose transforms would otherwise cancel in the sum.
+struct WavenumberKernels {
+  Complex te, growingTm, tmTail, growingTmSlope;
+};
+
+WavenumberKernels kernelsAt(const Setup& s, double lambda, const LayerImpedances& k) {
+  if (!s.fromTopHalfSpace) {
+    return {ClampExp(-lambda * s.e) * ((k.te - lambda) / (k.te + lambda)), 2.0 * (k.tm - lambda) / s.kernelGammaSquared,
+            -2.0 / (lambda + k.te), 2.0 * (k.tmSlope - 1.0) / s.kernelGammaSquared};
+  }
+  const Complex top = std::sqrt(lambda * lambda + s.kernelGammaSquared);
+  const Complex departure = (k.te - top) / ((k.te + lambda) * (top + lambda));
+  return {2.0 * lambda * departure, 2.0 * (k.tm - top) / s.kernelGammaSquared, 2.0 * departure,
+          2.0 * (k.tmSlope - lambda / top) / s.kernelGammaSquared};
+}
+
 }  // namespace
 
 void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables) {
@@ -118,17 +155,16 @@ void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& ta
   for (int m = 1; m <= count; ++m) {
     const auto k = static_cast<std::size_t>(m - 1);
     const double lambda = tables.abscissae[k];
-    const Complex uHat = LayerImpedance(s.model, lambda, f, kCsmtTE);
-    tables.te[k] = ClampExp(-lambda * s.e) * (uHat - lambda) / (uHat + lambda);
-    if (!s.groups.wire) continue;
-    // K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat); only its first part grows with lambda.
-    const ImpedanceWithSlope v = tables.tmSlopes ? LayerImpedanceAndSlope(s.model, lambda, f, kCsmtTM)
-                                                 : ImpedanceWithSlope{LayerImpedance(s.model, lambda, f, kCsmtTM), {}};
-    const Complex tail = -2.0 / (lambda + uHat);
-    tables.tm[k] = 2.0 * (v.value - lambda) / s.gammaSquared + tail;
+    if (!s.groups.wire) {
+      tables.te[k] = kernelsAt(s, lambda, {LayerImpedance(s.model, lambda, f, kCsmtTE), {}, lambda, {}}).te;
+      continue;
+    }
+    const WavenumberKernels kernels = kernelsAt(s, lambda, LayerImpedancesOfBothModes(s.model, lambda, f, tables.tmSlopes));
+    tables.te[k] = kernels.te;
+    tables.tm[k] = kernels.growingTm + kernels.tmTail;
     if (tables.tmSlopes) {
-      tables.tmTail[k] = tail;
-      tables.tmSlope[k] = 2.0 * (v.slope - 1.0) / s.gammaSquared;
+      tables.tmTail[k] = kernels.tmTail;
+      tables.tmSlope[k] = kernels.growingTmSlope;
     }
   }
 }
@@ -154,7 +190,7 @@ Complex transformOfGrowingTm(const KernelTables& tables, int i, double r, Comple
 
 }  // namespace
 
-void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, CsmtRecord& g) {
+void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, Coefficients& g) {
   const CsmtFilterTable& filter = CsmtFilter();
   const bool onlyLoop = s.select == 1;
   const bool wireSums = s.groups.wire && !onlyLoop;
@@ -188,15 +224,18 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
   // lambda dK/dlambda do. There, with S7_K = (1/r) sum w1 K(c_l / r) its part of S7,
   // dS7_K/dr = -(S7_K + (1/r) sum w1 lambda dK/dlambda) / r; the tail -2 / (lambda + u-hat) is summed
   // as it stands.
-  const double re = std::sqrt(r * r + s.e * s.e);
-  const double re3 = re * re * re, re5 = re3 * re * re;
-  const Complex quasiStatic = 2.0 / s.gammaSquared;  // the quasi-static TM terms of S6 and S7 carry this
-  const Complex s6LessS7OverR =
-      slopes ? transformOfGrowingTm(tables, i, r, sum[7]) + quasiStatic * (re * re - 3 * r * r) / re5
-             : sum[6] - sum[7] / r + quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
-  sum[7] += quasiStatic * r / re3;
+  Complex s6LessS7OverR = slopes ? transformOfGrowingTm(tables, i, r, sum[7]) : sum[6] - sum[7] / r;
+  if (!s.fromTopHalfSpace) {
+    // The quasi-static TM terms of S6 and S7 (from the top half-space they are the top layer's,
+    // within its closed forms).
+    const double re = std::sqrt(r * r + s.e * s.e);
+    const double re3 = re * re * re, re5 = re3 * re * re;
+    const Complex quasiStatic = 2.0 / s.gammaSquared;
+    s6LessS7OverR += quasiStatic * (slopes ? (re * re - 3 * r * r) / re5 : (3 * s.e * s.e - 2 * re * re) / re5);
+    sum[7] += quasiStatic * r / re3;
+  }
 
-  auto add = [&g](int k, Complex v) { g[static_cast<std::size_t>(k)] += single(v); };
+  auto add = [&g](int k, Complex v) { g[static_cast<std::size_t>(k)] += v; };
   if (s.groups.loop) {
     add(kG0, sum[5]);
     add(kG1, -sum[2]);
@@ -223,32 +262,50 @@ Complex halfSpaceKr(const Setup& s, double r) {
   return r * std::sqrt(Complex(0.0, s.omegaMu0 / rho1));
 }
 
-void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBessel& b, CsmtRecord& g) {
+void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBesselProducts& b, Coefficients& g) {
   const Complex e = std::exp(-kr);
   const Complex kr2 = kr * kr, kr3 = kr2 * kr;
   const double r2 = r * r, r3 = r2 * r;
-  const Complex i1k1 = b.i1 * b.k1, i0k0 = b.i0 * b.k0, i1k0 = b.i1 * b.k0;
-  const Complex q = b.k0 * b.i1 - b.i0 * b.k1;
+  const Complex q = b.i1k0 - b.i0k1;  // K0 I1 - I0 K1
   const Complex electricDipoleTerm = 2.0 * (3.0 - (3.0 + 3.0 * kr + kr2) * e) / (kr2 * r2);
   if (s.groups.loop) {
-    g[kG0] = single((i1k1 * (16.0 + kr2) - i0k0 * kr2 + 8.0 * kr * i1k0 - 8.0) / r3);
-    g[kG1] = single(2.0 * ((9.0 + 9.0 * kr + 4.0 * kr2 + kr3) * e - 9.0) / (kr2 * r3));
-    g[kG2] = single(electricDipoleTerm);
+    g[kG0] = (b.i1k1 * (16.0 + kr2) - b.i0k0 * kr2 + 8.0 * kr * b.i1k0 - 8.0) / r3;
+    g[kG1] = 2.0 * ((9.0 + 9.0 * kr + 4.0 * kr2 + kr3) * e - 9.0) / (kr2 * r3);
+    g[kG2] = electricDipoleTerm;
   }
   if (s.groups.horizontalMagnetic) {
-    g[kG3] = single(2.0 * ((12.0 + 12.0 * kr + 5.0 * kr2 + kr3) * e - 12.0 + 2.0 * kr2) / (kr2 * r3));
-    g[kG4] = single(2.0 * ((3.0 + 3.0 * kr + kr2) * e - 3.0 + kr2) / (kr2 * r3));
-    g[kG5] = single(-(16.0 * i1k1 + kr2 * (i1k1 - i0k0) + 4.0 * kr * q) / r3);
-    g[kG6] = single(-2.0 * i1k1 / r2);
-    g[kG7] = single((kr * q + 6.0 * i1k1) / r2);
+    g[kG3] = 2.0 * ((12.0 + 12.0 * kr + 5.0 * kr2 + kr3) * e - 12.0 + 2.0 * kr2) / (kr2 * r3);
+    g[kG4] = 2.0 * ((3.0 + 3.0 * kr + kr2) * e - 3.0 + kr2) / (kr2 * r3);
+    g[kG5] = -(16.0 * b.i1k1 + kr2 * (b.i1k1 - b.i0k0) + 4.0 * kr * q) / r3;
+    g[kG6] = -2.0 * b.i1k1 / r2;
+    g[kG7] = (kr * q + 6.0 * b.i1k1) / r2;
   }
   if (s.groups.wire) {
-    g[kG8] = single(-(kr * q + 6.0 * i1k1) / r2);
-    g[kG9] = single(2.0 * i1k1 / r2);
-    g[kG10] = single(electricDipoleTerm);
-    g[kG11] = single(-2.0 * (1.0 + (1.0 + kr) * e) / (kr2 * r));
-    g[kG12] = single(-2.0 * (2.0 - (1.0 + kr) * e) / (kr2 * r));
+    g[kG8] = -(kr * q + 6.0 * b.i1k1) / r2;
+    g[kG9] = 2.0 * b.i1k1 / r2;
+    g[kG10] = electricDipoleTerm;
+    g[kG11] = -2.0 * (1.0 + (1.0 + kr) * e) / (kr2 * r);
+    g[kG12] = -2.0 * (2.0 - (1.0 + kr) * e) / (kr2 * r);
   }
+}
+
+RotatedBesselProducts preciseProducts(Complex kr) { return RotatedBesselProductsOf(std::abs(kr) / 2); }
+
+void computeCoefficients(const Setup& s, float f, float r1, std::span<const float> r, BesselProductsAt products,
+                         std::span<Coefficients> g) {
+  const bool layered = s.model.CsmtLayers > 1;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (!s.fromTopHalfSpace) {
+      setPrimaries(s, r[i], g[i]);
+    } else {
+      const Complex kr = halfSpaceKr(s, r[i]);
+      setClosedForms(s, r[i], kr, layered ? preciseProducts(kr) : products(kr), g[i]);
+    }
+  }
+  if (s.fromTopHalfSpace && !layered) return;
+  KernelTables tables;
+  fillKernelTables(s, f, r1, static_cast<int>(r.size()), tables);
+  for (std::size_t i = 0; i < r.size(); ++i) addSecondary(s, tables, static_cast<int>(i) + 1, r[i], g[i]);
 }
 
 std::complex<float> rhoPhasePair(const Setup& s, Complex x) {

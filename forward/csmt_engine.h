@@ -1,13 +1,22 @@
 #pragma once
-// The parts that `CsmtSourceField` and `CsmtFieldsOld` share: distances, primary fields, the
-// lagged 100-point transform over the layer kernels, the half-space closed forms and the
-// normalisation of groups 1 and 2. Internal to the two routines.
+// The parts that `CsmtSourceField`, `CsmtSurfaceWireCoefficients` and `CsmtFieldsOld` share:
+// distances, primary fields, the lagged 100-point transform over the layer kernels, the half-space
+// closed forms and the normalisation of groups 1 and 2. Internal to those routines.
+//
+// The coefficients are formed in double precision. With source and receiver at the surface
+// (e = 0) a layered earth's coefficients are the closed forms of its top layer's half-space plus
+// the transform of what the layered kernels add to that half-space's: the direct field and the
+// half-space's response, which far from the source cancel each other down to 1/|kr|^2 of
+// themselves, are then never summed by the filter, whose own error would grow as much; a uniform
+// earth written as several layers adds nothing. Off the surface the primaries plus the transform
+// of the whole kernels.
 
 #include <array>
 #include <complex>
 #include <span>
 
 #include "forward/csmt_layers.h"
+#include "forward/kelvin_functions.h"
 #include "forward/csmt_source_field.h"
 
 namespace orva::csmt_engine {
@@ -34,8 +43,13 @@ struct Setup {
   double d = 0;
   int select = 0;
   Groups groups;
+  bool fromTopHalfSpace = false;   // e = 0 exactly: the top layer's closed forms plus the transform of the rest
+  Complex kernelGammaSquared;      // gamma^2 of the layer kernels' top layer, as `LayerImpedance` forms it
 };
 Setup makeSetup(const CsmtModel& model, float zA, float zB, float f, int select);
+
+// The coefficients G0..G12 of one distance in double precision.
+using Coefficients = CsmtRecordD;
 
 // Whether the model has a layer to compute with.
 bool hasLayers(const CsmtModel& model);
@@ -43,21 +57,19 @@ bool hasLayers(const CsmtModel& model);
 // r_i = r1 10^((i - 1)/10), i = 1..r.size().
 void fillDistances(float r1, std::span<float> r);
 
-// The closed forms serve a one-layer earth with source and receiver at the surface (e = 0 exactly).
-bool usesClosedForm(const Setup& s);
-
 // Free-space (primary) coefficients of the asked groups at distance r; the others are left alone.
-void setPrimaries(const Setup& s, double r, CsmtRecord& g);
+void setPrimaries(const Setup& s, double r, Coefficients& g);
 
 // The TE and TM kernels at the abscissae of one call: room for the 100 filter points and 51
 // distances. Belongs to the call that fills it.
 struct KernelTables {
   static constexpr int kSize = 150;
   std::array<double, kSize> abscissae;
+  // K_TE and K_TM; from the top half-space, what the layers add to the top layer's half-space's.
   std::array<Complex, kSize> te;
   std::array<Complex, kSize> tm;
-  std::array<Complex, kSize> tmTail;   // the part -2 / (lambda + u-hat) of K_TM, when tmSlopes
-  std::array<Complex, kSize> tmSlope;  // d/dlambda of the rest of K_TM, 2 (v-hat - lambda) / gamma^2, when tmSlopes
+  std::array<Complex, kSize> tmTail;   // the part of K_TM that falls with lambda, when tmSlopes
+  std::array<Complex, kSize> tmSlope;  // d/dlambda of the part that grows (K_TM less its tail), when tmSlopes
   double firstChangeDepth = 0.0;       // m, where the resistivity first departs from the top layer's
   bool tmSlopes = false;               // the TM kernel does not fall within the farthest distance's reach
 };
@@ -65,25 +77,40 @@ struct KernelTables {
 // Fills the tables for 99 + n abscissae lambda_m = 10^((41 - m)/10) / r1.
 void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables);
 
-// Adds the secondary (earth) part of the lagged transform for distance i (1-based) at r.
-void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, CsmtRecord& g);
+// Adds the secondary (earth) part of the lagged transform for distance i (1-based) at r: from the
+// top half-space, what the layers add to it.
+void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, Coefficients& g);
 
-// I0, K0, I1, K1 of z = kr/2.
-struct RotatedBessel {
-  Complex i0, k0, i1, k1;
-};
-
-// kr = r sqrt(i omega mu0 / rho1) for the one-layer earth.
+// kr = r sqrt(i omega mu0 / rho1) of the top layer.
 Complex halfSpaceKr(const Setup& s, double r);
 
+// I0 K0, I1 K1, I0 K1 and I1 K0 of z = kr/2.
+using BesselProductsAt = RotatedBesselProducts (*)(Complex kr);
+
+// The products in double precision (`RotatedBesselProductsOf`).
+RotatedBesselProducts preciseProducts(Complex kr);
+
 // The half-space coefficients of the asked groups at r.
-void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBessel& b, CsmtRecord& g);
+void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBesselProducts& b, Coefficients& g);
+
+// The coefficients of the asked groups at the distances r (n = r.size(), the first r1) into g: the
+// closed forms alone for a one-layer earth at the surface (by the products `products` gives), the
+// top layer's closed forms plus the transform of the rest for a layered earth at the surface (by
+// the products in double precision), and off the surface the primaries plus the transform.
+void computeCoefficients(const Setup& s, float f, float r1, std::span<const float> r, BesselProductsAt products,
+                         std::span<Coefficients> g);
 
 // (rho, phi) of a ratio x as rho + i phi: omega mu0 |x|^2 and arg x 57.295776 + 90.
 std::complex<float> rhoPhasePair(const Setup& s, Complex x);
 
 // Normalised forms of groups 1 and 2 at r (see `CsmtFieldsOld`).
 void normaliseLoopGroups(const Setup& s, double r, const CsmtRecord& g, CsmtRecord& w);
+
+// The coefficients rounded to single precision.
+CsmtRecord single(const Coefficients& g);
+
+// Single-precision records widened into the first of `to`.
+void widenInto(std::span<const CsmtRecord> from, std::span<Coefficients> to);
 
 // Multiplies the coefficients of one group's range [first, last] by 100 s (magnetic) or
 // -i s omega mu0 1e6 / (4 pi) (electric).

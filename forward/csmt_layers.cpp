@@ -41,51 +41,92 @@ Complex layerTanh(Complex uh) {
 
 }  // namespace
 
+double CsmtOmegaMu0(float f) { return kLayerOmegaMu0PerHertz * static_cast<double>(f); }
+
 double ClampExp(double x) { return std::exp(std::clamp(x, -kLayerExponentLimit, kLayerExponentLimit)); }
 
 namespace {
 
-// The recursion, with the slope d/dlambda of every quantity carried beside it when asked.
+// One layer's part of the recursion: its vertical wavenumber u_j, t = tanh(u_j h_j) and, when
+// asked, their slopes d/dlambda.
+struct LayerStep {
+  Complex u, t;
+  Complex uSlope, tSlope;
+};
+
+// P of the layers below carried to the top of the layer (Y = 1 for TE, rho_j / rho_(j+1) for TM),
+// with its slope when asked.
 template <bool kWithSlope>
-ImpedanceWithSlope layerRecursion(const CsmtModel& model, double lambda, float f, int mode) {
+void climb(const LayerStep& step, double y, Complex& p, Complex& slope) {
+  const Complex numerator = p + y * step.u * step.t;
+  const Complex denominator = y + p * step.t / step.u;
+  if constexpr (kWithSlope) {
+    const Complex numeratorSlope = slope + y * (step.uSlope * step.t + step.u * step.tSlope);
+    const Complex denominatorSlope =
+        (slope * step.t + p * step.tSlope) / step.u - p * step.t * step.uSlope / (step.u * step.u);
+    slope = (numeratorSlope * denominator - numerator * denominatorSlope) / (denominator * denominator);
+  }
+  p = numerator / denominator;
+}
+
+// Which kernels one pass over the layers forms.
+struct Modes {
+  bool te = false, teSlope = false, tm = false, tmSlope = false;
+};
+
+// The recursion of the asked modes in one pass over the layers: the modes share u_j and the tanh.
+template <Modes kModes>
+LayerImpedances layerRecursion(const CsmtModel& model, double lambda, float f) {
   const std::span<const float> rho = model.CsmtRho;
   const std::span<const float> thick = model.CsmtThick;
   const int layers = std::min({model.CsmtLayers, static_cast<int>(rho.size()), static_cast<int>(thick.size()) + 1});
-  if (layers < 1) return {lambda, 1.0};
-  const Complex iOmegaMu0(0.0, kLayerOmegaMu0PerHertz * static_cast<double>(f));
-  auto u = [&](int j) { return std::sqrt(lambda * lambda + iOmegaMu0 / static_cast<double>(rho[static_cast<std::size_t>(j)])); };
+  if (layers < 1) return {lambda, 1.0, lambda, 1.0};
+  const double omegaMu0 = CsmtOmegaMu0(f);
+  auto u = [&](int j) {
+    return std::sqrt(Complex(lambda * lambda, omegaMu0 / static_cast<double>(rho[static_cast<std::size_t>(j)])));
+  };
+  constexpr bool kSlopes = kModes.teSlope || kModes.tmSlope;
 
-  Complex p = u(layers - 1);
-  Complex slope = kWithSlope ? lambda / p : Complex();  // du/dlambda = lambda / u
+  const Complex basement = u(layers - 1);
+  const Complex basementSlope = kSlopes ? lambda / basement : Complex();  // du/dlambda = lambda / u
+  LayerImpedances k{basement, basementSlope, basement, basementSlope};
   for (int j = layers - 1; j-- > 0;) {
-    const Complex uj = u(j);
-    const double h = thick[static_cast<std::size_t>(j)];
-    const Complex t = layerTanh(uj * h);
-    const double y = mode == kCsmtTM ? static_cast<double>(rho[static_cast<std::size_t>(j)]) /
-                                           static_cast<double>(rho[static_cast<std::size_t>(j) + 1])
-                                     : 1.0;
-    const Complex numerator = p + y * uj * t;
-    const Complex denominator = y + p * t / uj;
-    if constexpr (kWithSlope) {
-      const Complex uSlope = lambda / uj;
-      const Complex tSlope = (1.0 - t * t) * uSlope * h;
-      const Complex numeratorSlope = slope + y * (uSlope * t + uj * tSlope);
-      const Complex denominatorSlope = (slope * t + p * tSlope) / uj - p * t * uSlope / (uj * uj);
-      slope = (numeratorSlope * denominator - numerator * denominatorSlope) / (denominator * denominator);
+    const auto layer = static_cast<std::size_t>(j);
+    const double h = thick[layer];
+    LayerStep step{u(j), {}, {}, {}};
+    step.t = layerTanh(step.u * h);
+    if constexpr (kSlopes) {
+      step.uSlope = lambda / step.u;
+      step.tSlope = (1.0 - step.t * step.t) * step.uSlope * h;
     }
-    p = numerator / denominator;
+    if constexpr (kModes.te) climb<kModes.teSlope>(step, 1.0, k.te, k.teSlope);
+    if constexpr (kModes.tm) {
+      const double y = static_cast<double>(rho[layer]) / static_cast<double>(rho[layer + 1]);
+      climb<kModes.tmSlope>(step, y, k.tm, k.tmSlope);
+    }
   }
-  return {p, slope};
+  return k;
 }
 
 }  // namespace
 
 Complex LayerImpedance(const CsmtModel& model, double lambda, float f, int mode) {
-  return layerRecursion<false>(model, lambda, f, mode).value;
+  return mode == kCsmtTM ? layerRecursion<Modes{.tm = true}>(model, lambda, f).tm
+                         : layerRecursion<Modes{.te = true}>(model, lambda, f).te;
 }
 
 ImpedanceWithSlope LayerImpedanceAndSlope(const CsmtModel& model, double lambda, float f, int mode) {
-  return layerRecursion<true>(model, lambda, f, mode);
+  if (mode == kCsmtTM) {
+    const LayerImpedances k = layerRecursion<Modes{.tm = true, .tmSlope = true}>(model, lambda, f);
+    return {k.tm, k.tmSlope};
+  }
+  const LayerImpedances k = layerRecursion<Modes{.te = true, .teSlope = true}>(model, lambda, f);
+  return {k.te, k.teSlope};
+}
+
+LayerImpedances LayerImpedancesOfBothModes(const CsmtModel& model, double lambda, float f, bool withTmSlope) {
+  return withTmSlope ? layerRecursion<Modes{.te = true, .tm = true, .tmSlope = true}>(model, lambda, f)
+                     : layerRecursion<Modes{.te = true, .tm = true}>(model, lambda, f);
 }
 
 }  // namespace orva

@@ -44,6 +44,18 @@ enum CsmtCoefficient : int { kG0, kG1, kG2, kG3, kG4, kG5, kG6, kG7, kG8, kG9, k
 void CsmtSourceField(const CsmtModel& model, float scale, float zA, float zB, float f, int n, std::span<float> r,
                      float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, bool& fail);
 
+// G0..G12 of one distance in double precision.
+using CsmtRecordD = std::array<std::complex<double>, kCsmtCoefficients>;
+
+// The wire group's coefficients G8..G12 (unscaled, as F of `CsmtSourceField` holds them; the other
+// slots 0) at the distance r (m, > 0) from a wire at the surface, for a receiver at the surface, in
+// double precision from the kernels to the coefficients: for a one-layer earth the closed forms by
+// Bessel products good at every distance; for a layered one the closed forms of its top layer's
+// half-space plus the 100-point transform of what the layers below change in the kernels, which
+// stays accurate far from the wire, where the field is the plane wave's. All slots 0 for r <= 0 or
+// a model without layers.
+CsmtRecordD CsmtSurfaceWireCoefficients(const CsmtModel& model, float f, float r);
+
 // The full form: every asked group with closed forms for the homogeneous half-space (Kelvin
 // functions in double precision), normalised outputs and scaled coefficients, and the plane-wave
 // response of the same layered earth. s1, s3: source moments of groups 1-2 and of group 3.
