@@ -13,9 +13,9 @@
 namespace orva::csmt_engine {
 namespace {
 
-static_assert(KernelTables::kSize >= kCsmtFilterPoints - 1 + kCsmtMaxDistances);
+static_assert(KernelTables::kSize >= kCsmtWindowPoints - 1 + kCsmtMaxDistances);
 
-constexpr int kFirstAbscissaPower = 41;  // lambda_m r1 = 10^((41 - m)/10)
+constexpr int kFirstAbscissaPower = 51;  // lambda_m r1 = 10^((51 - m)/10)
 constexpr double kLn10Tenth = 0.23025851;  // ln(10)/10: one filter step
 
 bool isMagnetic(int k) {
@@ -53,8 +53,13 @@ Setup makeSetup(const CsmtModel& model, float zA, float zB, float f, int select)
   s.d = static_cast<double>(zA) - static_cast<double>(zB);
   s.select = select;
   s.groups = groupsOf(select);
-  s.fromTopHalfSpace = s.e == 0.0;
-  s.kernelGammaSquared = s.fromTopHalfSpace ? Complex(0.0, CsmtOmegaMu0(f) / rho1) : s.gammaSquared;
+  s.atSurface = s.e == 0.0;
+  s.kernelGammaSquared = s.atSurface ? Complex(0.0, CsmtOmegaMu0(f) / rho1) : s.gammaSquared;
+  s.referenceGammaSquared = s.kernelGammaSquared;
+  if (s.atSurface && model.CsmtLayers > 1) {
+    constexpr double kPlaneWave = 0.0;  // wavenumber
+    s.referenceGammaSquared = Complex(0.0, std::norm(LayerImpedance(model, kPlaneWave, f, kCsmtTE)));
+  }
   return s;
 }
 
@@ -119,33 +124,37 @@ bool takesTmSlopes(const KernelTables& tables, int i) {
 
 // The kernels at one wavenumber: K_TE = e^(-lambda e) (u-hat - lambda) / (u-hat + lambda) and
 // K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat), whose first part alone grows with
-// lambda (the tail is the second), with the growing part's slope when asked.
+// lambda (the tail is the second), with the growing part's first and second derivatives.
 //
-// From the top half-space both are what the layers add to the top layer's half-space, whose u-hat
-// and v-hat are u_1 = sqrt(lambda^2 + gamma^2), so that its K_TM is 0: K_TE less (u_1 - lambda) /
-// (u_1 + lambda), that is 2 lambda (u-hat - u_1) / ((u-hat + lambda)(u_1 + lambda)), and K_TM
-// written as 2 (v-hat - u_1) / gamma^2 (the growing part) plus 2 (u-hat - u_1) / ((lambda + u-hat)
-// (lambda + u_1)) (the tail): each part is then the layers' own, which far from the source is small
-// against the half-space's parts, whose transforms would otherwise cancel in the sum.
+// At the surface both are what the layers add to half-spaces: K_TE less the reference half-space's
+// (u* - lambda) / (u* + lambda), u* = sqrt(lambda^2 + gamma*^2), that is 2 lambda (u-hat - u*) /
+// ((u-hat + lambda)(u* + lambda)); K_TM less the top layer's, which is 0 (its u-hat and v-hat are
+// u_1 = sqrt(lambda^2 + gamma^2)), written as 2 (v-hat - u_1) / gamma^2 (the growing part) plus
+// 2 (u-hat - u_1) / ((lambda + u-hat)(lambda + u_1)) (the tail): each part is then the layers' own,
+// whose transforms do not cancel a half-space's parts.
 struct WavenumberKernels {
-  Complex te, growingTm, tmTail, growingTmSlope;
+  Complex te, growingTm, tmTail, growingTmSlope, growingTmCurvature;
 };
 
 WavenumberKernels kernelsAt(const Setup& s, double lambda, const LayerImpedances& k) {
-  if (!s.fromTopHalfSpace) {
-    return {ClampExp(-lambda * s.e) * ((k.te - lambda) / (k.te + lambda)), 2.0 * (k.tm - lambda) / s.kernelGammaSquared,
-            -2.0 / (lambda + k.te), 2.0 * (k.tmSlope - 1.0) / s.kernelGammaSquared};
+  const Complex twoOverGammaSquared = 2.0 / s.kernelGammaSquared;
+  if (!s.atSurface) {
+    return {ClampExp(-lambda * s.e) * ((k.te - lambda) / (k.te + lambda)), twoOverGammaSquared * (k.tm - lambda),
+            -2.0 / (lambda + k.te), twoOverGammaSquared * (k.tmSlope - 1.0), twoOverGammaSquared * k.tmCurvature};
   }
+  // u_1' = lambda / u_1, u_1'' = gamma^2 / u_1^3.
   const Complex top = std::sqrt(lambda * lambda + s.kernelGammaSquared);
-  const Complex departure = (k.te - top) / ((k.te + lambda) * (top + lambda));
-  return {2.0 * lambda * departure, 2.0 * (k.tm - top) / s.kernelGammaSquared, 2.0 * departure,
-          2.0 * (k.tmSlope - lambda / top) / s.kernelGammaSquared};
+  const Complex reference = std::sqrt(lambda * lambda + s.referenceGammaSquared);
+  const Complex tail = 2.0 * (k.te - top) / ((k.te + lambda) * (top + lambda));
+  return {2.0 * lambda * (k.te - reference) / ((k.te + lambda) * (reference + lambda)),
+          twoOverGammaSquared * (k.tm - top), tail, twoOverGammaSquared * (k.tmSlope - lambda / top),
+          twoOverGammaSquared * (k.tmCurvature - s.kernelGammaSquared / (top * top * top))};
 }
 
 }  // namespace
 
 void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables) {
-  const int count = kCsmtFilterPoints - 1 + n;
+  const int count = kCsmtWindowPoints - 1 + n;
   for (int m = 1; m <= count; ++m) {
     tables.abscissae[static_cast<std::size_t>(m - 1)] =
         ClampExp((kFirstAbscissaPower - m) * kLn10Tenth) / static_cast<double>(r1);
@@ -156,7 +165,7 @@ void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& ta
     const auto k = static_cast<std::size_t>(m - 1);
     const double lambda = tables.abscissae[k];
     if (!s.groups.wire) {
-      tables.te[k] = kernelsAt(s, lambda, {LayerImpedance(s.model, lambda, f, kCsmtTE), {}, lambda, {}}).te;
+      tables.te[k] = kernelsAt(s, lambda, {LayerImpedance(s.model, lambda, f, kCsmtTE), {}, lambda, {}, {}}).te;
       continue;
     }
     const WavenumberKernels kernels = kernelsAt(s, lambda, LayerImpedancesOfBothModes(s.model, lambda, f, tables.tmSlopes));
@@ -165,40 +174,61 @@ void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& ta
     if (tables.tmSlopes) {
       tables.tmTail[k] = kernels.tmTail;
       tables.tmSlope[k] = kernels.growingTmSlope;
+      tables.tmCurvature[k] = kernels.growingTmCurvature;
     }
+  }
+  if (tables.tmSlopes) {
+    constexpr double kZeroWavenumber = 0.0;
+    tables.growingTmAtZero =
+        kernelsAt(s, kZeroWavenumber, LayerImpedancesOfBothModes(s.model, kZeroWavenumber, f, false)).growingTm;
   }
 }
 
 namespace {
 
-// S6 - S7/r of distance i at r from the J1 sums, without the quasi-static terms (see addSecondary);
-// s7: S7 of the filter alone.
-Complex transformOfGrowingTm(const KernelTables& tables, int i, double r, Complex s7) {
-  const CsmtFilterTable& filter = CsmtFilter();
-  Complex slopeJ1, tailJ0, tailJ1;
-  for (int l = 1; l <= kCsmtFilterPoints; ++l) {
+// S7 and S6 - S7/r of distance i at r where the growing part K of K_TM does not fall within the
+// filter's reach (without the quasi-static terms; see addSecondary). Integrated by parts, with
+// J1(lambda r) = -(1/r) d/dlambda J0(lambda r), S7_K = K(0)/r + (1/r) integral K' J0(lambda r): on the
+// filter's abscissae lambda = c_l / r, S7_K = K(0)/r + (1/r^2) sum w0 K', and its derivative in r,
+// S6_K - S7_K/r = -K(0)/r^2 - (2/r^3) sum w0 K' - (1/r^3) sum w0 lambda K''. K' tends to a constant
+// and lambda K'' stays bounded where K grows as lambda, so that these J0 sums converge within the
+// filter (w0 falls a hundredfold a decade at its end), where the J1 sums of K and lambda K' (w1 falls
+// as fast, K and lambda K' grow tenfold a decade) kept a few thousandths of their terms beyond it.
+// The tail is summed as it stands.
+struct TmTransforms {
+  Complex s7, s6LessS7OverR;
+};
+
+TmTransforms transformsOfGrowingTm(const KernelTables& tables, int i, double r) {
+  const CsmtWindow& filter = CsmtTransformWindow();
+  Complex slopeJ0, curvatureJ0, tailJ0, tailJ1;
+  for (int l = 1; l <= kCsmtWindowPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);
-    const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);
+    const auto j = static_cast<std::size_t>(kCsmtWindowPoints - l);
     const double lambda = tables.abscissae[m];
-    slopeJ1 += filter.w1[j] * lambda * tables.tmSlope[m];
+    slopeJ0 += filter.w0[j] * tables.tmSlope[m];
+    curvatureJ0 += filter.w0[j] * lambda * tables.tmCurvature[m];
     tailJ0 += filter.w0[j] * lambda * tables.tmTail[m];
     tailJ1 += filter.w1[j] * tables.tmTail[m];
   }
-  const Complex growingS7 = s7 - tailJ1 / r;
-  return -(growingS7 + slopeJ1 / r) / r + tailJ0 / r - tailJ1 / (r * r);
+  const double r2 = r * r, r3 = r2 * r;
+  const Complex atZero = tables.growingTmAtZero;
+  const Complex growingS7 = atZero / r + slopeJ0 / r2;
+  const Complex growingDerivative = -atZero / r2 - (2.0 * slopeJ0 + curvatureJ0) / r3;
+  return {growingS7 + tailJ1 / r, growingDerivative + (tailJ0 - tailJ1 / r) / r};
 }
 
 }  // namespace
 
 void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, Coefficients& g) {
-  const CsmtFilterTable& filter = CsmtFilter();
+  const CsmtWindow& filter = CsmtTransformWindow();
   const bool onlyLoop = s.select == 1;
   const bool wireSums = s.groups.wire && !onlyLoop;
   const bool slopes = wireSums && takesTmSlopes(tables, i);  // S6 then does not converge
   std::array<Complex, 8> sum{};  // S0..S7
-  for (int l = 1; l <= kCsmtFilterPoints; ++l) {
+  for (int l = 1; l <= kCsmtWindowPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);            // table position of m = i + l - 1
-    const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);  // weight 101 - l
+    const auto j = static_cast<std::size_t>(kCsmtWindowPoints - l);  // weight 111 - l
     const double lambda = tables.abscissae[m];
     const Complex te = tables.te[m];
     const double w0 = filter.w0[j], w1 = filter.w1[j];
@@ -219,19 +249,21 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
   for (Complex& v : sum) v /= r;
   // S6, the J0 transform of lambda K_TM, enters only as S6 - S7/r, which is dS7/dr. Where the
   // resistivity first changes at a depth small against r / 1e4, the part K = 2 (v-hat - lambda) /
-  // gamma^2 of the TM kernel keeps growing as lambda up to the filter's largest wavenumber, and the J0
-  // sum of lambda K does not converge (its terms keep their size), while the J1 sums of K and of
-  // lambda dK/dlambda do. There, with S7_K = (1/r) sum w1 K(c_l / r) its part of S7,
-  // dS7_K/dr = -(S7_K + (1/r) sum w1 lambda dK/dlambda) / r; the tail -2 / (lambda + u-hat) is summed
-  // as it stands.
-  Complex s6LessS7OverR = slopes ? transformOfGrowingTm(tables, i, r, sum[7]) : sum[6] - sum[7] / r;
-  if (!s.fromTopHalfSpace) {
-    // The quasi-static TM terms of S6 and S7 (from the top half-space they are the top layer's,
-    // within its closed forms).
+  // gamma^2 of the TM kernel keeps growing as lambda up to the filter's largest wavenumber, and its J0
+  // sum of lambda K and J1 sum of K do not converge: S7 and dS7/dr are then formed from its
+  // derivatives (transformsOfGrowingTm).
+  Complex s6LessS7OverR = sum[6] - sum[7] / r;
+  if (slopes) {
+    const TmTransforms tm = transformsOfGrowingTm(tables, i, r);
+    sum[7] = tm.s7;
+    s6LessS7OverR = tm.s6LessS7OverR;
+  }
+  if (!s.atSurface) {
+    // The quasi-static TM terms of S6 and S7 (at the surface they are within the closed forms).
     const double re = std::sqrt(r * r + s.e * s.e);
     const double re3 = re * re * re, re5 = re3 * re * re;
     const Complex quasiStatic = 2.0 / s.gammaSquared;
-    s6LessS7OverR += quasiStatic * (slopes ? (re * re - 3 * r * r) / re5 : (3 * s.e * s.e - 2 * re * re) / re5);
+    s6LessS7OverR += quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
     sum[7] += quasiStatic * r / re3;
   }
 
@@ -291,18 +323,32 @@ void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBesselPro
 
 RotatedBesselProducts preciseProducts(Complex kr) { return RotatedBesselProductsOf(std::abs(kr) / 2); }
 
+void setReferenceClosedForms(const Setup& s, double r, Coefficients& g) {
+  const Complex kr = r * std::sqrt(s.referenceGammaSquared);
+  setClosedForms(s, r, kr, preciseProducts(kr), g);
+  if (!s.groups.wire) return;
+  // The closed forms hold the reference's quasi-static TM terms, -4 / (gamma*^2 r^3) in G11 and
+  // -2 / (gamma*^2 r^3) in G12; the earth's are the top layer's.
+  const Complex change = 1.0 / s.kernelGammaSquared - 1.0 / s.referenceGammaSquared;
+  const double r3 = r * r * r;
+  g[kG11] -= 4.0 * change / r3;
+  g[kG12] -= 2.0 * change / r3;
+}
+
 void computeCoefficients(const Setup& s, float f, float r1, std::span<const float> r, BesselProductsAt products,
                          std::span<Coefficients> g) {
   const bool layered = s.model.CsmtLayers > 1;
   for (std::size_t i = 0; i < r.size(); ++i) {
-    if (!s.fromTopHalfSpace) {
+    if (!s.atSurface) {
       setPrimaries(s, r[i], g[i]);
+    } else if (layered) {
+      setReferenceClosedForms(s, r[i], g[i]);
     } else {
       const Complex kr = halfSpaceKr(s, r[i]);
-      setClosedForms(s, r[i], kr, layered ? preciseProducts(kr) : products(kr), g[i]);
+      setClosedForms(s, r[i], kr, products(kr), g[i]);
     }
   }
-  if (s.fromTopHalfSpace && !layered) return;
+  if (s.atSurface && !layered) return;
   KernelTables tables;
   fillKernelTables(s, f, r1, static_cast<int>(r.size()), tables);
   for (std::size_t i = 0; i < r.size(); ++i) addSecondary(s, tables, static_cast<int>(i) + 1, r[i], g[i]);

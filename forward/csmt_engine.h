@@ -1,15 +1,19 @@
 #pragma once
 // The parts that `CsmtSourceField`, `CsmtSurfaceWireCoefficients` and `CsmtFieldsOld` share:
-// distances, primary fields, the lagged 100-point transform over the layer kernels, the half-space
+// distances, primary fields, the lagged transform over the layer kernels (`CsmtTransformWindow`), the half-space
 // closed forms and the normalisation of groups 1 and 2. Internal to those routines.
 //
 // The coefficients are formed in double precision. With source and receiver at the surface
-// (e = 0) a layered earth's coefficients are the closed forms of its top layer's half-space plus
-// the transform of what the layered kernels add to that half-space's: the direct field and the
+// (e = 0) a layered earth's coefficients are the closed forms of a reference half-space plus the
+// transform of what the layered kernels add to that half-space's: the direct field and the
 // half-space's response, which far from the source cancel each other down to 1/|kr|^2 of
-// themselves, are then never summed by the filter, whose own error would grow as much; a uniform
-// earth written as several layers adds nothing. Off the surface the primaries plus the transform
-// of the whole kernels.
+// themselves, are then never summed by the filter, whose own error would grow as much. The
+// reference half-space has the earth's plane-wave apparent resistivity at the frequency (omega mu0 /
+// |u-hat(0)|^2), so that the TE kernel's departure from it is small where the far field is formed
+// (lambda below the wavenumber); the TM kernel is taken from the top layer's, whose TM kernel is the
+// quasi-static term alone, and the two half-spaces' quasi-static terms differ by closed forms. A
+// uniform earth written as several layers adds nothing. Off the surface the primaries plus the
+// transform of the whole kernels.
 
 #include <array>
 #include <complex>
@@ -43,8 +47,9 @@ struct Setup {
   double d = 0;
   int select = 0;
   Groups groups;
-  bool fromTopHalfSpace = false;   // e = 0 exactly: the top layer's closed forms plus the transform of the rest
-  Complex kernelGammaSquared;      // gamma^2 of the layer kernels' top layer, as `LayerImpedance` forms it
+  bool atSurface = false;         // e = 0 exactly: closed forms of a half-space plus the transform of the rest
+  Complex kernelGammaSquared;     // gamma^2 of the layer kernels' top layer, as `LayerImpedance` forms it
+  Complex referenceGammaSquared;  // at the surface: gamma^2 = i |u-hat(0)|^2 of the reference half-space
 };
 Setup makeSetup(const CsmtModel& model, float zA, float zB, float f, int select);
 
@@ -60,29 +65,37 @@ void fillDistances(float r1, std::span<float> r);
 // Free-space (primary) coefficients of the asked groups at distance r; the others are left alone.
 void setPrimaries(const Setup& s, double r, Coefficients& g);
 
-// The TE and TM kernels at the abscissae of one call: room for the 100 filter points and 51
+// The TE and TM kernels at the abscissae of one call: room for the 110 points of the window and 51
 // distances. Belongs to the call that fills it.
 struct KernelTables {
-  static constexpr int kSize = 150;
+  static constexpr int kSize = 160;
   std::array<double, kSize> abscissae;
-  // K_TE and K_TM; from the top half-space, what the layers add to the top layer's half-space's.
+  // K_TE and K_TM; at the surface, what the layers add to the reference (TE) and top layer's (TM)
+  // half-spaces'.
   std::array<Complex, kSize> te;
   std::array<Complex, kSize> tm;
-  std::array<Complex, kSize> tmTail;   // the part of K_TM that falls with lambda, when tmSlopes
-  std::array<Complex, kSize> tmSlope;  // d/dlambda of the part that grows (K_TM less its tail), when tmSlopes
+  // When tmSlopes: the part of K_TM that falls with lambda, and the first and second derivatives in
+  // lambda of the part that grows (K_TM less its tail), with that part's value at lambda = 0.
+  std::array<Complex, kSize> tmTail;
+  std::array<Complex, kSize> tmSlope;
+  std::array<Complex, kSize> tmCurvature;
+  Complex growingTmAtZero;
   double firstChangeDepth = 0.0;       // m, where the resistivity first departs from the top layer's
   bool tmSlopes = false;               // the TM kernel does not fall within the farthest distance's reach
 };
 
-// Fills the tables for 99 + n abscissae lambda_m = 10^((41 - m)/10) / r1.
+// Fills the tables for 109 + n abscissae lambda_m = 10^((51 - m)/10) / r1.
 void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables);
 
-// Adds the secondary (earth) part of the lagged transform for distance i (1-based) at r: from the
-// top half-space, what the layers add to it.
+// Adds the secondary (earth) part of the lagged transform for distance i (1-based) at r: at the
+// surface, what the layers add to the reference half-space.
 void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, Coefficients& g);
 
 // kr = r sqrt(i omega mu0 / rho1) of the top layer.
 Complex halfSpaceKr(const Setup& s, double r);
+
+// The closed forms of the reference half-space at r, with the quasi-static TM terms of the top layer.
+void setReferenceClosedForms(const Setup& s, double r, Coefficients& g);
 
 // I0 K0, I1 K1, I0 K1 and I1 K0 of z = kr/2.
 using BesselProductsAt = RotatedBesselProducts (*)(Complex kr);
@@ -95,8 +108,8 @@ void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBesselPro
 
 // The coefficients of the asked groups at the distances r (n = r.size(), the first r1) into g: the
 // closed forms alone for a one-layer earth at the surface (by the products `products` gives), the
-// top layer's closed forms plus the transform of the rest for a layered earth at the surface (by
-// the products in double precision), and off the surface the primaries plus the transform.
+// reference half-space's plus the transform of the rest for a layered earth at the surface, and off
+// the surface the primaries plus the transform.
 void computeCoefficients(const Setup& s, float f, float r1, std::span<const float> r, BesselProductsAt products,
                          std::span<Coefficients> g);
 

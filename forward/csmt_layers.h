@@ -42,12 +42,13 @@ struct ImpedanceWithSlope {
 ImpedanceWithSlope LayerImpedanceAndSlope(const CsmtModel& model, double lambda, float f, int mode);
 
 // u-hat of both modes from one pass over the layers (they share u_j and the tanh), with the TM
-// kernel's slope when asked (teSlope is then not formed); each the value `LayerImpedance` and
-// `LayerImpedanceAndSlope` give.
+// kernel's first and second derivatives in lambda when asked (teSlope is not formed); each the value
+// `LayerImpedance` and `LayerImpedanceAndSlope` give.
 struct LayerImpedances {
   std::complex<double> te, teSlope;
   std::complex<double> tm, tmSlope;
+  std::complex<double> tmCurvature;  // d^2/dlambda^2 of the TM kernel
 };
-LayerImpedances LayerImpedancesOfBothModes(const CsmtModel& model, double lambda, float f, bool withTmSlope);
+LayerImpedances LayerImpedancesOfBothModes(const CsmtModel& model, double lambda, float f, bool withTmSlopes);
 
 }  // namespace orva

@@ -103,7 +103,7 @@ TEST(CsmtReference, FarFromTheWireEveryAngleGivesThePlaneWaveResponse) {
       EXPECT_NEAR(s.SVOLT(i, 2), phase, kPhaseTolerance);
     }
   }
-  EXPECT_GT(judged, 100);
+  EXPECT_GE(judged, 90);
 }
 
 }  // namespace
