@@ -2,7 +2,8 @@
 // floor and as controlled-source MT, with the layer-kernel evaluations per run beside the time.
 // The kernels run a fixed number of times per frequency (no adaptive sums), so the counts follow
 // from the model: land, one impedance step per layer; sea floor, one per layer above the
-// basement; controlled source, the TE and TM layer kernels at the 100 filter abscissae.
+// basement; controlled source, one pass over the layers forming the TE and TM kernels at each of
+// the 110 abscissae of the transform's window, and one at lambda = 0 (the reference half-space).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "data/data_type.h"
 #include "data/sounding_record.h"
 #include "forward/calc_mt.h"
+#include "forward/csmt_filter.h"
 #include "tests/forward/mt_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
 
@@ -50,7 +52,7 @@ void runCalcMT(benchmark::State& state, std::string_view type, int kernelCallsPe
 }
 
 const int kLayers = static_cast<int>(kResistivities.size());
-constexpr int kFilterPoints = 100;
+constexpr int kPlaneWavePass = 1;
 
 void BM_CalcMT_Land(benchmark::State& state) { runCalcMT(state, kMagnetotelluricData, kLayers); }
 BENCHMARK(BM_CalcMT_Land);
@@ -59,7 +61,7 @@ void BM_CalcMT_SeaFloor(benchmark::State& state) { runCalcMT(state, kSeaFloorMTD
 BENCHMARK(BM_CalcMT_SeaFloor);
 
 void BM_CalcMT_ControlledSource(benchmark::State& state) {
-  runCalcMT(state, kControlledSourceMT, 2 * kFilterPoints);
+  runCalcMT(state, kControlledSourceMT, kCsmtWindowPoints + kPlaneWavePass);
 }
 BENCHMARK(BM_CalcMT_ControlledSource);
 
