@@ -132,22 +132,26 @@ bool takesTmSlopes(const KernelTables& tables, int i) {
 // u_1 = sqrt(lambda^2 + gamma^2)), written as 2 (v-hat - u_1) / gamma^2 (the growing part) plus
 // 2 (u-hat - u_1) / ((lambda + u-hat)(lambda + u_1)) (the tail): each part is then the layers' own,
 // whose transforms do not cancel a half-space's parts.
-struct WavenumberKernels {
-  Complex te, growingTm, tmTail, growingTmSlope, growingTmCurvature;
+Complex teKernel(const Setup& s, double lambda, Complex uHat) {
+  if (!s.atSurface) return ClampExp(-lambda * s.e) * ((uHat - lambda) / (uHat + lambda));
+  const Complex reference = std::sqrt(lambda * lambda + s.referenceGammaSquared);
+  return 2.0 * lambda * (uHat - reference) / ((uHat + lambda) * (reference + lambda));
+}
+
+struct TmKernel {
+  Complex growing, tail, growingSlope, growingCurvature;
 };
 
-WavenumberKernels kernelsAt(const Setup& s, double lambda, const LayerImpedances& k) {
+TmKernel tmKernel(const Setup& s, double lambda, const LayerImpedances& k) {
   const Complex twoOverGammaSquared = 2.0 / s.kernelGammaSquared;
   if (!s.atSurface) {
-    return {ClampExp(-lambda * s.e) * ((k.te - lambda) / (k.te + lambda)), twoOverGammaSquared * (k.tm - lambda),
-            -2.0 / (lambda + k.te), twoOverGammaSquared * (k.tmSlope - 1.0), twoOverGammaSquared * k.tmCurvature};
+    return {twoOverGammaSquared * (k.tm - lambda), -2.0 / (lambda + k.te), twoOverGammaSquared * (k.tmSlope - 1.0),
+            twoOverGammaSquared * k.tmCurvature};
   }
   // u_1' = lambda / u_1, u_1'' = gamma^2 / u_1^3.
   const Complex top = std::sqrt(lambda * lambda + s.kernelGammaSquared);
-  const Complex reference = std::sqrt(lambda * lambda + s.referenceGammaSquared);
-  const Complex tail = 2.0 * (k.te - top) / ((k.te + lambda) * (top + lambda));
-  return {2.0 * lambda * (k.te - reference) / ((k.te + lambda) * (reference + lambda)),
-          twoOverGammaSquared * (k.tm - top), tail, twoOverGammaSquared * (k.tmSlope - lambda / top),
+  return {twoOverGammaSquared * (k.tm - top), 2.0 * (k.te - top) / ((k.te + lambda) * (top + lambda)),
+          twoOverGammaSquared * (k.tmSlope - lambda / top),
           twoOverGammaSquared * (k.tmCurvature - s.kernelGammaSquared / (top * top * top))};
 }
 
@@ -165,22 +169,23 @@ void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& ta
     const auto k = static_cast<std::size_t>(m - 1);
     const double lambda = tables.abscissae[k];
     if (!s.groups.wire) {
-      tables.te[k] = kernelsAt(s, lambda, {LayerImpedance(s.model, lambda, f, kCsmtTE), {}, lambda, {}, {}}).te;
+      tables.te[k] = teKernel(s, lambda, LayerImpedance(s.model, lambda, f, kCsmtTE));
       continue;
     }
-    const WavenumberKernels kernels = kernelsAt(s, lambda, LayerImpedancesOfBothModes(s.model, lambda, f, tables.tmSlopes));
-    tables.te[k] = kernels.te;
-    tables.tm[k] = kernels.growingTm + kernels.tmTail;
+    const LayerImpedances both = LayerImpedancesOfBothModes(s.model, lambda, f, tables.tmSlopes);
+    tables.te[k] = teKernel(s, lambda, both.te);
+    const TmKernel tm = tmKernel(s, lambda, both);
+    tables.tm[k] = tm.growing + tm.tail;
     if (tables.tmSlopes) {
-      tables.tmTail[k] = kernels.tmTail;
-      tables.tmSlope[k] = kernels.growingTmSlope;
-      tables.tmCurvature[k] = kernels.growingTmCurvature;
+      tables.tmTail[k] = tm.tail;
+      tables.tmSlope[k] = tm.growingSlope;
+      tables.tmCurvature[k] = tm.growingCurvature;
     }
   }
   if (tables.tmSlopes) {
     constexpr double kZeroWavenumber = 0.0;
     tables.growingTmAtZero =
-        kernelsAt(s, kZeroWavenumber, LayerImpedancesOfBothModes(s.model, kZeroWavenumber, f, false)).growingTm;
+        tmKernel(s, kZeroWavenumber, LayerImpedancesOfBothModes(s.model, kZeroWavenumber, f, false)).growing;
   }
 }
 
