@@ -3,7 +3,6 @@
 #include "forward/calc_mt.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <complex>
 #include <span>

@@ -3,6 +3,7 @@
 #include "forward/csmt_source_field.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "forward/csmt_engine.h"
