@@ -27,6 +27,7 @@ namespace orva {
 namespace {
 
 using testing_support::DataEntrySession;
+using testing_support::kRhoADialog;
 
 constexpr int kPoints = testing_support::kEveryTypePoints;
 

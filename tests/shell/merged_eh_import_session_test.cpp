@@ -7,12 +7,12 @@
 // sounding becomes a one-component sounding of that set (its type, its offset or time, its system
 // response and source waveform), computed by Forward, stored by File > Save and read back by File >
 // Open as it was. A joint sounding of one component (as an import made one before) says why Forward
-// cannot compute it, in the window and in an unattended SMOOTH's log.
+// cannot compute it, in the window and in an unattended SMOOTH's log; the marine import of the joint
+// type, whose file holds one set, adds nothing and says why.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
