@@ -50,7 +50,7 @@ bool readWithChoice(FlatReaderChoice choice, SoundingRecord& sounding, bool& can
     case FlatReaderChoice::Ems: ReadFlatEMS(sounding, cancel); break;
     case FlatReaderChoice::Mt: ReadFlatMT(sounding, cancel); break;
     case FlatReaderChoice::Tem: ReadFlatTEM(sounding, cancel); break;
-    case FlatReaderChoice::HTem: ReadFlatHTEM(sounding, cancel); break;
+    case FlatReaderChoice::HTem: ReadFlatHTEMAgain(sounding, cancel); break;
     case FlatReaderChoice::None: return false;
   }
   return !cancel;

@@ -263,5 +263,41 @@ TEST(MergedEHOfOneSet, TheMarineImportOfTheJointTypeAddsNoSoundingOfOneSetAndTel
   EXPECT_LE(stateCommon().SoundingWindow, 0);
 }
 
+// A one-component marine TEM sounding read again from a file of its own abscissae by its window's
+// File > Import > ASCII Data File keeps the TIME column the file does not give (a time series'
+// offset, an offset series' time), whatever was typed last for another sounding.
+TEST(MarineTemReadAgain, KeepsItsOwnOffsetOrTimeNotTheOneLastTypedForAnotherSounding) {
+  for (const Series& series : {Series{"TIME", false}, Series{"OFFSET", true}}) {
+    for (const bool hField : {false, true}) {
+      SCOPED_TRACE(std::string(series.name) + (hField ? " H" : " E"));
+      testing_support::ScriptedSession session({std::string(menuModeOption(MenuMode::Marine))});
+      ASSERT_TRUE(session.start());
+      const fs::path file = writeSet(session, series, hField, "SET");
+      ASSERT_TRUE(importSet(session, series, hField, file, kHOffset));
+      const float own = series.offsets ? kSharedTime : kHOffset;
+      // Typed since for another sounding.
+      stateCommon().LastFemSpacing = 700.0f;
+      stateCommon().LastMarineTime = 3.0f;
+
+      StandardDialogScript files;
+      files.chooseFiles({file.string()});
+      session.dialogs.whileShown(kMarineTemColumns)
+          .type(1222, "1")
+          .type(1223, "2")
+          .type(testing_support::kErrorsField, "3")
+          .type(testing_support::kMasksField, "4")
+          .press(testing_support::kErrorsInPercent)
+          .press(kDialogButtonOk);
+      ASSERT_TRUE(session.choose(kImportAsciiDataFile, stateCommon().SoundingWindow));
+      const SoundingRecord& s = session.shell().WorkSounding;
+      ASSERT_EQ(s.NumPoints, kPoints);
+      for (int i = 1; i <= kPoints; ++i) {
+        EXPECT_EQ(s.TIME(i, series.offsets ? 2 : 1), abscissa(series, i)) << "point " << i;
+        EXPECT_EQ(s.TIME(i, series.offsets ? 1 : 2), own) << "point " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orva::merged_eh_import_session
