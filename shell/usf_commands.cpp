@@ -15,7 +15,8 @@ namespace orva {
 void Shell::ImportUsfFile() {
   FileNameField fileName;
   const int before = Database.NumSoundings;
-  ImportUSF(Database, fileName, Cancelled, Calculation.messages);
+  std::string countDisagreement;  // told in its message
+  ImportUSF(Database, fileName, Cancelled, Calculation.messages, countDisagreement);
   // Soundings read before a failure stay in the database: the map and the selector show them too.
   if (Database.NumSoundings != before) showAddedSoundings();
   EndHandler();
