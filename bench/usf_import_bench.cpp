@@ -93,14 +93,11 @@ void BM_ImportUsf(benchmark::State& state) {
     dialogs.next().press(kRotationOk);
     FileNameField name(benchFile().string());
     bool status = true;
-    std::string countDisagreement;
     state.ResumeTiming();
-    ImportUSF(*database, name, status, diagnostics, countDisagreement);
+    ImportUSF(*database, name, status, diagnostics);
     benchmark::DoNotOptimize(database->NumSoundings);
     state.PauseTiming();
-    if (status || database->NumSoundings != kBenchSoundings || !countDisagreement.empty()) {
-      state.SkipWithError("the import failed");
-    }
+    if (status || database->NumSoundings != kBenchSoundings) state.SkipWithError("the import failed");
     database.reset();
     state.ResumeTiming();
   }

@@ -15,8 +15,7 @@ namespace orva {
 void Shell::ImportUsfFile() {
   FileNameField fileName;
   const int before = Database.NumSoundings;
-  std::string countDisagreement;  // told in its message
-  ImportUSF(Database, fileName, Cancelled, Calculation.messages, countDisagreement);
+  ImportUSF(Database, fileName, Cancelled, Calculation.messages);
   // Soundings read before a failure stay in the database: the map and the selector show them too.
   if (Database.NumSoundings != before) showAddedSoundings();
   EndHandler();

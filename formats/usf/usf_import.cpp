@@ -297,8 +297,10 @@ class UsfImport {
 }  // namespace
 
 void ImportUSF(SoundingDatabase& database, FileNameField& fileName, bool& status, DiagnosticsSink& diagnostics,
-               std::string& countDisagreement) {
-  countDisagreement.clear();
+               std::string* countDisagreement) {
+  std::string notAsked;  // the words, when the caller does not ask for them
+  std::string& told = countDisagreement != nullptr ? *countDisagreement : notAsked;
+  told.clear();
   if (fileName.isBlank()) {
     // A cancelled dialog sets the status, so that the caller does not act on an earlier one.
     status = true;
@@ -308,8 +310,7 @@ void ImportUSF(SoundingDatabase& database, FileNameField& fileName, bool& status
   std::ifstream file;
   if (!openUsfFile(fileName, file)) return;
   UsfImport import(database, diagnostics);
-  status = !import.run(file, std::filesystem::path(std::string(fileName.trimmed())).filename().string(),
-                       countDisagreement);
+  status = !import.run(file, std::filesystem::path(std::string(fileName.trimmed())).filename().string(), told);
 }
 
 }  // namespace orva

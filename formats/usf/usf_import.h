@@ -12,7 +12,7 @@
 // is checked against the soundings read. One below their number, 0 or negative, a SOUNDINGS line
 // missing or blank, and lines after all the soundings it counts that are no sounding (their
 // reader's message says where; the soundings are kept), are told in one message, whose words
-// countDisagreement gets ("LINE1.USF says SOUNDINGS: 2 in its main header, but holds 3 soundings:
+// countDisagreement gets when given ("LINE1.USF says SOUNDINGS: 2 in its main header, but holds 3 soundings:
 // all 3 were imported"); it is empty when the count is right. A file that ends before the
 // soundings it counts is told so too ("... but ends after 3 soundings: the file may have been cut
 // short"), and fails as a file cut short.
@@ -33,6 +33,6 @@
 namespace orva {
 
 void ImportUSF(SoundingDatabase& database, FileNameField& fileName, bool& status, DiagnosticsSink& diagnostics,
-               std::string& countDisagreement);
+               std::string* countDisagreement = nullptr);
 
 }  // namespace orva

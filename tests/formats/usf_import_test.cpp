@@ -49,7 +49,7 @@ class UsfImport : public ::testing::Test {
   bool import(std::string_view name) {
     FileNameField fileName(name);
     bool status = false;
-    ImportUSF(database_, fileName, status, diagnostics_, countDisagreement_);
+    ImportUSF(database_, fileName, status, diagnostics_, &countDisagreement_);
     return status;
   }
   fs::path file(std::string_view name) const { return folder_.path() / name; }
