@@ -286,7 +286,7 @@ TEST_F(UnattendedCommandLine, AUsfFileWhoseCountIsNotItsSoundingsIsReadWholeAndT
       }
       EXPECT_THAT(log("LINE1.LOG"), HasSubstr("status " + std::to_string(ending.status) + "\r\n"));
     }
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
 }
 
@@ -315,7 +315,7 @@ TEST_F(UnattendedCommandLine, ASurveyNamedBeyondAsciiKeepsItsNameAndItsEditedDat
       EXPECT_TRUE(fs::exists(work() / named)) << named;
     }
     EXPECT_EQ(workFolderNames(), (std::set<std::string>{usf, database, database + ".bak", name + ".LOG"}));
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
 }
 
@@ -331,7 +331,7 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
     copyFixture(std::string(fixture) + ".USF", "SEED.USF");
     ASSERT_EQ(run({"SEED.USF", "EXIT"}).status, 0) << errors();
     fs::rename(work() / "SEED.OVP", folder.path() / (std::string(fixture) + ".OVP"));
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
   struct Row {
     std::vector<std::string> files;  // each one run's argument 1, which it saves into
@@ -377,7 +377,7 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
     }
     EXPECT_EQ(fileContent(work() / cutFile), fileContent(folder.path() / "hand_made.OVP"))
         << "the database of the cut name is left alone";
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
 }
 
@@ -432,7 +432,7 @@ TEST_F(UnattendedCommandLine, AUsfImportWhoseDatabaseCannotBeWrittenSaysWhyAndLo
     EXPECT_THAT(errors(), ::testing::Not(HasSubstr("could not be read")));
     EXPECT_EQ(fileContent(work() / "LINE1.OVP"), before);
     EXPECT_EQ(workFolderNames(), names) << "no backup, no work file left";
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
 }
 
