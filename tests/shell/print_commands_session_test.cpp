@@ -36,7 +36,8 @@
 #include <utility>
 #include <vector>
 
-namespace orva {
+// Its own namespace: the unity build joins this file with the other tests of its folder.
+namespace orva::print_commands_session {
 namespace {
 
 namespace fs = std::filesystem;
@@ -394,4 +395,4 @@ TEST_F(PrintCommands, AnExportFromAWindowOfNoKindWritesADrawingWithNothingInIt) 
 }
 
 }  // namespace
-}  // namespace orva
+}  // namespace orva::print_commands_session
