@@ -8,6 +8,7 @@
 #include "data/sounding_pair.h"
 #include "util/library_messages.h"
 
+#include <algorithm>
 #include <string>
 
 namespace orva {
@@ -150,6 +151,26 @@ void JoinMarineEH(SoundingDatabase& database, SoundingRecord& joint, const Model
   if (isOffsetSeries(e) && !sameAbscissae(e, h, 2)) LibMessage(kJointOffsetsDifferWarning);
   joint = std::move(built);
   cancel = false;
+}
+
+void keepJointSet(const SoundingRecord& joint, JointSet set, SoundingRecord& read) {
+  const bool hField = set == JointSet::CrosslineH;
+  read.DataType.assign(hField ? kMarineTEMCrosslineH : kMarineTEMInlineE);
+  const bool offsets = isOffsetSeries(joint);
+  const float shared = offsets ? abscissaOf(joint, 1, 1) : hField ? joint.HOffset : joint.EOffset;
+  const int column = offsets ? 1 : 2;
+  if (read.TIME.extent(2) >= column) {
+    for (int i = 1; i <= std::min(read.NumPoints, read.TIME.extent(1)); ++i) read.TIME(i, column) = shared;
+  }
+  if (hField) {
+    read.SourceMode.assign(joint.Waveform.view());
+    read.NumSystem = read.NumSystemH;
+    read.SYSTEM = std::move(read.SYSTEMH);
+    read.TSYSTEM = std::move(read.TSYSTEMH);
+  }
+  read.NumSystemH = 0;
+  read.SYSTEMH.release();
+  read.TSYSTEMH.release();
 }
 
 }  // namespace orva

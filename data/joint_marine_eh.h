@@ -53,4 +53,16 @@ inline constexpr std::string_view kJointKindsDiffer =
 void JoinMarineEH(SoundingDatabase& database, SoundingRecord& joint, const ModelRecord& defaultModel,
                   const JointEHChoices& choices, bool& cancel);
 
+// The two data sets of a joint sounding.
+enum class JointSet { InlineE, CrosslineH };
+
+// A sounding of one set made from the joint sounding: `read` is a copy of `joint` into which one
+// set's points were read (its own counts, abscissae, values, errors and masks, one component). It
+// becomes that set's sounding as the set was before the join: its type ("Marine TEM Inline E " or
+// "Marine TEM XLine H  "), the abscissa its points share (the set's offset, EOffset or HOffset, for
+// a time series; the time of the joint sounding's first point for an offset series), and for the
+// H set the source waveform (the joint sounding's Waveform) and system response (SYSTEMH) of that
+// set as its own. The other set's system response is released. Takes no storage.
+void keepJointSet(const SoundingRecord& joint, JointSet set, SoundingRecord& read);
+
 }  // namespace orva

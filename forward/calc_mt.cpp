@@ -3,10 +3,8 @@
 #include "forward/calc_mt.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <span>
 #include <vector>
 
@@ -28,7 +26,6 @@ constexpr double kSeaFloorTwoPi = 6.2832;
 constexpr double kSeaFloorRhoFactor = 7.8956837e-6;  // omega mu0 per hertz of the sea-floor formula
 constexpr double kCsmtRhoFactor = 7.8956846e-6;      // omega mu0 per hertz of the controlled-source formula
 constexpr float kOneLayerPaddingThickness = 100.0f;  // a one-layer model padded for the kernels
-constexpr int kWireGroup = 4;
 constexpr double kTinyDistance = 1e-20;  // keeps a zero distance or wire length out of sqrt(0)
 
 enum class MtKind { Land, SeaFloor, ControlledSource };
@@ -54,12 +51,12 @@ void fillThicknesses(const ModelSpans& m, std::span<float> h) {
   }
 }
 
-// Relative direction of the receiver seen from the wire: the angle that mixes the broadside and
-// inline coefficients of the wire's field, and the distance from the wire's midpoint.
+// Where the receiver lies from the wire: its distance from the wire's midpoint and the weights of
+// the wire's broadside and in-line fields at its direction.
 struct WireGeometry {
   double distance = 0;  // m
-  double cosTheta = 1;
-  double sinTheta = 0;
+  double broadside = 1;  // sin^2 of the angle between the wire and the receiver's direction
+  double inLine = 0;     // cos^2 of that angle
 };
 
 WireGeometry wireGeometry(const SoundingRecord& s) {
@@ -70,9 +67,10 @@ WireGeometry wireGeometry(const SoundingRecord& s) {
   const double wireN = d(s.TxNorthing2) - d(s.TxNorthing1);
   const double wireAzimuth = std::atan2(wireE, wireN);
   const double receiverAzimuth = std::atan2(dE, dN);
-  // theta = 0 broadside, +-pi/2 inline: only the angle between wire and receiver direction counts.
-  const double theta = receiverAzimuth - wireAzimuth - std::numbers::pi / 2;
-  return {std::sqrt(std::abs(dE * dE + dN * dN) + kTinyDistance), std::cos(theta), std::sin(theta)};
+  // psi, the angle from the wire's direction to the receiver's: 90 degrees broadside, 0 or 180 in line.
+  const double psi = receiverAzimuth - wireAzimuth;
+  const double sine = std::sin(psi), cosine = std::cos(psi);
+  return {std::sqrt(std::abs(dE * dE + dN * dN) + kTinyDistance), sine * sine, cosine * cosine};
 }
 
 struct PointResponse {
@@ -95,19 +93,17 @@ PointResponse seaFloorResponse(double frequency, std::span<const float> rho, std
           static_cast<float>(std::arg(c) * kMtDegreesPerRadian + kPhaseOffset)};
 }
 
+// The electric field along the wire over the magnetic field across it, at the receiver. A horizontal
+// electric dipole's field at angle psi from its direction is E_r = cos psi e_r, E_psi = sin psi e_psi,
+// H_r = sin psi h_r, H_psi = cos psi h_psi (e_r, ... depending on the distance alone), so that along
+// and across the wire E_x = cos^2 psi e_r - sin^2 psi e_psi and H_y = cos^2 psi h_psi + sin^2 psi h_r:
+// in the coefficients, G12 and G8 broadside, -G11 and G9 in line.
 PointResponse controlledSourceResponse(double frequency, const WireGeometry& g, const CsmtModel& earth,
                                        const ModelSpans& m) {
-  std::array<float, 1> r{};
-  std::array<CsmtRecord, 1> coefficients{}, normalised{};
-  bool fail = false;
-  CsmtSourceField(earth, 0, 0, 0, static_cast<float>(frequency), 1, r, static_cast<float>(g.distance), kWireGroup,
-                  coefficients, normalised, fail);
-  const CsmtRecord& c = coefficients[0];
-  const std::complex<double> magnetic =
-      std::complex<double>(c[kG8]) * g.cosTheta - std::complex<double>(c[kG9]) * g.sinTheta;
-  const std::complex<double> electric =
-      std::complex<double>(c[kG11]) * g.sinTheta + std::complex<double>(c[kG12]) * g.cosTheta;
-  const bool unusable = fail || std::isnan(magnetic.real()) || std::isnan(magnetic.imag()) || std::abs(magnetic) == 0;
+  const CsmtRecordD c = CsmtSurfaceWireCoefficients(earth, static_cast<float>(frequency), static_cast<float>(g.distance));
+  const std::complex<double> magnetic = c[kG8] * g.broadside + c[kG9] * g.inLine;
+  const std::complex<double> electric = c[kG12] * g.broadside - c[kG11] * g.inLine;
+  const bool unusable = std::isnan(magnetic.real()) || std::isnan(magnetic.imag()) || std::abs(magnetic) == 0;
   const std::complex<double> x = unusable ? std::complex<double>() : electric / magnetic;
   // An unusable field, or one whose ratio overflows (a receiver on the wire), takes the plane-wave values.
   if (unusable || !std::isfinite(x.real()) || !std::isfinite(x.imag())) return landResponse(frequency, m);

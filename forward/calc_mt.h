@@ -9,10 +9,12 @@
 // - sea floor: the impedance at the sea floor, which for plane waves is that of the sub-seafloor
 //   model alone: the sea layer above does not change E/H there, so a uniform seabed gives its own
 //   resistivity and 45 degrees whatever the sea;
-// - controlled source: the ratio X of the wire's electric and magnetic fields at the receiver
-//   (`CsmtSourceField`), rho = omega mu0 |X|^2 and phase arg X + 90, which tend to the plane-wave
-//   values far from the wire; a point whose source field is unusable takes the plane-wave values.
-//   The field depends on the angle between the wire and the direction from its midpoint to the
+// - controlled source: the ratio X of the electric field along the wire to the magnetic field
+//   across it at the receiver (a point dipole at the wire's midpoint, `CsmtSurfaceWireCoefficients`,
+//   in double precision), rho = omega mu0 |X|^2 and phase arg X + 90, which tend to the plane-wave
+//   values far from the wire at every angle; a point whose source field is unusable takes the
+//   plane-wave values. The fields at the receiver weigh the wire's broadside and in-line fields by
+//   sin^2 and cos^2 of the angle between the wire and the direction from its midpoint to the
 //   receiver.
 // A point with a frequency that is not a finite number above 0 gets 1e20 in both components and is
 // left out.

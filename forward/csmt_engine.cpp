@@ -13,9 +13,9 @@
 namespace orva::csmt_engine {
 namespace {
 
-static_assert(KernelTables::kSize >= kCsmtFilterPoints - 1 + kCsmtMaxDistances);
+static_assert(KernelTables::kSize >= kCsmtWindowPoints - 1 + kCsmtMaxDistances);
 
-constexpr int kFirstAbscissaPower = 41;  // lambda_m r1 = 10^((41 - m)/10)
+constexpr int kFirstAbscissaPower = 51;  // lambda_m r1 = 10^((51 - m)/10)
 constexpr double kLn10Tenth = 0.23025851;  // ln(10)/10: one filter step
 
 bool isMagnetic(int k) {
@@ -25,6 +25,18 @@ bool isMagnetic(int k) {
 std::complex<float> single(Complex z) { return std::complex<float>(z); }
 
 }  // namespace
+
+CsmtRecord single(const Coefficients& g) {
+  CsmtRecord out;
+  std::transform(g.begin(), g.end(), out.begin(), [](Complex v) { return single(v); });
+  return out;
+}
+
+void widenInto(std::span<const CsmtRecord> from, std::span<Coefficients> to) {
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    std::transform(from[i].begin(), from[i].end(), to[i].begin(), [](std::complex<float> v) { return Complex(v); });
+  }
+}
 
 Groups groupsOf(int select) {
   constexpr int kWireBit = 4;
@@ -41,6 +53,13 @@ Setup makeSetup(const CsmtModel& model, float zA, float zB, float f, int select)
   s.d = static_cast<double>(zA) - static_cast<double>(zB);
   s.select = select;
   s.groups = groupsOf(select);
+  s.atSurface = s.e == 0.0;
+  s.kernelGammaSquared = s.atSurface ? Complex(0.0, CsmtOmegaMu0(f) / rho1) : s.gammaSquared;
+  s.referenceGammaSquared = s.kernelGammaSquared;
+  if (s.atSurface && model.CsmtLayers > 1) {
+    constexpr double kPlaneWave = 0.0;  // wavenumber
+    s.referenceGammaSquared = Complex(0.0, std::norm(LayerImpedance(model, kPlaneWave, f, kCsmtTE)));
+  }
   return s;
 }
 
@@ -52,32 +71,30 @@ void fillDistances(float r1, std::span<float> r) {
   }
 }
 
-bool usesClosedForm(const Setup& s) { return s.e == 0.0 && s.model.CsmtLayers == 1; }
-
-void setPrimaries(const Setup& s, double r, CsmtRecord& g) {
+void setPrimaries(const Setup& s, double r, Coefficients& g) {
   const double rd = std::sqrt(r * r + s.d * s.d);
   const double re = std::sqrt(r * r + s.e * s.e);
   const double rd3 = rd * rd * rd, rd5 = rd3 * rd * rd;
   const double re3 = re * re * re;
   const double q = 1 / (re * (s.e + re));
   if (s.groups.loop) {
-    g[kG0] = static_cast<float>(3 * s.d * r / rd5);
-    g[kG1] = static_cast<float>((3 * s.d * s.d - rd * rd) / rd5);
-    g[kG2] = static_cast<float>(r / rd3);
+    g[kG0] = 3 * s.d * r / rd5;
+    g[kG1] = (3 * s.d * s.d - rd * rd) / rd5;
+    g[kG2] = r / rd3;
   }
   if (s.groups.horizontalMagnetic) {
-    g[kG3] = static_cast<float>((3 * r * r - rd * rd) / rd5);
-    g[kG4] = static_cast<float>(1 / rd3);
-    g[kG5] = static_cast<float>(3 * s.d * r / rd5);
-    g[kG6] = static_cast<float>(s.e / re3 - s.d / rd3 - q);
-    g[kG7] = static_cast<float>(q - s.d / rd3);
+    g[kG3] = (3 * r * r - rd * rd) / rd5;
+    g[kG4] = 1 / rd3;
+    g[kG5] = 3 * s.d * r / rd5;
+    g[kG6] = s.e / re3 - s.d / rd3 - q;
+    g[kG7] = q - s.d / rd3;
   }
   if (s.groups.wire) {
-    g[kG8] = static_cast<float>(s.e / re3 - q);
-    g[kG9] = static_cast<float>(q);
-    g[kG10] = static_cast<float>(r / re3);
-    g[kG11] = static_cast<float>(1 / re);
-    g[kG12] = static_cast<float>(-1 / re);
+    g[kG8] = s.e / re3 - q;
+    g[kG9] = q;
+    g[kG10] = r / re3;
+    g[kG11] = 1 / re;
+    g[kG12] = -1 / re;
   }
 }
 
@@ -105,10 +122,43 @@ bool takesTmSlopes(const KernelTables& tables, int i) {
   return 2.0 * tables.abscissae[static_cast<std::size_t>(i - 1)] * tables.firstChangeDepth < kTopLayerHides;
 }
 
+// The kernels at one wavenumber: K_TE = e^(-lambda e) (u-hat - lambda) / (u-hat + lambda) and
+// K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat), whose first part alone grows with
+// lambda (the tail is the second), with the growing part's first and second derivatives.
+//
+// At the surface both are what the layers add to half-spaces: K_TE less the reference half-space's
+// (u* - lambda) / (u* + lambda), u* = sqrt(lambda^2 + gamma*^2), that is 2 lambda (u-hat - u*) /
+// ((u-hat + lambda)(u* + lambda)); K_TM less the top layer's, which is 0 (its u-hat and v-hat are
+// u_1 = sqrt(lambda^2 + gamma^2)), written as 2 (v-hat - u_1) / gamma^2 (the growing part) plus
+// 2 (u-hat - u_1) / ((lambda + u-hat)(lambda + u_1)) (the tail): each part is then the layers' own,
+// whose transforms do not cancel a half-space's parts.
+Complex teKernel(const Setup& s, double lambda, Complex uHat) {
+  if (!s.atSurface) return ClampExp(-lambda * s.e) * ((uHat - lambda) / (uHat + lambda));
+  const Complex reference = std::sqrt(lambda * lambda + s.referenceGammaSquared);
+  return 2.0 * lambda * (uHat - reference) / ((uHat + lambda) * (reference + lambda));
+}
+
+struct TmKernel {
+  Complex growing, tail, growingSlope, growingCurvature;
+};
+
+TmKernel tmKernel(const Setup& s, double lambda, const LayerImpedances& k) {
+  const Complex twoOverGammaSquared = 2.0 / s.kernelGammaSquared;
+  if (!s.atSurface) {
+    return {twoOverGammaSquared * (k.tm - lambda), -2.0 / (lambda + k.te), twoOverGammaSquared * (k.tmSlope - 1.0),
+            twoOverGammaSquared * k.tmCurvature};
+  }
+  // u_1' = lambda / u_1, u_1'' = gamma^2 / u_1^3.
+  const Complex top = std::sqrt(lambda * lambda + s.kernelGammaSquared);
+  return {twoOverGammaSquared * (k.tm - top), 2.0 * (k.te - top) / ((k.te + lambda) * (top + lambda)),
+          twoOverGammaSquared * (k.tmSlope - lambda / top),
+          twoOverGammaSquared * (k.tmCurvature - s.kernelGammaSquared / (top * top * top))};
+}
+
 }  // namespace
 
 void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables) {
-  const int count = kCsmtFilterPoints - 1 + n;
+  const int count = kCsmtWindowPoints - 1 + n;
   for (int m = 1; m <= count; ++m) {
     tables.abscissae[static_cast<std::size_t>(m - 1)] =
         ClampExp((kFirstAbscissaPower - m) * kLn10Tenth) / static_cast<double>(r1);
@@ -118,51 +168,72 @@ void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& ta
   for (int m = 1; m <= count; ++m) {
     const auto k = static_cast<std::size_t>(m - 1);
     const double lambda = tables.abscissae[k];
-    const Complex uHat = LayerImpedance(s.model, lambda, f, kCsmtTE);
-    tables.te[k] = ClampExp(-lambda * s.e) * (uHat - lambda) / (uHat + lambda);
-    if (!s.groups.wire) continue;
-    // K_TM = 2 (v-hat - lambda) / gamma^2 - 2 / (lambda + u-hat); only its first part grows with lambda.
-    const ImpedanceWithSlope v = tables.tmSlopes ? LayerImpedanceAndSlope(s.model, lambda, f, kCsmtTM)
-                                                 : ImpedanceWithSlope{LayerImpedance(s.model, lambda, f, kCsmtTM), {}};
-    const Complex tail = -2.0 / (lambda + uHat);
-    tables.tm[k] = 2.0 * (v.value - lambda) / s.gammaSquared + tail;
-    if (tables.tmSlopes) {
-      tables.tmTail[k] = tail;
-      tables.tmSlope[k] = 2.0 * (v.slope - 1.0) / s.gammaSquared;
+    if (!s.groups.wire) {
+      tables.te[k] = teKernel(s, lambda, LayerImpedance(s.model, lambda, f, kCsmtTE));
+      continue;
     }
+    const LayerImpedances both = LayerImpedancesOfBothModes(s.model, lambda, f, tables.tmSlopes);
+    tables.te[k] = teKernel(s, lambda, both.te);
+    const TmKernel tm = tmKernel(s, lambda, both);
+    tables.tm[k] = tm.growing + tm.tail;
+    if (tables.tmSlopes) {
+      tables.tmTail[k] = tm.tail;
+      tables.tmSlope[k] = tm.growingSlope;
+      tables.tmCurvature[k] = tm.growingCurvature;
+    }
+  }
+  if (tables.tmSlopes) {
+    constexpr double kZeroWavenumber = 0.0;
+    tables.growingTmAtZero =
+        tmKernel(s, kZeroWavenumber, LayerImpedancesOfBothModes(s.model, kZeroWavenumber, f, false)).growing;
   }
 }
 
 namespace {
 
-// S6 - S7/r of distance i at r from the J1 sums, without the quasi-static terms (see addSecondary);
-// s7: S7 of the filter alone.
-Complex transformOfGrowingTm(const KernelTables& tables, int i, double r, Complex s7) {
-  const CsmtFilterTable& filter = CsmtFilter();
-  Complex slopeJ1, tailJ0, tailJ1;
-  for (int l = 1; l <= kCsmtFilterPoints; ++l) {
+// S7 and S6 - S7/r of distance i at r where the growing part K of K_TM does not fall within the
+// filter's reach (without the quasi-static terms; see addSecondary). Integrated by parts, with
+// J1(lambda r) = -(1/r) d/dlambda J0(lambda r), S7_K = K(0)/r + (1/r) integral K' J0(lambda r): on the
+// filter's abscissae lambda = c_l / r, S7_K = K(0)/r + (1/r^2) sum w0 K', and its derivative in r,
+// S6_K - S7_K/r = -K(0)/r^2 - (2/r^3) sum w0 K' - (1/r^3) sum w0 lambda K''. K' tends to a constant
+// and lambda K'' stays bounded where K grows as lambda, so that these J0 sums converge within the
+// filter (w0 falls a hundredfold a decade at its end), where the J1 sums of K and lambda K' (w1 falls
+// as fast, K and lambda K' grow tenfold a decade) kept a few thousandths of their terms beyond it.
+// The tail is summed as it stands.
+struct TmTransforms {
+  Complex s7, s6LessS7OverR;
+};
+
+TmTransforms transformsOfGrowingTm(const KernelTables& tables, int i, double r) {
+  const CsmtWindow& filter = CsmtTransformWindow();
+  Complex slopeJ0, curvatureJ0, tailJ0, tailJ1;
+  for (int l = 1; l <= kCsmtWindowPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);
-    const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);
+    const auto j = static_cast<std::size_t>(kCsmtWindowPoints - l);
     const double lambda = tables.abscissae[m];
-    slopeJ1 += filter.w1[j] * lambda * tables.tmSlope[m];
+    slopeJ0 += filter.w0[j] * tables.tmSlope[m];
+    curvatureJ0 += filter.w0[j] * lambda * tables.tmCurvature[m];
     tailJ0 += filter.w0[j] * lambda * tables.tmTail[m];
     tailJ1 += filter.w1[j] * tables.tmTail[m];
   }
-  const Complex growingS7 = s7 - tailJ1 / r;
-  return -(growingS7 + slopeJ1 / r) / r + tailJ0 / r - tailJ1 / (r * r);
+  const double r2 = r * r, r3 = r2 * r;
+  const Complex atZero = tables.growingTmAtZero;
+  const Complex growingS7 = atZero / r + slopeJ0 / r2;
+  const Complex growingDerivative = -atZero / r2 - (2.0 * slopeJ0 + curvatureJ0) / r3;
+  return {growingS7 + tailJ1 / r, growingDerivative + (tailJ0 - tailJ1 / r) / r};
 }
 
 }  // namespace
 
-void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, CsmtRecord& g) {
-  const CsmtFilterTable& filter = CsmtFilter();
+void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, Coefficients& g) {
+  const CsmtWindow& filter = CsmtTransformWindow();
   const bool onlyLoop = s.select == 1;
   const bool wireSums = s.groups.wire && !onlyLoop;
   const bool slopes = wireSums && takesTmSlopes(tables, i);  // S6 then does not converge
   std::array<Complex, 8> sum{};  // S0..S7
-  for (int l = 1; l <= kCsmtFilterPoints; ++l) {
+  for (int l = 1; l <= kCsmtWindowPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);            // table position of m = i + l - 1
-    const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);  // weight 101 - l
+    const auto j = static_cast<std::size_t>(kCsmtWindowPoints - l);  // weight 111 - l
     const double lambda = tables.abscissae[m];
     const Complex te = tables.te[m];
     const double w0 = filter.w0[j], w1 = filter.w1[j];
@@ -183,20 +254,25 @@ void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, C
   for (Complex& v : sum) v /= r;
   // S6, the J0 transform of lambda K_TM, enters only as S6 - S7/r, which is dS7/dr. Where the
   // resistivity first changes at a depth small against r / 1e4, the part K = 2 (v-hat - lambda) /
-  // gamma^2 of the TM kernel keeps growing as lambda up to the filter's largest wavenumber, and the J0
-  // sum of lambda K does not converge (its terms keep their size), while the J1 sums of K and of
-  // lambda dK/dlambda do. There, with S7_K = (1/r) sum w1 K(c_l / r) its part of S7,
-  // dS7_K/dr = -(S7_K + (1/r) sum w1 lambda dK/dlambda) / r; the tail -2 / (lambda + u-hat) is summed
-  // as it stands.
-  const double re = std::sqrt(r * r + s.e * s.e);
-  const double re3 = re * re * re, re5 = re3 * re * re;
-  const Complex quasiStatic = 2.0 / s.gammaSquared;  // the quasi-static TM terms of S6 and S7 carry this
-  const Complex s6LessS7OverR =
-      slopes ? transformOfGrowingTm(tables, i, r, sum[7]) + quasiStatic * (re * re - 3 * r * r) / re5
-             : sum[6] - sum[7] / r + quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
-  sum[7] += quasiStatic * r / re3;
+  // gamma^2 of the TM kernel keeps growing as lambda up to the filter's largest wavenumber, and its J0
+  // sum of lambda K and J1 sum of K do not converge: S7 and dS7/dr are then formed from its
+  // derivatives (transformsOfGrowingTm).
+  Complex s6LessS7OverR = sum[6] - sum[7] / r;
+  if (slopes) {
+    const TmTransforms tm = transformsOfGrowingTm(tables, i, r);
+    sum[7] = tm.s7;
+    s6LessS7OverR = tm.s6LessS7OverR;
+  }
+  if (!s.atSurface) {
+    // The quasi-static TM terms of S6 and S7 (at the surface they are within the closed forms).
+    const double re = std::sqrt(r * r + s.e * s.e);
+    const double re3 = re * re * re, re5 = re3 * re * re;
+    const Complex quasiStatic = 2.0 / s.gammaSquared;
+    s6LessS7OverR += quasiStatic * (3 * s.e * s.e - 2 * re * re) / re5;
+    sum[7] += quasiStatic * r / re3;
+  }
 
-  auto add = [&g](int k, Complex v) { g[static_cast<std::size_t>(k)] += single(v); };
+  auto add = [&g](int k, Complex v) { g[static_cast<std::size_t>(k)] += v; };
   if (s.groups.loop) {
     add(kG0, sum[5]);
     add(kG1, -sum[2]);
@@ -223,32 +299,64 @@ Complex halfSpaceKr(const Setup& s, double r) {
   return r * std::sqrt(Complex(0.0, s.omegaMu0 / rho1));
 }
 
-void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBessel& b, CsmtRecord& g) {
+void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBesselProducts& b, Coefficients& g) {
   const Complex e = std::exp(-kr);
   const Complex kr2 = kr * kr, kr3 = kr2 * kr;
   const double r2 = r * r, r3 = r2 * r;
-  const Complex i1k1 = b.i1 * b.k1, i0k0 = b.i0 * b.k0, i1k0 = b.i1 * b.k0;
-  const Complex q = b.k0 * b.i1 - b.i0 * b.k1;
+  const Complex q = b.i1k0 - b.i0k1;  // K0 I1 - I0 K1
   const Complex electricDipoleTerm = 2.0 * (3.0 - (3.0 + 3.0 * kr + kr2) * e) / (kr2 * r2);
   if (s.groups.loop) {
-    g[kG0] = single((i1k1 * (16.0 + kr2) - i0k0 * kr2 + 8.0 * kr * i1k0 - 8.0) / r3);
-    g[kG1] = single(2.0 * ((9.0 + 9.0 * kr + 4.0 * kr2 + kr3) * e - 9.0) / (kr2 * r3));
-    g[kG2] = single(electricDipoleTerm);
+    g[kG0] = (b.i1k1 * (16.0 + kr2) - b.i0k0 * kr2 + 8.0 * kr * b.i1k0 - 8.0) / r3;
+    g[kG1] = 2.0 * ((9.0 + 9.0 * kr + 4.0 * kr2 + kr3) * e - 9.0) / (kr2 * r3);
+    g[kG2] = electricDipoleTerm;
   }
   if (s.groups.horizontalMagnetic) {
-    g[kG3] = single(2.0 * ((12.0 + 12.0 * kr + 5.0 * kr2 + kr3) * e - 12.0 + 2.0 * kr2) / (kr2 * r3));
-    g[kG4] = single(2.0 * ((3.0 + 3.0 * kr + kr2) * e - 3.0 + kr2) / (kr2 * r3));
-    g[kG5] = single(-(16.0 * i1k1 + kr2 * (i1k1 - i0k0) + 4.0 * kr * q) / r3);
-    g[kG6] = single(-2.0 * i1k1 / r2);
-    g[kG7] = single((kr * q + 6.0 * i1k1) / r2);
+    g[kG3] = 2.0 * ((12.0 + 12.0 * kr + 5.0 * kr2 + kr3) * e - 12.0 + 2.0 * kr2) / (kr2 * r3);
+    g[kG4] = 2.0 * ((3.0 + 3.0 * kr + kr2) * e - 3.0 + kr2) / (kr2 * r3);
+    g[kG5] = -(16.0 * b.i1k1 + kr2 * (b.i1k1 - b.i0k0) + 4.0 * kr * q) / r3;
+    g[kG6] = -2.0 * b.i1k1 / r2;
+    g[kG7] = (kr * q + 6.0 * b.i1k1) / r2;
   }
   if (s.groups.wire) {
-    g[kG8] = single(-(kr * q + 6.0 * i1k1) / r2);
-    g[kG9] = single(2.0 * i1k1 / r2);
-    g[kG10] = single(electricDipoleTerm);
-    g[kG11] = single(-2.0 * (1.0 + (1.0 + kr) * e) / (kr2 * r));
-    g[kG12] = single(-2.0 * (2.0 - (1.0 + kr) * e) / (kr2 * r));
+    g[kG8] = -(kr * q + 6.0 * b.i1k1) / r2;
+    g[kG9] = 2.0 * b.i1k1 / r2;
+    g[kG10] = electricDipoleTerm;
+    g[kG11] = -2.0 * (1.0 + (1.0 + kr) * e) / (kr2 * r);
+    g[kG12] = -2.0 * (2.0 - (1.0 + kr) * e) / (kr2 * r);
   }
+}
+
+RotatedBesselProducts preciseProducts(Complex kr) { return RotatedBesselProductsOf(std::abs(kr) / 2); }
+
+void setReferenceClosedForms(const Setup& s, double r, Coefficients& g) {
+  const Complex kr = r * std::sqrt(s.referenceGammaSquared);
+  setClosedForms(s, r, kr, preciseProducts(kr), g);
+  if (!s.groups.wire) return;
+  // The closed forms hold the reference's quasi-static TM terms, -4 / (gamma*^2 r^3) in G11 and
+  // -2 / (gamma*^2 r^3) in G12; the earth's are the top layer's.
+  const Complex change = 1.0 / s.kernelGammaSquared - 1.0 / s.referenceGammaSquared;
+  const double r3 = r * r * r;
+  g[kG11] -= 4.0 * change / r3;
+  g[kG12] -= 2.0 * change / r3;
+}
+
+void computeCoefficients(const Setup& s, float f, float r1, std::span<const float> r, BesselProductsAt products,
+                         std::span<Coefficients> g) {
+  const bool layered = s.model.CsmtLayers > 1;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (!s.atSurface) {
+      setPrimaries(s, r[i], g[i]);
+    } else if (layered) {
+      setReferenceClosedForms(s, r[i], g[i]);
+    } else {
+      const Complex kr = halfSpaceKr(s, r[i]);
+      setClosedForms(s, r[i], kr, products(kr), g[i]);
+    }
+  }
+  if (s.atSurface && !layered) return;
+  KernelTables tables;
+  fillKernelTables(s, f, r1, static_cast<int>(r.size()), tables);
+  for (std::size_t i = 0; i < r.size(); ++i) addSecondary(s, tables, static_cast<int>(i) + 1, r[i], g[i]);
 }
 
 std::complex<float> rhoPhasePair(const Setup& s, Complex x) {

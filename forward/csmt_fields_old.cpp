@@ -17,15 +17,6 @@ using namespace csmt_engine;
 
 constexpr double kExponentLimit = 88.0;
 
-// I0, K0, I1, K1 of z = kr/2 from the double-precision Kelvin functions of |kr|/2.
-RotatedBessel kelvinBessel(Complex kr) {
-  std::array<double, kKelvinCount> k{};
-  KelvinFunctions(std::abs(kr) / 2, kKelvinCount, k);
-  const Complex i(0.0, 1.0);
-  return {Complex(k[kBer0], k[kBei0]), Complex(k[kKer0], k[kKei0]), -i * Complex(k[kBer1], k[kBei1]),
-          i * Complex(k[kKer1], k[kKei1])};
-}
-
 void normaliseWireGroup(const Setup& s, double r, const CsmtRecord& g, CsmtRecord& w) {
   const auto r2 = static_cast<float>(r * r);
   w[kG8] = g[kG8] * r2;
@@ -56,17 +47,10 @@ void CsmtFieldsOld(const CsmtModel& model, float s1, float s3, float zA, float z
   if (distances >= 1 && r1 > 0 && hasLayers(model)) {
     const auto count = static_cast<std::size_t>(distances);
     fillDistances(r1, r.first(count));
-    if (usesClosedForm(s)) {
-      for (std::size_t i = 0; i < count; ++i) {
-        const Complex kr = halfSpaceKr(s, r[i]);
-        setClosedForms(s, r[i], kr, kelvinBessel(kr), F[i]);
-      }
-    } else {
-      for (std::size_t i = 0; i < count; ++i) setPrimaries(s, r[i], F[i]);
-      KernelTables tables;
-      fillKernelTables(s, f, r1, distances, tables);
-      for (std::size_t i = 0; i < count; ++i) addSecondary(s, tables, static_cast<int>(i) + 1, r[i], F[i]);
-    }
+    std::array<Coefficients, kCsmtMaxDistances> coefficients{};
+    widenInto(F.first(count), coefficients);  // the groups not asked keep what F holds
+    computeCoefficients(s, f, r1, r.first(count), preciseProducts, std::span(coefficients).first(count));
+    for (std::size_t i = 0; i < count; ++i) F[i] = single(coefficients[i]);
     for (std::size_t i = 0; i < count; ++i) {
       normaliseLoopGroups(s, r[i], F[i], W[i]);
       if (s.groups.wire) normaliseWireGroup(s, r[i], F[i], W[i]);

@@ -29,4 +29,17 @@ struct CsmtFilterTable {
 // The table: count 100, offset 60 and both columns. Made on first use, never changed after.
 const CsmtFilterTable& CsmtFilter();
 
+// The window of the controlled-source transforms: the 100-point filter continued by ten more weights
+// of its alternating tail (each -10^-0.2 times the one before, as the table's own tail falls), from
+// the 150-point table of forward/marine_filters.h, so that weight j (j = 1..110) belongs to
+// lambda r = 10^((j - 60)/10), up to 1e5. Far from the source (|k r| of 1e3 to 1e4) the kernels change
+// where the 100 points end (lambda r = 1e4): the tail's tenfold reach keeps them within the sums,
+// which had lost up to a per cent there. Made on first use, never changed after.
+inline constexpr int kCsmtWindowPoints = 110;
+struct CsmtWindow {
+  std::array<double, kCsmtWindowPoints> w0{};  // J0 weights
+  std::array<double, kCsmtWindowPoints> w1{};  // J1 weights
+};
+const CsmtWindow& CsmtTransformWindow();
+
 }  // namespace orva

@@ -19,6 +19,9 @@ struct CsmtModel {
 // exp(x) with x first limited to [-88, 88].
 double ClampExp(double x);
 
+// omega mu0 (ohm-m / m^2) at frequency f (Hz), as the layer kernels take it: 2 pi f 4 pi 1e-7.
+double CsmtOmegaMu0(float f);
+
 // Polarisation of `LayerImpedance`.
 enum CsmtMode : int { kCsmtTE = 1, kCsmtTM = 2 };
 
@@ -37,5 +40,15 @@ struct ImpedanceWithSlope {
   std::complex<double> slope;
 };
 ImpedanceWithSlope LayerImpedanceAndSlope(const CsmtModel& model, double lambda, float f, int mode);
+
+// u-hat of both modes from one pass over the layers (they share u_j and the tanh), with the TM
+// kernel's first and second derivatives in lambda when asked (teSlope is not formed); each the value
+// `LayerImpedance` and `LayerImpedanceAndSlope` give.
+struct LayerImpedances {
+  std::complex<double> te, teSlope;
+  std::complex<double> tm, tmSlope;
+  std::complex<double> tmCurvature;  // d^2/dlambda^2 of the TM kernel
+};
+LayerImpedances LayerImpedancesOfBothModes(const CsmtModel& model, double lambda, float f, bool withTmSlopes);
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include "forward/csmt_source_field.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "forward/csmt_engine.h"
@@ -25,10 +26,11 @@ bool wireGroupFails(const CsmtRecord& g) {
 // A coefficient a ratio may be formed with: not zero, real part a number.
 bool isUsableDivisor(std::complex<float> g) { return g != std::complex<float>(0.0f, 0.0f) && !std::isnan(g.real()); }
 
-RotatedBessel kernelBessel(Complex kr) {
+// The one-layer closed forms' products from the single-precision functions of `CsmtKernel`.
+RotatedBesselProducts kernelProducts(Complex kr) {
   const auto x = static_cast<float>(std::abs(kr) / 2);
-  return {Complex(CsmtKernel(x, kI0)), Complex(CsmtKernel(x, kK0)), Complex(CsmtKernel(x, kI1)),
-          Complex(CsmtKernel(x, kK1))};
+  const Complex i0(CsmtKernel(x, kI0)), k0(CsmtKernel(x, kK0)), i1(CsmtKernel(x, kI1)), k1(CsmtKernel(x, kK1));
+  return {i0 * k0, i1 * k1, i0 * k1, i1 * k0};
 }
 
 }  // namespace
@@ -46,31 +48,14 @@ void CsmtSourceField(const CsmtModel& model, float scale, float zA, float zB, fl
   const auto count = static_cast<std::size_t>(distances);
   fillDistances(r1, r.first(count));
 
-  if (usesClosedForm(s)) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const Complex kr = halfSpaceKr(s, r[i]);
-      setClosedForms(s, r[i], kr, kernelBessel(kr), F[i]);
-      if (s.groups.wire && wireGroupFails(F[i])) {
-        fail = true;
-        return;
-      }
-    }
-  } else {
-    for (std::size_t i = 0; i < count; ++i) {
-      setPrimaries(s, r[i], F[i]);
-      if (s.groups.wire && wireGroupFails(F[i])) {
-        fail = true;
-        return;
-      }
-    }
-    KernelTables tables;
-    fillKernelTables(s, f, r1, distances, tables);
-    for (std::size_t i = 0; i < count; ++i) {
-      addSecondary(s, tables, static_cast<int>(i) + 1, r[i], F[i]);
-      if (s.groups.wire && wireGroupFails(F[i])) {
-        fail = true;
-        return;
-      }
+  std::array<Coefficients, kCsmtMaxDistances> coefficients{};
+  widenInto(F.first(count), coefficients);  // the groups not asked keep what F holds
+  computeCoefficients(s, f, r1, r.first(count), kernelProducts, std::span(coefficients).first(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    F[i] = single(coefficients[i]);
+    if (s.groups.wire && wireGroupFails(F[i])) {
+      fail = true;
+      return;
     }
   }
 
@@ -96,6 +81,16 @@ void CsmtSourceField(const CsmtModel& model, float scale, float zA, float zB, fl
       }
     }
   }
+}
+
+CsmtRecordD CsmtSurfaceWireCoefficients(const CsmtModel& model, float f, float r) {
+  constexpr int kWireGroup = 4;
+  CsmtRecordD g{};
+  if (!(r > 0) || !hasLayers(model)) return g;
+  const Setup s = makeSetup(model, 0, 0, f, kWireGroup);
+  const std::array<float, 1> distance{r};
+  computeCoefficients(s, f, r, distance, preciseProducts, std::span(&g, 1));
+  return g;
 }
 
 }  // namespace orva

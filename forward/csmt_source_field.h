@@ -11,9 +11,11 @@
 // G6, G7, G11, G12 (per unit moment, before the scaling of the normalised routines).
 //
 // Two ways of working: closed forms with Bessel functions of z = kr/2 when the earth is one layer
-// and zA + zB = 0 exactly, otherwise a lagged Hankel transform by the 100-point filter over the
-// TE and TM layer kernels for every distance at once. The routines keep no state: the model comes
-// as an argument and the kernel tables belong to the call.
+// and zA + zB = 0 exactly, otherwise a lagged Hankel transform by the 100-point filter (continued by
+// ten weights of its tail, `CsmtTransformWindow`) over the TE and TM layer kernels for every
+// distance at once: at the surface (zA + zB = 0) of what the layers change from a half-space whose
+// closed forms are added (forward/csmt_engine.h). The routines keep no state: the model comes as an
+// argument and the kernel tables belong to the call.
 
 #include <array>
 #include <complex>
@@ -25,7 +27,7 @@
 namespace orva {
 
 inline constexpr int kCsmtCoefficients = 13;
-inline constexpr int kCsmtMaxDistances = 51;  // the kernel tables hold 150 abscissae, a call needs 99 + n
+inline constexpr int kCsmtMaxDistances = 51;  // the kernel tables hold 160 abscissae, a call needs 109 + n
 
 // G0..G12 of one distance (or their normalised forms).
 using CsmtRecord = std::array<std::complex<float>, kCsmtCoefficients>;
@@ -43,6 +45,18 @@ enum CsmtCoefficient : int { kG0, kG1, kG2, kG3, kG4, kG5, kG6, kG7, kG8, kG9, k
 // n < 1, r1 <= 0 or a model without layers computes nothing and sets fail.
 void CsmtSourceField(const CsmtModel& model, float scale, float zA, float zB, float f, int n, std::span<float> r,
                      float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, bool& fail);
+
+// G0..G12 of one distance in double precision.
+using CsmtRecordD = std::array<std::complex<double>, kCsmtCoefficients>;
+
+// The wire group's coefficients G8..G12 (unscaled, as F of `CsmtSourceField` holds them; the other
+// slots 0) at the distance r (m, > 0) from a wire at the surface, for a receiver at the surface, in
+// double precision from the kernels to the coefficients: for a one-layer earth the closed forms by
+// Bessel products good at every distance; for a layered one the closed forms of the half-space of
+// its plane-wave apparent resistivity plus the transform of what the layers change in the kernels,
+// which stays accurate far from the wire, where the field is the plane wave's. All slots 0 for
+// r <= 0 or a model without layers.
+CsmtRecordD CsmtSurfaceWireCoefficients(const CsmtModel& model, float f, float r);
 
 // The full form: every asked group with closed forms for the homogeneous half-space (Kelvin
 // functions in double precision), normalised outputs and scaled coefficients, and the plane-wave

@@ -37,6 +37,15 @@ struct KelvinProducts {
 // powers of 1/z, so the powers are added in pairs: every step then changes S.
 void KelvinCsmt(double x, KelvinProducts& out);
 
+// The same products in double precision, for the closed forms of the controlled-source fields at
+// any distance: from `KelvinFunctions` up to x = 10 (good to about 1e-7 relative between 8 and 10,
+// where its two ways meet), above by the product series summed to its smallest term (its error
+// then falls as e^-2x: 2e-9 at x = 10, below double precision from x = 19).
+struct RotatedBesselProducts {
+  std::complex<double> i0k0, i1k1, i0k1, i1k0;  // I0(z) K0(z), I1(z) K1(z), I0(z) K1(z), I1(z) K0(z)
+};
+RotatedBesselProducts RotatedBesselProductsOf(double x);
+
 // `KelvinCsmt` for the argument x = y / sqrt2.
 void KelvinCsmtScaled(float y, KelvinProducts& out);
 

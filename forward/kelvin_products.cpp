@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
+#include <tuple>
 #include <numbers>
 
 #include "forward/kelvin_functions.h"
@@ -45,7 +47,12 @@ constexpr double productCoefficient(const std::array<double, kMaxTerms + 1>& aI,
   return c;
 }
 
-void productsFromKelvinFunctions(double x, KelvinProducts& out) {
+// The products in double precision; `difference` holds S = 2z (I0K1 - I1K0).
+struct ProductsD {
+  Complex i0k0, i1k1, i0k1, i1k0, difference;
+};
+
+ProductsD productsFromKelvinFunctions(double x) {
   std::array<double, kKelvinCount> f{};
   KelvinFunctions(x, kKelvinCount, f);
   const Complex i0(f[kBer0], f[kBei0]);
@@ -53,25 +60,26 @@ void productsFromKelvinFunctions(double x, KelvinProducts& out) {
   const Complex order1I(f[kBer1], f[kBei1]);  // ber1 + i bei1 = i I1(z)
   const Complex order1K(f[kKer1], f[kKei1]);  // ker1 + i kei1 = -i K1(z)
   const Complex i(0, 1);
-  const Complex i0k0 = i0 * k0;
-  const Complex i1k1 = order1I * order1K;
   const Complex i0k1 = i * i0 * order1K;
   const Complex i1k0 = -i * order1I * k0;
   const Complex z = Complex(1, 1) * (x / std::numbers::sqrt2);
-  out = {std::complex<float>(i0k0), std::complex<float>(i1k1), std::complex<float>(i0k1),
-         std::complex<float>(i1k0), std::complex<float>(4.0 * i1k1 - z * (i0k1 - i1k0))};
+  return {i0 * k0, order1I * order1K, i0k1, i1k0, 2.0 * z * (i0k1 - i1k0)};
 }
 
-void productsFromAsymptoticSeries(double x, KelvinProducts& out) {
+// The series summed until S changes by no more than changeLimit in modulus.
+ProductsD productsFromAsymptoticSeries(double x, double changeLimit) {
   const Complex z = Complex(1, 1) * (x / std::numbers::sqrt2);
   const Complex inverseZ = 1.0 / z;
   Complex i0k0 = 1, i1k1 = 1, i0k1 = 1, i1k0 = 1;  // each times 2z; the k = 0 terms are all 1
   Complex difference = 0;                          // S = 2z (I0K1 - I1K0)
   Complex power = 1;
   Complex previousDifference = kFirstComparison;
+  double previousChange = std::numeric_limits<double>::infinity();
   // S has odd powers of 1/z only (and I0K0, I1K1 even ones): the powers are taken in pairs, so
-  // that every step changes S and the stop criterion sees each term.
+  // that every step changes S and the stop criterion sees each term. The series is asymptotic: it
+  // also stops before the first step that changes S more than the one before it.
   for (int k = 1; k + 1 <= kMaxTerms; k += 2) {
+    const ProductsD before{i0k0, i1k1, i0k1, i1k0, difference};
     for (int termPower = k; termPower <= k + 1; ++termPower) {
       power *= inverseZ;
       i0k0 += productCoefficient(kOrder0, kOrder0, termPower) * power;
@@ -82,23 +90,35 @@ void productsFromAsymptoticSeries(double x, KelvinProducts& out) {
       i1k0 += termI1K0;
       difference += termI0K1 - termI1K0;
     }
-    if (std::abs(difference - previousDifference) <= kSeriesChangeLimit) break;
+    const double change = std::abs(difference - previousDifference);
+    if (change > previousChange) {
+      std::tie(i0k0, i1k1, i0k1, i1k0, difference) =
+          std::tie(before.i0k0, before.i1k1, before.i0k1, before.i1k0, before.difference);
+      break;
+    }
+    if (change <= changeLimit) break;
+    previousChange = change;
     previousDifference = difference;
   }
   const Complex half = 0.5 * inverseZ;  // the factor 1/(2z) left when e^z and e^-z cancel
-  out = {std::complex<float>(half * i0k0), std::complex<float>(half * i1k1),
-         std::complex<float>(half * i0k1), std::complex<float>(half * i1k0),
-         std::complex<float>(4.0 * half * i1k1 - 0.5 * difference)};
+  return {half * i0k0, half * i1k1, half * i0k1, half * i1k0, difference};
+}
+
+ProductsD products(double x, double changeLimit) {
+  return x <= kKelvinLimit ? productsFromKelvinFunctions(x) : productsFromAsymptoticSeries(x, changeLimit);
 }
 
 }  // namespace
 
 void KelvinCsmt(double x, KelvinProducts& out) {
-  if (x <= kKelvinLimit) {
-    productsFromKelvinFunctions(x, out);
-  } else {
-    productsFromAsymptoticSeries(x, out);
-  }
+  const ProductsD p = products(x, kSeriesChangeLimit);
+  out = {std::complex<float>(p.i0k0), std::complex<float>(p.i1k1), std::complex<float>(p.i0k1),
+         std::complex<float>(p.i1k0), std::complex<float>(4.0 * p.i1k1 - 0.5 * p.difference)};
+}
+
+RotatedBesselProducts RotatedBesselProductsOf(double x) {
+  const ProductsD p = products(x, 0.0);
+  return {p.i0k0, p.i1k1, p.i0k1, p.i1k0};
 }
 
 void KelvinCsmtScaled(float y, KelvinProducts& out) {

@@ -1,5 +1,5 @@
 // Fuzz target of the USF readers: any bytes read as a USF file, the main header and then sounding
-// after sounding, each header followed by its data block read by the reader of its type, must end
+// after sounding while lines follow, each header followed by its data block read by the reader of its type, must end
 // in a clear status or a failure shown in the "USF File Error" box with its line number, never a
 // crash, an overrun, a hang or a read past a buffer; a count from the file sizes nothing beyond
 // what the rest of the file could describe (tools/fuzz caps the memory an input may take).
@@ -77,8 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   UsfReadHeader(count, channel, lineCounter, status);
   if (status && fuzzing::failureMessages() == 0) std::abort();  // a failure is always shown
   while (!status) {
+    // As the import reads: a sounding while a line follows the blank and comment lines.
     fuzzing::failureMessages() = 0;
     const int linesBefore = lineCounter;
+    const UsfLineRead next = channel.passSkippedLines(lineCounter);
+    if (next == UsfLineRead::kFailed && fuzzing::failureMessages() == 0) std::abort();
+    if (next != UsfLineRead::kLine) break;
     SoundingData sounding;
     int number = 0;
     UsfReadSounding(sounding, channel, number, lineCounter, status);

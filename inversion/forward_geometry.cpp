@@ -9,6 +9,7 @@
 #include "inversion/forward_routine_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace orva {
@@ -19,11 +20,14 @@ constexpr int kGeometryCoilRow = 1;
 constexpr int kGeometryEmConductivityRow = 2;
 constexpr int kGeometryCircularLoopRow = 3;
 constexpr int kGeometryLandTemRow = 5;
+constexpr int kGeometryMarineTemRow = 6;
 constexpr int kGeometryMarineFemRow = 7;
 constexpr int kGeometrySurfaceBoreholeRow = 8;
 constexpr int kGeometryDcRow = 9;
 
 constexpr int kGeometryOpenSourceCorners = 2;
+constexpr int kJointComponents = 2;
+constexpr int kOffsetSeries = 2;  // SoundingMode of a marine TEM sounding whose points differ in range
 constexpr int kGeometryClosedSourceCorners = 3;
 
 std::string notPositive(std::string_view field, float value) {
@@ -73,6 +77,34 @@ std::string dcGeometry(const SoundingRecord& s) {
   return {};
 }
 
+// A marine offset: its magnitude the distance, which must be above 0.
+bool isOffset(float value) { return std::fabs(value) > 0.0f && std::isfinite(value); }
+
+// "E - Offset must be a finite number other than 0 (it is 0)", where tells which point ("at point 2").
+std::string notAnOffset(std::string_view field, float value, const std::string& where = {}) {
+  return std::string(field) + " must be a finite number other than 0 (it is " + shortestText(value) + where + ")";
+}
+
+// The joint E/H data: both components, each computed at its offset (an offset series at each
+// point's own). The one-set types leave out, and tell, the points they cannot compute.
+std::string marineTemGeometry(const SoundingRecord& s) {
+  if (!sameDataType(s.DataType, kMarineTEMEHData)) return {};
+  if (s.NumComponents < kJointComponents) {
+    return "Joint E/H data need two components, the inline E and the crossline H data (it holds " +
+           std::to_string(s.NumComponents) + ")";
+  }
+  if (s.SoundingMode == kOffsetSeries) {
+    const int points = std::min(s.NumPoints, s.TIME.extent(1));
+    for (int i = 1; i <= points && s.TIME.extent(2) >= 2; ++i) {
+      if (!isOffset(s.TIME(i, 2))) return notAnOffset("Offset", s.TIME(i, 2), " at point " + std::to_string(i));
+    }
+    return {};
+  }
+  if (!isOffset(s.EOffset)) return notAnOffset("E - Offset", s.EOffset);
+  if (!isOffset(s.HOffset)) return notAnOffset("H - Offset", s.HOffset);
+  return {};
+}
+
 // A receiver broadside of the wire (Ez) or on it (Hz). A receiver depth of 0 the solver tells itself.
 std::string surfaceBoreholeGeometry(const SoundingRecord& s) {
   if (s.RxDepth == 0.0f) return {};
@@ -91,6 +123,7 @@ std::string unusableGeometry(const SoundingRecord& s) {
       return firstOf(pointNotPositive(s, 1, "Frequency"),
                      s.RxX > 0.0f ? std::string() : notPositive("Tx-Rx offset", s.RxX));
     case kGeometryLandTemRow: return landTemGeometry(s);
+    case kGeometryMarineTemRow: return marineTemGeometry(s);
     case kGeometryMarineFemRow: return uncomputableOffsets(s);
     case kGeometrySurfaceBoreholeRow: return surfaceBoreholeGeometry(s);
     case kGeometryDcRow: return dcGeometry(s);

@@ -13,10 +13,12 @@
 // - circular loop Hz: the frequency of every point and the Tx-Rx offset;
 // - DC arrays: the spacing of every point and, for the dipole arrays, the dipole length;
 // - marine FEM: some point's offset at which the field can be computed (uncomputableOffsets);
+// - joint marine E/H TEM data: both components (an E/H sounding of one component has no H set),
+//   and the offsets of both fields (EOffset, HOffset) or, for an offset series, every point's;
 // - surface to borehole: a receiver off the wire's perpendicular bisector (Ez, where the fields of
 //   the wire's ends cancel) or off the wire itself (Hz) (boreholeGeometryFault).
-// (The marine solvers take each point's offset as its magnitude and leave out a point they cannot
-// compute; the surface-to-borehole solver tells a receiver depth of 0 itself.)
+// (The marine solvers of one set take each point's offset as its magnitude and leave out a point
+// they cannot compute; the surface-to-borehole solver tells a receiver depth of 0 itself.)
 
 #include "data/sounding_record.h"
 

@@ -11,6 +11,8 @@
 #include "listings/data_header.h"
 #include "listings/listing_groups.h"
 #include "listings/listing_layout.h"
+#include "plots/abscissa_ranges.h"
+#include "plots/plot_data_types.h"
 #include "plots/tem_plotted_values.h"
 
 namespace orva {
@@ -124,7 +126,8 @@ class DataRows {
     }
     const bool onLeft = sameDataType(s_.DataType, kMagnetotelluricData) ||
                         sameDataType(s_.DataType, kControlledSourceMT) || group_ == ListingGroup::CircularLoop;
-    placeNumberText(listing_, onLeft ? 65 : 95, abscissa(i, 1));
+    // A marine TEM offset series lists its offsets, as it is drawn.
+    placeNumberText(listing_, onLeft ? 65 : 95, abscissa(i, isMarineTem(s_.DataType) ? abscissaColumn(s_) : 1));
   }
 
   void placeDataAlone(float d1, float d2, int i) {

@@ -76,7 +76,7 @@ void widenByModel(const SoundingRecord& model, bool withEquivalents, bool replac
 
 bool linearAbscissae(const SoundingData& s) {
   if (isAnyOf(s.DataType, {kMarineFEMInlineE, kMarineFEMBroadsideE}) || stateCommon().LinearTimeScale) return true;
-  return isAnyOf(s.DataType, {kMarineTEMInlineE, kMarineTEMBroadsideE}) && abscissaColumn(s) == 2;
+  return isAnyOf(s.DataType, {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH}) && abscissaColumn(s) == 2;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ bool linearAbscissae(const SoundingData& s) {
 int abscissaColumn(const SoundingData& s) {
   const int choice = s.SoundingMode;
   if (isCoilType(s.DataType)) return choice == 2 || choice == 3 ? choice : 1;
-  if (isAnyOf(s.DataType, {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMEHData})) return choice == 2 ? 2 : 1;
+  if (isMarineTem(s.DataType)) return choice == 2 ? 2 : 1;
   if (isAnyOf(s.DataType, {kMarineFEMInlineE, kMarineFEMBroadsideE})) return 2;
   return 1;
 }

@@ -9,7 +9,7 @@
 namespace orva {
 
 // The abscissa column a type plots: the coil types by their abscissa choice (SoundingMode 2 or 3,
-// else 1), marine TEM inline, broadside and E/H data by it (2, else 1), marine FEM always 2, every
+// else 1), every marine TEM type by it (2 an offset series, else 1), marine FEM always 2, every
 // other type 1.
 int abscissaColumn(const SoundingData& sounding);
 
@@ -26,7 +26,8 @@ void DataValueRange(const SoundingData& sounding, float& min, float& max);
 // not held fixed) and of the twin's smooth model (LSMOOTH and LMODONDAT, the twin's resolution
 // present, its nl > 1; with SmoothEquivalenceView its equivalent models), each model's range
 // taken down by 0.9 and up by 1.1. Linear for marine FEM, with LinearTimeScale, and for marine
-// TEM inline and broadside data plotted against offset; logarithmic otherwise. Callers without a
+// TEM inline, broadside and crossline data plotted against offset (not the joint E/H data);
+// logarithmic otherwise. Callers without a
 // twin pass the sounding twice.
 void ModelValueRange(PlotFrame& frame, const SoundingRecord& sounding, const SoundingRecord& twin);
 

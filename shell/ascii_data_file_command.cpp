@@ -1,16 +1,23 @@
 // File > Import > ASCII Data File (40033). In the sounding window the open sounding's data are read
 // again from a flat data file by the reader of its data type; the database copy is not touched
-// (the new data reach it when the sounding is stored). Elsewhere (the root toolbar's button) the
-// import popup of the root menu set is shown and the command chosen there arrives as a new message.
+// (the new data reach it when the sounding is stored). A joint marine E/H sounding is never left
+// with a set the file did not give: the question which set the file holds comes first, naming the
+// set each answer loses, and the sounding becomes a sounding of that set alone (Cancel keeps it as
+// it is). Elsewhere (the root toolbar's button) the import popup of the root menu set is shown and
+// the command chosen there arrives as a new message.
 
 #include "base/logical.h"
+#include "data/data_type.h"
 #include "data/imported_sounding_name.h"
+#include "data/joint_marine_eh.h"
 #include "data/segment_shift_codes.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "dialogs/commands/joint_set_of_file.h"
 #include "dialogs/model/sounding_title.h"
 #include "formats/flat/flat_readers.h"
 #include "forward/segment_shifts.h"
+#include "plots/child_windows.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "plots/windows/toolbar_selectors.h"
@@ -43,10 +50,24 @@ bool readWithChoice(FlatReaderChoice choice, SoundingRecord& sounding, bool& can
     case FlatReaderChoice::Ems: ReadFlatEMS(sounding, cancel); break;
     case FlatReaderChoice::Mt: ReadFlatMT(sounding, cancel); break;
     case FlatReaderChoice::Tem: ReadFlatTEM(sounding, cancel); break;
-    case FlatReaderChoice::HTem: ReadFlatHTEM(sounding, cancel); break;
+    case FlatReaderChoice::HTem: ReadFlatHTEMAgain(sounding, cancel); break;
     case FlatReaderChoice::None: return false;
   }
   return !cancel;
+}
+
+// Reads the file into the joint sounding, which then holds the one set the file holds as that
+// set's sounding; false, the joint sounding as it was, when the question was cancelled or nothing
+// was read.
+bool readJointSet(FlatReaderChoice choice, SoundingRecord& joint, bool& cancel) {
+  JointSet set = JointSet::InlineE;
+  AskJointSetOfFile(joint.SoundingName.view(), set, cancel);
+  if (cancel) return false;
+  SoundingRecord read = joint;
+  if (!readWithChoice(choice, read, cancel)) return false;
+  keepJointSet(joint, set, read);
+  joint = std::move(read);
+  return true;
 }
 
 }  // namespace
@@ -70,7 +91,11 @@ void Shell::AsciiDataFile() {
     LibMessage("No ASCII data file holds data of the type " + std::string(WorkSounding.DataType.trimmed()));
     return EndHandler();
   }
-  if (!readWithChoice(choice, WorkSounding, Cancelled)) return EndHandler();
+  const bool joint = sameDataType(WorkSounding.DataType, kMarineTEMEHData);
+  if (!(joint ? readJointSet(choice, WorkSounding, Cancelled) : readWithChoice(choice, WorkSounding, Cancelled))) {
+    return EndHandler();
+  }
+  if (joint) SetSoundingMenu(WorkSounding, common.SoundingWindow);  // the menus of the set's type
   numberCutSoundingName(WorkSounding.SoundingName, Database, common.OpenSounding);
   WorkTwin.SoundingName = WorkSounding.SoundingName;
   // New data: the model results no longer fit them, the sounding differs from its database copy,

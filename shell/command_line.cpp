@@ -162,7 +162,7 @@ void Shell::importCommandLineUsfFile(const std::string& argument, std::string& n
   }
   FileNameField usfName(file.string());
   bool failed = true;
-  ImportUSF(Database, usfName, failed, Calculation.messages);
+  ImportUSF(Database, usfName, failed, Calculation.messages, &usfCountDisagreement_);
   if (failed) {
     emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
     return;

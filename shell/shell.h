@@ -99,6 +99,12 @@ inline constexpr int kExitUnknownOption = 7;          // an unknown or misplaced
 inline constexpr int kExitDatabaseWrittenNowhere = 8;  // neither the database's file nor a file beside it
                                                        // could take the run's result: kept nowhere, the
                                                        // log names every place tried
+inline constexpr int kExitSoundingCountDisagrees = 9;  // the USF file's SOUNDINGS count was below the
+                                                       // soundings it holds, 0, negative or none (or
+                                                       // lines after them were no sounding): every
+                                                       // sounding read and the run done, the log says
+                                                       // how; the statuses 3 to 8 win over it (a file
+                                                       // that ends before its count is status 1)
 
 struct SmoothValues;
 struct NewSoundingMember;
@@ -696,6 +702,9 @@ class Shell {
   // Why the settings file was refused (SettingsReading), told once the command line has shown
   // whether a person or the run log is there to be told; empty when it was not.
   std::string settingsRefusal_;
+  // How the command line's USF file's SOUNDINGS count disagreed with the soundings it holds (told
+  // once as a message; an unattended run ends with kExitSoundingCountDisagrees); empty when it agreed.
+  std::string usfCountDisagreement_;
 };
 
 }  // namespace orva

@@ -183,6 +183,10 @@ void Shell::RunUnattended() {
     log.closingLine("The database was not written");
   }
   if (status == kExitNormal && log.metByCommands()) status = kExitUnattendedUnanswered;
+  if (!usfCountDisagreement_.empty()) {
+    summary = usfCountDisagreement_ + (summary.empty() ? "" : "; " + summary);
+    if (status == kExitNormal) status = kExitSoundingCountDisagrees;
+  }
   log.finish(status, std::string(trimmedText(Database.DatabaseName.view())) + (summary.empty() ? "" : ": " + summary));
   unattendedLog_.reset();
   WindowShutdown();

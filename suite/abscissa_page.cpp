@@ -5,6 +5,7 @@
 #include "data/settings_common.h"
 #include "dialogs/commands/choice_fields.h"
 #include "suite/suite_grid.h"
+#include "suite/suite_members.h"
 #include "suite/wizard_page.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
@@ -36,7 +37,7 @@ constexpr int kSecondModelLabel = 1415;
 constexpr int kMarineTxDepthField = 1516;
 constexpr int kMarineRxDepthField = 1519;
 constexpr int kLabelOffset = 10000;  // a field's label
-constexpr int kTimeAbscissa = 1;     // the sounding's abscissa kind (SoundingMode) with time or frequency
+constexpr int kTimeAbscissa = 1;     // the abscissa kind (suiteAbscissaKind) with time or frequency
 constexpr int kFemFrequencyContours = 5;
 
 int abscissaDialog(SuiteFamily family) {
@@ -136,28 +137,31 @@ class AbscissaRun {
     showEnd();
   }
 
+  // The members' points vary in time (or frequency), not in offset.
+  bool timeAbscissa() const {
+    return suiteAbscissaKind(suite_.family, suite_.seriesColumn, settings_.ISuiteType) == kTimeAbscissa;
+  }
+
   // The quantity of the "other value" field is varied.
   bool otherValueVaried() const {
-    const SoundingRecord& base = suite_.SuiteBase;
-    const bool marineTem = suite_.family == SuiteFamily::MarineTem;
-    if (base.SoundingMode == kTimeAbscissa) return varied(4) || (marineTem && varied(5));
-    return marineTem ? varied(5) : varied(4) || varied(5);
+    if (suite_.family == SuiteFamily::MarineTem) return varied(timeAbscissa() ? kVaryOffset : kVaryTime);
+    return varied(4) || varied(5);
   }
 
   void fillMarine() {
     const SoundingRecord& base = suite_.SuiteBase;
     const SoundingRecord& second = suite_.SuiteSecond;
     const bool marineTem = suite_.family == SuiteFamily::MarineTem;
-    const bool timeAbscissa = base.SoundingMode == kTimeAbscissa;
-    WDialogPutString(kAbscissaKindLabel, timeAbscissa ? "Abscissa is Time (sec)" : "Abscissa is Offset (m)");
-    float& other = timeAbscissa ? settings_.SpacingCS : settings_.TimeCS;
-    const int column = timeAbscissa ? 2 : 1;
+    const bool alongTime = timeAbscissa();
+    WDialogPutString(kAbscissaKindLabel, alongTime ? "Abscissa is Time (sec)" : "Abscissa is Offset (m)");
+    float& other = alongTime ? settings_.SpacingCS : settings_.TimeCS;
+    const int column = alongTime ? 2 : 1;
     if (!(other > 0.0f) && base.TIME.extent(1) >= 1 && base.TIME.extent(2) >= column) {
       other = base.TIME(1, column);
     }
-    WDialogPutString(kOtherValueLabel, timeAbscissa ? "Source-Receiver Offset:"
-                                       : marineTem  ? "Recording Time:"
-                                                    : "Frequency:");
+    WDialogPutString(kOtherValueLabel, alongTime ? "Source-Receiver Offset:"
+                                       : marineTem ? "Recording Time:"
+                                                   : "Frequency:");
     WDialogPutReal(kOtherValueField, other);
     const bool otherShown = !otherValueVaried();
     WDialogFieldState(kOtherValueField, otherShown ? kFieldEnabled : kFieldHidden);
@@ -190,8 +194,7 @@ class AbscissaRun {
     SoundingRecord& second = suite_.SuiteSecond;
     const bool marineTem = suite_.family == SuiteFamily::MarineTem;
     if (!otherValueVaried()) {
-      const bool timeAbscissa = base.SoundingMode == kTimeAbscissa;
-      numbers.real(kOtherValueField, marineTem && timeAbscissa ? settings_.SpacingCS : settings_.TimeCS);
+      numbers.real(kOtherValueField, marineTem && timeAbscissa() ? settings_.SpacingCS : settings_.TimeCS);
     }
     if (!varied(kVarySeaDepth)) numbers.real(kSeaDepthField, base.SeaDepth);
     if (!varied(kVarySeaResistivity)) numbers.real(kSeaResistivityField, base.SeaResistivity);

@@ -5,6 +5,7 @@
 #include "data/parameter_arrays.h"
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"
+#include "plots/abscissa_ranges.h"
 #include "suite/suite_grid.h"
 #include "suite/suite_window.h"
 #include "suite/wizard_page.h"
@@ -42,6 +43,7 @@ bool keepResistivities(SoundingRecord& base) {
 }
 
 bool copyOpenPair(SuiteState& suite, SoundingRecord& sounding, SmoothTwin& twin) {
+  suite.seriesColumn = suite.family == SuiteFamily::MarineTem ? abscissaColumn(sounding) : 1;
   return CopySounding(suite.SuiteBase, suite.SuiteBaseTwin, sounding, twin) == 0 &&
          CopySounding(suite.SuiteSecond, suite.SuiteSecondTwin, sounding, twin) == 0 &&
          CopySounding(suite.SuiteAirWave, suite.SuiteAirWaveTwin, sounding, twin) == 0;

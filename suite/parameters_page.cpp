@@ -75,6 +75,13 @@ std::string_view readWaveform() {
   }
 }
 
+// The source length the page shows: a marine TEM sounding's own (the length its members are
+// computed with), unless it has none; else the one the suite last took.
+float shownSourceLength(SuiteFamily family, const SoundingRecord& base) {
+  if (family == SuiteFamily::MarineTem && base.DipoleLength > 0.0f) return base.DipoleLength;
+  return settingsCommon().TxLength;
+}
+
 // The display choice the page shows for the settings (the second-model box as given).
 int displayButton(SuiteFamily family, bool difference) {
   const SettingsCommon& settings = settingsCommon();
@@ -106,7 +113,7 @@ void fill(SuiteState& suite) {
   WDialogPutInteger(kCurveCountField, settings.NSuite);
   if (hasWaveform(family)) putWaveform(base);
   if (family == SuiteFamily::MarineTem || family == SuiteFamily::MarineFem) {
-    WDialogPutReal(kTxLengthField, settings.TxLength);
+    WDialogPutReal(kTxLengthField, shownSourceLength(family, base));
     WDialogPutReal(kTxAmpsField, settings.TxAmps);
     WDialogPutReal(kNoiseField, settings.VNoise);
   }
@@ -209,6 +216,11 @@ bool read(SuiteState& suite) {
     const std::string_view waveform = readWaveform();
     suite.SuiteBase.SourceMode = waveform;
     suite.SuiteSecond.SourceMode = waveform;
+  }
+  if (family == SuiteFamily::MarineTem) {
+    // The members are computed with the source length shown.
+    suite.SuiteBase.DipoleLength = settings.TxLength;
+    suite.SuiteSecond.DipoleLength = settings.TxLength;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "data/state_common.h"
 #include "dialogs/file_choice.h"
 #include "forward/tem_rhoa.h"
+#include "plots/abscissa_ranges.h"
 #include "plots/plot_data_types.h"
 #include "toolkit/core/file_kind.h"
 #include "util/library_messages.h"
@@ -76,7 +77,7 @@ class SuiteTable {
 
  private:
   std::string heading() const {
-    const std::string_view abscissa = marineFem_ ? kOffsetHeading : kTimeHeading;
+    const std::string_view abscissa = abscissaColumn(base_) == 2 ? kOffsetHeading : kTimeHeading;
     std::string line(abscissa);
     for (int m = 1; m <= members_; ++m) {
       const std::string mm = memberNumber(m);
@@ -110,9 +111,10 @@ class SuiteTable {
     return line;
   }
 
-  // Column 2 (the offset) of a marine FEM base, else column 1 (the time).
+  // The base's plotted column: the offset of a marine FEM base and of a marine TEM suite along
+  // offsets, else the time.
   float abscissa(int k) const {
-    const int column = marineFem_ ? 2 : 1;
+    const int column = abscissaColumn(base_);
     const RecordArray<float>& t = base_.TIME;
     return k <= t.extent(1) && column <= t.extent(2) ? t(k, column) : kMissingValue;
   }

@@ -12,8 +12,9 @@ namespace orva {
 inline constexpr int kSuiteColumnWidth = 13;
 
 // The table's lines (without line ends) for the base sounding's type: the abscissa, then per
-// member its NSuiteComps values (1PE13.5); the marine FEM types head their abscissa (the offsets,
-// column 2 of the base) "   OFFSET    " and each member's two components IMPmm and PHASEmm; the
+// member its NSuiteComps values (1PE13.5); an abscissa of offsets (column 2 of the base: the
+// marine FEM types, and marine TEM suites along offsets) is headed "   OFFSET    ", else
+// "     TIME    "; the marine FEM types head each member's two components IMPmm and PHASEmm; the
 // marine TEM types add a block of differences to member 1 and a block of point-to-point changes
 // (0 on the first point, which has no predecessor), each opened by the abscissa again. The six
 // loop and wire TEM types are written as apparent resistivities when apparentResistivity is set.

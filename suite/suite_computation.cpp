@@ -38,7 +38,7 @@ struct SuitePoints {
 SuitePoints suitePoints(const SuiteState& suite, const SoundingRecord& open) {
   const SettingsCommon& settings = settingsCommon();
   SuitePoints points;
-  points.column = suiteAbscissaKind(suite.family, settings.ISuiteType);
+  points.column = suiteAbscissaKind(suite.family, suite.seriesColumn, settings.ISuiteType);
   if (settings.IAbscissa == 2) {
     const bool logarithmic = settings.LogAbscissa || suite.family == SuiteFamily::LandTem;
     points.abscissae = generatedAbscissae(settings.AbStart, settings.AbEnd, settings.NAbscissa, logarithmic);

@@ -35,8 +35,13 @@ void setColumn(SoundingRecord& s, int column, float v) {
 void applyGeometry(const SuiteRunSettings& run, float v, SoundingRecord& s, float fixedX, float fixedY) {
   switch (run.family) {
     case SuiteFamily::MarineTem:
-      if (run.kind == 4) setColumn(s, 2, v);
-      if (run.kind == 5) setColumn(s, 1, v);
+      if (run.kind == kVaryOffset) {
+        setColumn(s, 2, v);
+        // Joint E/H data computed as a time series take their ranges from the two offsets.
+        s.EOffset = v;
+        s.HOffset = v;
+      }
+      if (run.kind == kVaryTime) setColumn(s, 1, v);
       if (run.kind == kVarySeaDepth) s.SeaDepth = v;
       if (run.kind == kVarySeaResistivity) s.SeaResistivity = v;
       if (run.kind == kVaryTxDepth) s.TxDepth = v;
@@ -105,10 +110,13 @@ SuiteRunSettings suiteRunSettings(const SuiteState& suite) {
   return run;
 }
 
-int suiteAbscissaKind(SuiteFamily family, int kind) {
-  if (family == SuiteFamily::MarineFem) return 2;
-  if (family == SuiteFamily::MarineTem && kind == 5) return 2;
-  return 1;
+int suiteAbscissaKind(SuiteFamily family, int seriesColumn, int kind) {
+  constexpr int kTimeColumn = 1;
+  constexpr int kOffsetColumn = 2;
+  if (family == SuiteFamily::MarineFem) return kOffsetColumn;
+  if (family != SuiteFamily::MarineTem) return kTimeColumn;
+  if (seriesColumn == kOffsetColumn) return kind == kVaryOffset ? kTimeColumn : kOffsetColumn;
+  return kind == kVaryTime ? kOffsetColumn : kTimeColumn;
 }
 
 std::vector<float> generatedAbscissae(float start, float end, int n, bool logarithmic) {

@@ -33,9 +33,10 @@ struct SuiteRunSettings {
 
 SuiteRunSettings suiteRunSettings(const SuiteState& suite);
 
-// The abscissa column that varies along a member's points: 2 (offset) for marine FEM and for
-// marine TEM with the time varied, else 1.
-int suiteAbscissaKind(SuiteFamily family, int kind);
+// The abscissa column that varies along a member's points: 2 (offset) for marine FEM; for marine
+// TEM the sounding's own (seriesColumn: 2 for an offset series, 1 for a time series) unless the
+// members vary that very quantity (4 the offset, 5 the time), then the other; 1 for the others.
+int suiteAbscissaKind(SuiteFamily family, int seriesColumn, int kind);
 
 // Generated abscissae: n values from start, each the one before times
 // 10^(log10(end / start) / (n - 1)) when logarithmic, else plus start.

@@ -36,6 +36,9 @@ inline constexpr std::string_view kSuiteAllocationFailed = "Error allocating arr
 inline constexpr int kVaryLayerResistivity = 1;
 inline constexpr int kVaryLayerThickness = 2;
 inline constexpr int kVaryLayerDepth = 3;
+// Marine TEM: the source-receiver offset and the time of every point.
+inline constexpr int kVaryOffset = 4;
+inline constexpr int kVaryTime = 5;
 // Marine TEM and marine FEM: the sea, and the marine TEM source depth.
 inline constexpr int kVarySeaDepth = 6;
 inline constexpr int kVarySeaResistivity = 7;
@@ -154,6 +157,9 @@ struct SuiteState {
   SmoothTwin SuiteSecondTwin;
   SoundingRecord SuiteAirWave;
   SmoothTwin SuiteAirWaveTwin;
+  // The abscissa column of the marine TEM sounding the suite soundings were copied from
+  // (abscissaColumn: 2 for an offset series), else 1. SuiteBase's own SoundingMode is the run's.
+  int seriesColumn = 1;
 
   // What the computation leaves for the window (released and made again at every run).
   int NSuitePoints = 0;

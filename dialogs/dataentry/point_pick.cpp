@@ -5,6 +5,7 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "data/ems_depth_root.h"
+#include "plots/abscissa_ranges.h"
 #include "plots/tem_plotted_values.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/frame_transforms.h"
@@ -21,17 +22,6 @@ constexpr float kPickWindowUnits = 10000.0f;
 constexpr int kCrossCursor = 3;
 constexpr int kArrowCursor = 0;
 
-// The abscissa column the data plot uses as x.
-int plottedAbscissaColumn(const SoundingRecord& s) {
-  const std::string_view type = s.DataType;
-  if (sameDataType(type, kHorizontalCoplanar) || sameDataType(type, kVerticalCoplanar) || sameDataType(type, kVerticalCoaxial)) {
-    return s.SoundingMode == 2 || s.SoundingMode == 3 ? s.SoundingMode : 1;
-  }
-  if (sameDataType(type, kMarineTEMInlineE) || sameDataType(type, kMarineTEMBroadsideE)) return s.SoundingMode == 2 ? 2 : 1;
-  if (sameDataType(type, kMarineFEMInlineE) || sameDataType(type, kMarineFEMBroadsideE)) return 2;
-  return 1;
-}
-
 bool pickable(float value) { return std::isfinite(value) && !isDummy(value); }
 
 }  // namespace
@@ -41,7 +31,7 @@ void PickPoint(int ix, int iy, SoundingRecord& sounding, const PlotFrame& frame,
   component = 0;
   const int n = sounding.NumPoints;
   if (n < 1 || sounding.TIME.extent(1) < n || sounding.VOLTS.extent(1) != n) return;
-  const int k = std::min(plottedAbscissaColumn(sounding), sounding.TIME.extent(2));
+  const int k = std::min(abscissaColumn(sounding), sounding.TIME.extent(2));
   const bool conductivity = sameDataType(sounding.DataType, kEmConductivityData) && sounding.TIME.extent(2) >= 3;
   const float px = static_cast<float>(ix) * kPickPageWidth / kPickWindowUnits - frame.XOrigin;
   const float py = (kPickWindowUnits - static_cast<float>(iy)) * kPickPageHeight / kPickWindowUnits - frame.YOrigin;

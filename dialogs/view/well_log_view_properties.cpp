@@ -8,6 +8,7 @@
 #include "dialogs/view/view_dialog.h"
 #include "plots/axis_title_entries.h"
 #include "plots/welllog/well_log_window.h"
+#include "toolkit/dialog/dialog_record.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "util/penplot/frame_transforms.h"
@@ -19,7 +20,6 @@ namespace orva {
 namespace {
 
 constexpr int kWellLogDialog = 164;
-constexpr int kHidden = 3;
 constexpr AxisPageFields kDepthPage{166, 1087, 1200, 1201, 1202, 1203, 1204, 1217, 1205, 1206};
 constexpr AxisPageFields kResistivityPage{174, 1262, 1083, 1084, 1079, 1080, 1108, 1109};
 constexpr AxisPageFields kConductancePage{167, 1207, 1215, 1216, 1212, 1213, 1209, 1214, 1210, 1211};
@@ -47,7 +47,7 @@ void WellLogViewProperties(WellLogRecord& log, WellLogFramesOut frames, bool& ca
   WDialogLoad(kWellLogDialog);
   for (const AxisPageUse& use : pages) putAxisPage(use);
   WDialogSelect(kDepthPage.page);
-  WDialogFieldState(kShowSeaCheckBox, kHidden);
+  WDialogFieldState(kShowSeaCheckBox, kFieldHidden);
   const int window = state.WellLogWindow;
   const auto redraw = [&] {
     if (window <= 0) return;

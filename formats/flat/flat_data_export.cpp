@@ -9,6 +9,7 @@
 #include "forward/solver_frame.h"
 #include "plots/plot_data_types.h"
 #include "plots/tem_plotted_values.h"
+#include "util/library_messages.h"
 
 #include <algorithm>
 #include <array>
@@ -228,6 +229,15 @@ std::vector<float> apparentResistivities(const SoundingRecord& r, const RecordAr
   return rhoa;
 }
 
+// The word after a joint E/H sounding was written: its first set alone.
+std::string jointSetWrittenAlone(std::string_view file, std::string_view sounding, bool synthetic) {
+  const std::string what = synthetic ? " response" : " data";
+  const std::string_view bare = file.substr(file.find_last_of("/\\") + 1);
+  return std::string(bare) + " holds the inline E" + what + " of " + std::string(sounding) +
+         " alone: a data file holds one set, and the crossline H" + what + (synthetic ? " is" : " are") +
+         " not written.";
+}
+
 }  // namespace
 
 void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool synthetic, FlatExportNoise noise) {
@@ -272,7 +282,9 @@ void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool syn
     }
     out.line(line);
   }
-  out.close();
+  if (out.close() && sameDataType(r.DataType, kMarineTEMEHData)) {
+    LibMessage(jointSetWrittenAlone(name.trimmed(), r.SoundingName.trimmed(), synthetic));
+  }
 }
 
 }  // namespace orva

@@ -51,7 +51,10 @@ struct FlatExportNoise {
 // is 1 or more and the data have two components. With "LRHOAExport=" on a loop or wire TEM
 // sounding is written as apparent resistivity (the late-time form when "LateRhoa=" is on), without
 // noise, whatever the view's raw-data switch says. A value the record's arrays do not hold is a
-// field of asterisks.
+// field of asterisks. A joint marine E/H sounding is written as its inline E set alone (the DC
+// layout's one data column, which the marine import reads back as an E set), and the user is told
+// so once the file is written: "UXEH.DAT holds the inline E data of UXEH alone: a data file holds
+// one set, and the crossline H data are not written." (the response, for a synthetic export).
 void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool synthetic, FlatExportNoise noise);
 
 // Writes "DATASET                        Layered Fit Smooth Fit" and one line per sounding of the

@@ -81,6 +81,10 @@ void ReadFlatTEM(SoundingRecord& sounding, bool& cancel);
 // marine. Fewer than two points: "No data found".
 void ReadFlatHTEM(SoundingRecord& sounding, bool& cancel);
 void ReadFlatHTEMParametersAsked(SoundingRecord& sounding, bool& cancel);
+// The open sounding read again from a file (File > Import > ASCII Data File of its window): a marine
+// or borehole sounding that has points keeps its own value of the TIME column the file does not give
+// (a time series' offset, an offset series' time), never the one last typed for another sounding.
+void ReadFlatHTEMAgain(SoundingRecord& sounding, bool& cancel);
 
 // Marine FEM of one abscissa column (no menu command): frequencies, or offsets for a spacing
 // sounding (SoundingMode 2), with the other TIME column StateCommon::LastFemSpacing or

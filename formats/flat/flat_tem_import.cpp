@@ -15,6 +15,7 @@
 #include "util/library_messages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace orva {
@@ -127,7 +128,24 @@ bool fillSingleSweep(SoundingRecord& s, const FlatRows& rows, const std::vector<
   return true;
 }
 
-void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry);
+// How a magnetic-field, borehole or marine TEM read takes the geometry the file does not give.
+enum class HTemGeometry {
+  Asked,            // typed into the New Sounding Parameters dialog before the read
+  AskedForHField,   // the magnetic-field dialog comes after the file is chosen; the others were asked
+  KeptForReadAgain  // the sounding read again: the magnetic-field dialog asked, the others keep their own
+};
+
+void readFlatHTem(SoundingRecord& sounding, bool& cancel, HTemGeometry geometry);
+
+// The TIME column a single-sweep file does not give (a time series' offset, an offset series' time):
+// that of the sounding's points when it is read again and has them, else the value last typed.
+float fixedColumnOf(const SoundingRecord& s, int column, float typed, bool ownKept) {
+  if (!ownKept || s.NumPoints < 1 || !s.TIME.isAllocated() || s.TIME.extent(1) < 1 || s.TIME.extent(2) < column) {
+    return typed;
+  }
+  const float own = s.TIME(1, column);
+  return own != kMissingValue && std::isfinite(own) && own != 0.0f ? own : typed;
+}
 
 }  // namespace
 
@@ -170,19 +188,28 @@ void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
   }
 }
 
-void ReadFlatHTEM(SoundingRecord& sounding, bool& cancel) { readFlatHTem(sounding, cancel, true); }
+void ReadFlatHTEM(SoundingRecord& sounding, bool& cancel) {
+  readFlatHTem(sounding, cancel, HTemGeometry::AskedForHField);
+}
 
-void ReadFlatHTEMParametersAsked(SoundingRecord& sounding, bool& cancel) { readFlatHTem(sounding, cancel, false); }
+void ReadFlatHTEMParametersAsked(SoundingRecord& sounding, bool& cancel) {
+  readFlatHTem(sounding, cancel, HTemGeometry::Asked);
+}
+
+void ReadFlatHTEMAgain(SoundingRecord& sounding, bool& cancel) {
+  readFlatHTem(sounding, cancel, HTemGeometry::KeptForReadAgain);
+}
 
 namespace {
 
-void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry) {
+void readFlatHTem(SoundingRecord& sounding, bool& cancel, HTemGeometry geometry) {
   cancel = true;
   const HTemKind kind = hTemKindOf(sounding.DataType);
   FlatFile file;
   if (!chooseFlatFile(hTemTitle(kind), file)) return;
   SoundingRecord copy = sounding;
-  if (kind == HTemKind::MagneticField && askFieldGeometry) {
+  const bool askFieldGeometry = kind == HTemKind::MagneticField && geometry != HTemGeometry::Asked;
+  if (askFieldGeometry) {
     NewSoundingHField(copy, cancel);
     if (cancel) return;
   }
@@ -205,8 +232,11 @@ void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry)
     if (!difference) return v[1];
     return differenceQuotient(rows, row);
   };
-  if (!fillSingleSweep(copy, rows, taken, spacing ? 2 : 1, spacing ? state.LastMarineTime : state.LastFemSpacing,
-                       kind != HTemKind::Marine, value)) {
+  const int fixedColumn = spacing ? 1 : 2;
+  const bool ownKept = geometry == HTemGeometry::KeptForReadAgain && !askFieldGeometry;
+  const float fixed =
+      fixedColumnOf(sounding, fixedColumn, spacing ? state.LastMarineTime : state.LastFemSpacing, ownKept);
+  if (!fillSingleSweep(copy, rows, taken, spacing ? 2 : 1, fixed, kind != HTemKind::Marine, value)) {
     flat_detail::allocationFailed("ReadFlatHTEM");
     return;
   }

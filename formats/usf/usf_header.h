@@ -19,7 +19,9 @@ namespace orva {
 void UsfClearHeader(UsfReadChannel& channel);
 
 // Reads from the file's first line to the main header's "END" (the remainder of a line, after its
-// first two characters, equal to END): count gets the SOUNDINGS value. A file whose first line
+// first two characters, equal to END): count gets the SOUNDINGS value, and the file's
+// soundingCountGiven says whether a SOUNDINGS line gave one (a blank value reads as 0 and gives
+// none; without a SOUNDINGS line count is left as it was). A file whose first line
 // that is neither blank nor a comment lacks the signature draws "File is not USF format"; the main
 // header is read all the same. The status is then what the last value parser left, or, when none
 // ran, set for a missing signature and clear otherwise (a header of END alone reads no count). A

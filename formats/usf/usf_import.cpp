@@ -21,8 +21,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <string>
 
 namespace orva {
@@ -141,20 +143,42 @@ std::string usfUnknownKeywordList(const std::vector<Text20>& words) {
   return list.substr(0, kUsfUnknownListWidth);
 }
 
-// Drops the soundings from position first on.
-void dropUsfSoundings(SoundingDatabase& database, int first) {
-  for (int k = database.NumSoundings; k >= first; --k) {
-    int status = 0;
-    DeleteSoundings(database, k, status);
+// How many soundings, in words: "no soundings", "1 sounding", "3 soundings".
+std::string soundingsInWords(int n) {
+  if (n == 0) return "no soundings";
+  return std::to_string(n) + (n == 1 ? " sounding" : " soundings");
+}
+
+// What the file's SOUNDINGS count claimed against what it holds: the words to tell, empty when the
+// count is the soundings read and nothing but them follows the main header. claimed: the count,
+// none when no SOUNDINGS line gave one; read: the soundings read; trailing: lines after them that
+// are no sounding (their reader has told where).
+std::string usfCountDisagreement(std::string_view fileName, std::optional<int> claimed, int read, bool trailing) {
+  if (claimed == read && !trailing) return {};
+  std::string text(fileName);
+  if (!claimed) {
+    text += " gives no SOUNDINGS count in its main header; it holds ";
+  } else if (*claimed > read) {
+    return text + " says SOUNDINGS: " + std::to_string(*claimed) + " in its main header, but ends after " +
+           soundingsInWords(read) + ": the file may have been cut short";
+  } else {
+    text += " says SOUNDINGS: " + std::to_string(*claimed) + " in its main header, but holds ";
   }
+  text += soundingsInWords(read);
+  if (trailing) text += " and after them lines that are no sounding (the message before says where)";
+  if (read == 0) return text + ": nothing was imported";
+  return text + (read == 1 ? ": it was imported" : ": all " + std::to_string(read) + " were imported");
 }
 
 class UsfImport {
  public:
   UsfImport(SoundingDatabase& database, DiagnosticsSink& diagnostics) : database_(database), diagnostics_(diagnostics) {}
 
+  // Reads every sounding the file holds, whatever its SOUNDINGS line says: the count grows the
+  // database once when it is given, and a count that is not the soundings read is told
+  // (countDisagreement); a file that ends before the soundings it counts fails, as one cut short.
   // False when the import failed or was cancelled.
-  bool run(std::ifstream& file) {
+  bool run(std::ifstream& file, std::string_view fileName, std::string& countDisagreement) {
     const bool mt = usfFileMentionsMt(file);
     file.clear();
     file.seekg(0);
@@ -168,29 +192,53 @@ class UsfImport {
     if (mt && !ChooseMtRotation(stateCommon().UsfMtRotation)) return false;
     // Nobody chose the curve: a sounding without the one taken keeps one it holds.
     channel.file.mtCurveHeldTaken = nobodyWatches();
-    if (count < 1) return listUnknownKeywords(channel);
+    const std::optional<int> claimed = channel.file.soundingCountGiven ? std::optional<int>(count) : std::nullopt;
     if (count > channel.bytesLeft() / kUsfLeastSoundingBytes) {
       UsfLineError(lineCounter, "SOUNDINGS " + std::to_string(count) + " is more than the rest of the file can hold");
       return false;
     }
+    const int counted = claimed.value_or(0);
     const int first = database_.NumSoundings + 1;
-    int grown = 0;
-    GrowDatabase(database_, count, grown);
-    if (grown != 0) {
-      LibMessage("ImportUSF: Cannot allocate database for " + std::to_string(count) + " soundings");
-      return false;
-    }
-    for (int i = first; i < first + count; ++i) {
-      if (!readSounding(i, channel, lineCounter)) {
-        dropUsfSoundings(database_, i);
+    int read = 0;
+    // The soundings made room for and not read are dropped; those read before a failure stay.
+    const auto keepRead = [&] { DropLastSoundings(database_, first - 1 + read); };
+    if (counted > 0 && !grow(counted)) return false;
+    bool trailing = false;
+    for (;;) {
+      const UsfLineRead next = channel.passSkippedLines(lineCounter);
+      if (next == UsfLineRead::kEnd) break;
+      if (next == UsfLineRead::kFailed || (first + read > database_.NumSoundings && !grow(1))) {
+        keepRead();
         return false;
       }
+      if (!readSounding(first + read, channel, lineCounter)) {
+        keepRead();
+        // What follows all the soundings the file counts is told, and they are kept; a sounding
+        // within the count (or of a file that counts none) that fails fails the import.
+        if (counted < 1 || read < counted) return false;
+        trailing = true;
+        break;
+      }
+      ++read;
     }
-    tellErrorBarGaps(first, count);
+    keepRead();
+    countDisagreement = usfCountDisagreement(fileName, claimed, read, trailing);
+    if (!countDisagreement.empty()) LibMessage(countDisagreement);
+    if (read < counted) return false;
+    tellErrorBarGaps(first, read);
     return listUnknownKeywords(channel);
   }
 
  private:
+  // Room for n more soundings; false after the message.
+  bool grow(int n) {
+    int grown = 0;
+    GrowDatabase(database_, n, grown);
+    if (grown == 0) return true;
+    LibMessage("ImportUSF: Cannot allocate database for " + std::to_string(n) + " soundings");
+    return false;
+  }
+
   bool readSounding(int i, UsfReadChannel& channel, int& lineCounter) {
     SoundingRecord& s = database_.Soundings(i);
     SmoothTwin& twin = database_.Twins(i);
@@ -248,7 +296,11 @@ class UsfImport {
 
 }  // namespace
 
-void ImportUSF(SoundingDatabase& database, FileNameField& fileName, bool& status, DiagnosticsSink& diagnostics) {
+void ImportUSF(SoundingDatabase& database, FileNameField& fileName, bool& status, DiagnosticsSink& diagnostics,
+               std::string* countDisagreement) {
+  std::string notAsked;  // the words, when the caller does not ask for them
+  std::string& told = countDisagreement != nullptr ? *countDisagreement : notAsked;
+  told.clear();
   if (fileName.isBlank()) {
     // A cancelled dialog sets the status, so that the caller does not act on an earlier one.
     status = true;
@@ -258,7 +310,7 @@ void ImportUSF(SoundingDatabase& database, FileNameField& fileName, bool& status
   std::ifstream file;
   if (!openUsfFile(fileName, file)) return;
   UsfImport import(database, diagnostics);
-  status = !import.run(file);
+  status = !import.run(file, std::filesystem::path(std::string(fileName.trimmed())).filename().string(), told);
 }
 
 }  // namespace orva

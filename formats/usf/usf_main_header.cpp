@@ -70,6 +70,13 @@ void readUsfDefaultType(const UsfLine& line, UsfHeaderDefaults& defaults) {
   }
 }
 
+// Whether a word follows the line's colon (after its value parser blanked commas and quotes): a
+// blank value reads as 0, but gives no count.
+bool holdsValueAfterColon(const UsfLine& line) {
+  const std::string_view view = line.view();
+  return textLength(view.substr(view.find(':') + 1)) > 0;
+}
+
 // Handles one keyword line; false when the reading must end (status set).
 bool readUsfMainHeaderLine(UsfKeyword keyword, UsfLine& line, UsfReadChannel& channel, int& count, int lineCounter,
                         bool& status) {
@@ -84,6 +91,7 @@ bool readUsfMainHeaderLine(UsfKeyword keyword, UsfLine& line, UsfReadChannel& ch
   switch (keyword) {
     case UsfKeyword::SOUNDINGS:
       integer(count);
+      channel.file.soundingCountGiven = !status && holdsValueAfterColon(line);
       return !status;
     case UsfKeyword::ARRAY: readUsfDefaultType(line, d); break;
     case UsfKeyword::COIL_LOCATION: UsfRead2Reals(line, d.rxX, d.rxY, status, lineCounter); break;

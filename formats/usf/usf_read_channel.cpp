@@ -21,6 +21,13 @@ StrayByte strayWordBreakOf(std::string_view line) {
 }  // namespace
 
 UsfLineRead UsfReadChannel::readLine(std::span<char> record, int& lineCounter) {
+  if (holding_) {
+    holding_ = false;
+    const std::size_t kept = std::min(record.size(), held_.view().size());
+    std::copy_n(held_.view().begin(), kept, record.begin());
+    std::fill(record.begin() + static_cast<std::ptrdiff_t>(kept), record.end(), kBlank);
+    return UsfLineRead::kLine;
+  }
   ++lineCounter;
   switch (lines_.read(record)) {
     case TextLineResult::kLine:
@@ -36,6 +43,20 @@ UsfLineRead UsfReadChannel::readLine(std::span<char> record, int& lineCounter) {
   }
   UsfLineError(lineCounter, "File read error: the rest of the file cannot be read");
   return UsfLineRead::kFailed;
+}
+
+UsfLineRead UsfReadChannel::passSkippedLines(int& lineCounter) {
+  if (holding_) return UsfLineRead::kLine;
+  for (;;) {
+    const UsfLineRead read = readLine(held_, lineCounter);
+    if (read != UsfLineRead::kLine) return read;
+    UsfLine line = held_;
+    usfBlankUnprintable(line);
+    if (!isSkippedUsfLine(line)) {
+      holding_ = true;
+      return UsfLineRead::kLine;
+    }
+  }
 }
 
 // A NUL byte reads as a blank, so one between two characters of a word splits it: "331.13", NUL,

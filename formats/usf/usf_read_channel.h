@@ -73,6 +73,8 @@ struct UsfFileState {
   // Nobody chose the MT curve (an unattended run): a block without the one taken keeps a curve of
   // its own rather than failing the import.
   bool mtCurveHeldTaken = false;
+  // A SOUNDINGS line of the main header gave a count (one with a blank value gives none).
+  bool soundingCountGiven = false;
   // The signature line was read: a stray byte that splits a word (a NUL in any line, another in a
   // value) refuses its line from here on (a file that is no USF file is told so first).
   bool pastSignature = false;
@@ -96,6 +98,12 @@ class UsfReadChannel {
   // caller then gives up.
   UsfLineRead readLine(std::span<char> record, int& lineCounter);
 
+  // Passes over blank and comment lines (isSkippedUsfLine): kLine when a line follows them, which
+  // the next readLine gives again without counting it twice; kEnd at the end of the file; kFailed
+  // when the file failed (reported). The import asks it before each sounding: what follows the
+  // soundings read is another sounding, or nothing.
+  UsfLineRead passSkippedLines(int& lineCounter);
+
   // A value of the last line read, at or after column from (1-based), split by a stray byte
   // (util/text_words.h: a control character, DEL, or outside UTF-8 an unprintable Latin-1 byte,
   // between two characters of a word; "125.76", SOH, "94" would read as 125.76 and a mask of 94):
@@ -115,6 +123,8 @@ class UsfReadChannel {
 
   TextLineReader lines_;
   StrayByte stray_;  // the first stray byte of the last line read that splits a word
+  UsfLine held_;     // the line passSkippedLines stopped at, while holding_
+  bool holding_ = false;
 };
 
 // The main header's lines are read without their first two characters: into a record this wide.

@@ -1,6 +1,7 @@
 // PointInfo's line for every layout against golden strings, the sweep of a time-domain point, and
 // PickPoint's choice on a plotted frame: the nearest point within 0.1 inch, ties to the lower
-// component and point, the abscissa column of the data type, no-values passed over.
+// component and point, the abscissa column of the data type (a marine TEM offset series' offsets),
+// no-values passed over.
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,16 @@ TEST_F(PointInfoTest, PickPointUsesTheDataTypesAbscissa) {
     PickPoint(unitsX(dx), unitsY(dy), meter, f, point, component);
     EXPECT_EQ(point, 1);
     EXPECT_EQ(component, c);
+  }
+  // Marine TEM offset series (abscissa choice 2) of every type: their points at their offsets.
+  for (const std::string_view type : {kMarineTEMInlineE, kMarineTEMCrosslineH, kMarineTEMEHData}) {
+    SCOPED_TRACE(type);
+    SoundingRecord offsets = infoSounding(type, {{1, 300, 50, 50}, {1, 600, 20, 20}}, 2, 2);
+    offsets.SoundingMode = 2;
+    PickPoint(unitsX(f.XOrigin + DataToPaperX(600, f)), unitsY(f.YOrigin + DataToPaperY(20, f)), offsets, f, point,
+              component);
+    EXPECT_EQ(point, 2);
+    EXPECT_EQ(component, 1);
   }
 }
 

@@ -166,6 +166,10 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
        {"       NUMBER      SPACING  RESISTIVITY    ERROR (%)         MASK",
         "            1     0.100000      1.500000      3.000000             0 ",
         "            2     0.200000      1.250000      4.000000             0 "}},
+      {"joint E/H synthetic: the electric field's response alone",
+       onScales(sounding(kMarineTEMEHData, 1, 2, {{{0.1f}, {2000.0f}}, {{1.5f}, {0.002f}}, {}, {{1.25f}, {0.003f}}}),
+                {true, true}),
+       true, {"       NUMBER      SPACING  RESISTIVITY", "            1     0.100000      1.250000 "}},
       {"MT data: its own error columns, then the masks", sounding(kMagnetotelluricData, 2, 2, mt), false,
        {"       NUMBER    FREQUENCY  RESISTIVITY        PHASE    RES ERROR  PHASE ERROR       MASK 1       MASK 2",
         "            1  1000.000000    100.000000     45.000000      5.000000      1.000000             0             0 ",
@@ -206,7 +210,12 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
     lines.erase(lines.begin());
     EXPECT_EQ(lines, c.lines) << c.name;
   }
-  EXPECT_TRUE(messages().empty());
+  // Told of the joint sounding's alone: the file holds its E set.
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "OUT.DAT holds the inline E data of SITE1 alone: a data file holds one set, and the "
+                            "crossline H data are not written.",
+                            "OUT.DAT holds the inline E response of SITE1 alone: a data file holds one set, and the "
+                            "crossline H response is not written."}));
 }
 
 // The values of the rows' word (0 the point number), as a reader that splits at blanks takes them.

@@ -9,8 +9,10 @@
 #include "data/database_file.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
+#include "tests/formats/usf_text.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/usf_counted_files.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -27,6 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::fileContent;
+using testing_support::kCountedUsfFileName;
+using testing_support::usfFileHolding;
 using testing_support::writeWholeFile;
 
 constexpr std::string_view kWriterMadeSample = "fixtures/usf/writer_made.USF";
@@ -45,7 +49,7 @@ class UsfImport : public ::testing::Test {
   bool import(std::string_view name) {
     FileNameField fileName(name);
     bool status = false;
-    ImportUSF(database_, fileName, status, diagnostics_);
+    ImportUSF(database_, fileName, status, diagnostics_, &countDisagreement_);
     return status;
   }
   fs::path file(std::string_view name) const { return folder_.path() / name; }
@@ -68,10 +72,22 @@ class UsfImport : public ::testing::Test {
     return CloseBinaryFile(handle) == 0 && written;
   }
 
+  // The last n soundings of the database are W1 .. Wn of usfFileHolding, with their data.
+  void expectCountedSoundingsAtTheEnd(int n) const {
+    ASSERT_GE(database_.NumSoundings, n);
+    for (int k = 1; k <= n; ++k) {
+      const int at = database_.NumSoundings - n + k;
+      EXPECT_EQ(database_.SoundingNames(at).trimmed(), "W" + std::to_string(k));
+      EXPECT_EQ(database_.Soundings(at).NumPoints, 2);
+      EXPECT_EQ(database_.Soundings(at).VOLTS(2, 1), static_cast<float>(10 * k + 5));
+    }
+  }
+
   testing_support::TemporaryFolder folder_;
   SoundingDatabase database_;
   CollectedDiagnostics diagnostics_;
   MessageBoxScript boxes_;
+  std::string countDisagreement_;  // of the last import
 };
 
 TEST_F(UsfImport, TheWriterMadeSampleIsAppendedWithStartingModels) {
@@ -218,6 +234,72 @@ TEST_F(UsfImport, AFileCutAfterAnyLineKeepsTheSoundingsBeforeTheCut) {
     int told = 0;
     for (const MessageBoxRequest& box : boxes.shown()) told += box.buttons == kButtonsYesNo ? 0 : 1;
     EXPECT_EQ(told, whole ? 0 : 1);
+    EXPECT_TRUE(saveable());
+  }
+}
+
+// Files of 3 soundings whose SOUNDINGS line is not 3 (below, above, 0, negative, blank, missing),
+// each imported onto the soundings of those before: every sounding is read and the count told in
+// one message, which the import gives back; a file that ends before its count fails as one cut
+// short, its soundings kept as before any failure, the count named. A right count says nothing.
+TEST_F(UsfImport, ASoundingCountThatIsNotTheSoundingsHeldIsToldAndEverySoundingRead) {
+  const std::string name = file(kCountedUsfFileName).string();
+  int before = 0;
+  for (const auto& row : testing_support::kUsfCountCases) {
+    SCOPED_TRACE(row.countLine);
+    writeWholeFile(name, usfFileHolding(3, row.countLine));
+    MessageBoxScript boxes;
+    EXPECT_EQ(import(name), !row.whole);
+    EXPECT_EQ(database_.NumSoundings, before + 3);
+    expectCountedSoundingsAtTheEnd(3);
+    EXPECT_EQ(countDisagreement_, row.told);
+    std::vector<std::string> told;
+    for (const MessageBoxRequest& box : boxes.shown()) told.push_back(box.text);
+    EXPECT_EQ(told, row.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(row.told)});
+    before = database_.NumSoundings;
+  }
+  EXPECT_TRUE(saveable());
+}
+
+// Lines after all the soundings a file counts that are no sounding (a stray "/END"): the reader
+// says where, the soundings stay, and the count's message says what the file holds. In a file that
+// counts no soundings nothing tells where they end: the import fails there, the soundings before
+// kept, as at any failure.
+TEST_F(UsfImport, LinesAfterTheSoundingsCountedThatAreNoSoundingAreTold) {
+  const struct {
+    std::string_view countLine;
+    bool failed;
+    std::string_view endLine;  // where the stray line's data block meets the end of the file
+    std::string_view told;
+  } rows[] = {
+      {"//SOUNDINGS: 3", false, "    36",
+       "LINE1.USF says SOUNDINGS: 3 in its main header, but holds 3 soundings and after them lines that are no "
+       "sounding (the message before says where): all 3 were imported"},
+      {"//SOUNDINGS: 2", false, "    36",
+       "LINE1.USF says SOUNDINGS: 2 in its main header, but holds 3 soundings and after them lines that are no "
+       "sounding (the message before says where): all 3 were imported"},
+      {"//SOUNDINGS: 0", true, "    36", ""},
+      {"", true, "    35", ""},
+  };
+  const std::string name = file(kCountedUsfFileName).string();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.countLine);
+    SoundingDatabase fresh;
+    ASSERT_EQ(allocateProfileStorage(fresh), 0);
+    std::swap(database_, fresh);
+    writeWholeFile(name, usfFileHolding(3, row.countLine) + "/END\r\n");
+    MessageBoxScript boxes;
+    EXPECT_EQ(import(name), row.failed);
+    EXPECT_EQ(database_.NumSoundings, 3);
+    expectCountedSoundingsAtTheEnd(3);
+    EXPECT_EQ(countDisagreement_, row.told);
+    std::vector<std::string> told;
+    for (const MessageBoxRequest& box : boxes.shown()) told.push_back(box.text);
+    ASSERT_EQ(told.size(), row.told.empty() ? 1u : 2u);
+    EXPECT_EQ(told[0], testing_support::usfError(row.endLine, "end of file while trying to read DC data"));
+    if (!row.told.empty()) {
+      EXPECT_EQ(told[1], row.told);
+    }
     EXPECT_TRUE(saveable());
   }
 }

@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 """Writes csmt_reference.h: the apparent resistivity and phase of controlled-source MT soundings over
 layered earths of 3 to 200 layers (resistive and conductive, contrasts up to 1e4), for the tests of
-CalcMT. Computed with empymod as an independent modeller, without the solver's kernel or filter.
+CalcMT, and the plane-wave response of each earth. Computed with empymod as an independent modeller,
+without the solver's kernel or filter.
 
-What the solver computes. For a grounded wire it forms the surface fields of a horizontal electric
-dipole at the distance R of the receiver from the wire's midpoint (the wire's length is not used), as
-four coefficients that depend on R alone: with the dipole along x and the receiver at angle psi from
-it, E_r = cos(psi) e_r(R), E_psi = sin(psi) e_psi(R), H_r = sin(psi) h_r(R), H_psi = cos(psi) h_psi(R).
-It combines them at theta = psi - 90 degrees as
-    X = (-e_psi cos(theta) - e_r sin(theta)) / (i omega mu0 (h_r cos(theta) - h_psi sin(theta))),
-and reports omega mu0 |X|^2 and arg(X) + 90 degrees. Broadside (theta = 0) X = E_x / (i omega mu0 H_y) at
-(0, R), in line (theta = -90) the same at (R, 0): the electric field along the wire over the magnetic
-field across it. So the peer is a point dipole, the like of what the solver computes: a finite wire
-would add the effect of its length, which the solver leaves out by design. empymod.dipole gives E_x
-(ab=11) and H_y (ab=51) of an x-directed dipole at (R, 0) and (0, R); there
-e_r = E_x(R, 0), h_psi = H_y(R, 0), e_psi = -E_x(0, R), h_r = H_y(0, R), and X is formed as above for
-every receiver angle of the table.
+What a receiver measures. For a grounded wire the sounding is the electric field along the wire over
+the magnetic field across it, at the receiver: X = E_x / (i omega mu0 H_y), reported as omega mu0 |X|^2
+and arg(X) + 90 degrees. The solver forms the fields of a point dipole at the wire's midpoint (the
+wire's length is not used), so the peer is a point dipole too: a finite wire would add the effect of
+its length, which the solver leaves out by design. empymod.dipole gives E_x (ab=11) and H_y (ab=51) of
+an x-directed dipole at every receiver (R cos psi, R sin psi), psi the angle from the wire: broadside
+(90 degrees), in line (0) and at 15, 30, 60 and 75 degrees, 1, 6 and 25 km from the dipole, so that
+|k R| reaches 1e4.
+
+Where E_x or H_y passes near a null (at oblique receivers the in-line and broadside parts, weighted by
+cos^2 psi and sin^2 psi, can cancel), a value's error grows as much: `kept`, the smaller of
+|E_x| / (cos^2 psi |E_x in line| + sin^2 psi |E_x broadside|) and the same of H_y (1 broadside and in
+line), tells how much of its parts a value keeps.
+
+The plane-wave response of each earth at every frequency (its surface impedance by the impedance
+recursion, in double precision) is written beside, for the far field.
 
 Like with like: source and receiver 1 um below the surface in the first layer (at the surface itself
 empymod puts them in the air), the air an insulator of 2e14 ohm-m, no displacement currents in any
@@ -42,8 +46,9 @@ DEPTH = 1e-6  # m below the surface: source and receiver in the first layer
 AIR = 2e14  # ohm-m
 FILTERS = ("key_201_2009", "wer_201_2018")
 FREQUENCIES = [10.0 ** (k / 2.0) for k in range(-6, 9)]  # Hz, 1 mHz to 10 kHz, 2 a decade
-DISTANCES = (1000.0, 6000.0)  # m from the wire's midpoint
-RECEIVERS = (("broadside", 90.0), ("in line", 0.0), ("at 30 degrees", 30.0))  # angle psi from the wire
+DISTANCES = (1000.0, 6000.0, 25000.0)  # m from the dipole
+RECEIVERS = (("broadside", 90.0), ("in line", 0.0), ("at 15 degrees", 15.0), ("at 30 degrees", 30.0),
+             ("at 60 degrees", 60.0), ("at 75 degrees", 75.0))  # angle psi from the wire
 
 
 def single(values):
@@ -55,38 +60,55 @@ EARTHS = [  # (name, (resistivities ohm-m, thicknesses m))
     ("300, 3000, 30 ohm-m over 10 and 200 m", ([300.0, 3000.0, 30.0], [10.0, 200.0])),
     ("100, 1, 100 ohm-m over 50 and 20 m", ([100.0, 1.0, 100.0], [50.0, 20.0])),
     ("1e4, 1, 1000, 10 ohm-m over 100, 30 and 500 m", ([1e4, 1.0, 1000.0, 10.0], [100.0, 30.0, 500.0])),
+    ("0.3, 3, 0.1, 30, 3 ohm-m over 20, 80, 400 and 1000 m",
+     ([0.3, 3.0, 0.1, 30.0, 3.0], [20.0, 80.0, 400.0, 1000.0])),
     ("40 layers around 100 ohm-m, boundaries 1 to 2000 m", layered.smooth(40, 1.0, 2000.0, 100.0, 0.8, 2.0)),
+    ("60 layers around 30 ohm-m, boundaries 1 to 3000 m", layered.smooth(60, 1.0, 3000.0, 30.0, 0.8, 2.0)),
     ("100 layers around 1000 ohm-m, boundaries 1 to 2000 m", layered.smooth(100, 1.0, 2000.0, 1000.0, 0.8, 2.5)),
     ("199 layers of 10 and 1000 ohm-m, 2 m each, on 100 ohm-m", layered.alternating(199, 10.0, 1000.0, 2.0, 100.0)),
+    ("200 layers around 3 ohm-m, boundaries 0.5 to 3000 m", layered.smooth(200, 0.5, 3000.0, 3.0, 1.0, 3.0)),
 ]
 
 
 def fields(rho, thickness, distance, hankel_filter):
-    """E_x and H_y of a unit x-directed dipole at (R, 0) and (0, R) at every frequency."""
+    """E_x and H_y of a unit x-directed dipole at every receiver (rows) and frequency (columns)."""
     depth = [0.0] + list(np.cumsum(thickness))
     res = [AIR] + list(rho)
     zero = [0.0] * len(res)
-    common = dict(src=[0.0, 0.0, DEPTH], rec=[[distance, 0.0], [0.0, distance], DEPTH], depth=depth, res=res,
-                  freqtime=np.array(FREQUENCIES), epermH=zero, epermV=zero, htarg={"dlf": hankel_filter}, verb=0)
-    ex = np.asarray(empymod.dipole(ab=11, **common))
-    hy = np.asarray(empymod.dipole(ab=51, **common))
-    return ex[:, 0], hy[:, 0], ex[:, 1], hy[:, 1]
+    angles = np.radians([psi for _, psi in RECEIVERS])
+    common = dict(src=[0.0, 0.0, DEPTH], rec=[distance * np.cos(angles), distance * np.sin(angles), DEPTH],
+                  depth=depth, res=res, freqtime=np.array(FREQUENCIES), epermH=zero, epermV=zero,
+                  htarg={"dlf": hankel_filter}, verb=0)
+    ex = np.asarray(empymod.dipole(ab=11, **common)).T
+    hy = np.asarray(empymod.dipole(ab=51, **common)).T
+    return ex, hy
 
 
-def apparent(rho, thickness, distance, psi, hankel_filter):
-    """The solver's apparent resistivity (ohm-m) and phase (degrees) at every frequency, and how much of its
-    parts each combination keeps: the smaller of |E| / (|E_psi cos| + |E_r sin|) and the same of H (1 where
-    one part is 0, broadside and in line; a small value multiplies the parts' errors)."""
-    e_line, h_line, e_side, h_side = fields(rho, thickness, distance, hankel_filter)
-    theta = math.radians(psi - 90.0)
-    c, s = math.cos(theta), math.sin(theta)
-    e_r, h_psi, e_psi, h_r = e_line, h_line, -e_side, h_side
+def apparent(rho, thickness, distance, hankel_filter):
+    """Per receiver: apparent resistivity (ohm-m), phase (degrees) and `kept` at every frequency."""
+    ex, hy = fields(rho, thickness, distance, hankel_filter)
     omega_mu0 = 2 * math.pi * np.array(FREQUENCIES) * MU0
-    electric, magnetic = -e_psi * c - e_r * s, h_r * c - h_psi * s
-    x = electric / (1j * omega_mu0 * magnetic)
-    kept = np.minimum(np.abs(electric) / (np.abs(e_psi * c) + np.abs(e_r * s)),
-                      np.abs(magnetic) / (np.abs(h_r * c) + np.abs(h_psi * s)))
-    return omega_mu0 * np.abs(x) ** 2, np.degrees(np.angle(x)) + 90.0, kept
+    broadside, in_line = 0, 1  # rows of RECEIVERS
+    rows = []
+    for k, (_, psi) in enumerate(RECEIVERS):
+        x = ex[k] / (1j * omega_mu0 * hy[k])
+        c2, s2 = math.cos(math.radians(psi)) ** 2, math.sin(math.radians(psi)) ** 2
+        kept = np.minimum(np.abs(ex[k]) / (c2 * np.abs(ex[in_line]) + s2 * np.abs(ex[broadside])),
+                          np.abs(hy[k]) / (c2 * np.abs(hy[in_line]) + s2 * np.abs(hy[broadside])))
+        rows.append((omega_mu0 * np.abs(x) ** 2, np.degrees(np.angle(x)) + 90.0, kept))
+    return rows
+
+
+def plane_wave(rho, thickness):
+    """Apparent resistivity (ohm-m) and phase (degrees) of the earth's surface impedance at every frequency."""
+    omega = 2 * math.pi * np.array(FREQUENCIES)
+    k = [np.sqrt(1j * omega * MU0 / r) for r in rho]
+    z = 1j * omega * MU0 / k[-1]
+    for j in range(len(rho) - 2, -1, -1):
+        intrinsic = 1j * omega * MU0 / k[j]
+        t = np.tanh(k[j] * thickness[j])
+        z = intrinsic * (z + intrinsic * t) / (intrinsic + z * t)
+    return np.abs(z) ** 2 / (omega * MU0), np.degrees(np.angle(z))
 
 
 def doubles(values, indent):
@@ -103,36 +125,39 @@ def main():
     rows = []
     for e, (_, rho, thickness) in enumerate(earths):
         for distance in DISTANCES:
-            for receiver, psi in RECEIVERS:
-                first, second = (apparent(rho, thickness, distance, psi, h) for h in FILTERS)
-                rows.append((e, distance, receiver, psi, first, second))
+            first, second = (apparent(rho, thickness, distance, h) for h in FILTERS)
+            for k, (receiver, psi) in enumerate(RECEIVERS):
+                rows.append((e, distance, receiver, psi, first[k], second[k]))
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "csmt_reference.h")
     with open(out, "w") as file:
         file.write("#pragma once\n")
         file.write("// Controlled-source MT soundings for CalcMT, made by the independent modeller empymod "
                    f"{EMPYMOD_VERSION}\n")
-        file.write("// (tests/forward/make_csmt_reference.py, which tells how; keep the two in step): the surface fields of a\n")
-        file.write("// point dipole at the receiver's distance from the wire's midpoint, combined as the solver combines them\n")
-        file.write("// (empymod.dipole, ab=11 and ab=51, quasi-static layers under an insulating air), at\n")
-        file.write("// csmtReferenceFrequencies(); each value by two Hankel filters (key_201_2009, then wer_201_2018).\n\n")
+        file.write("// (tests/forward/make_csmt_reference.py, which tells how; keep the two in step): E_x over H_y of a\n")
+        file.write("// point dipole along x at the receiver (empymod.dipole, ab=11 and ab=51, quasi-static layers under an\n")
+        file.write("// insulating air), at csmtReferenceFrequencies(); each value by two Hankel filters (key_201_2009,\n")
+        file.write("// then wer_201_2018); and each earth's plane-wave response.\n\n")
         file.write("#include <string_view>\n#include <vector>\n\nnamespace orva::testing_support {\n\n")
         file.write("inline const std::vector<float>& csmtReferenceFrequencies() {  // Hz, 1 mHz to 10 kHz, 2 a decade\n")
         file.write(f"  static const std::vector<float> frequencies = {{{floats(FREQUENCIES, '      ')}}};\n")
         file.write("  return frequencies;\n}\n\n")
         file.write("struct CsmtReferenceEarth {\n  std::string_view name;\n  std::vector<float> rho;        // ohm-m\n"
-                   "  std::vector<float> thickness;  // m\n};\n\n")
+                   "  std::vector<float> thickness;  // m\n"
+                   "  std::vector<double> planeRhoA, planePhase;  // ohm-m, degrees: the plane-wave response\n};\n\n")
         file.write("inline const std::vector<CsmtReferenceEarth>& csmtReferenceEarths() {\n")
         file.write("  static const std::vector<CsmtReferenceEarth> earths = {\n")
         indent = "        "
         for name, rho, thickness in earths:
-            file.write(f"      {{\"{name}\",\n       {{{floats(rho, indent)}}},\n       {{{floats(thickness, indent)}}}}},\n")
+            plane_rho, plane_phase = plane_wave(rho, thickness)
+            file.write(f"      {{\"{name}\",\n       {{{floats(rho, indent)}}},\n       {{{floats(thickness, indent)}}},\n"
+                       f"       {{{doubles(plane_rho, indent)}}},\n       {{{doubles(plane_phase, indent)}}}}},\n")
         file.write("  };\n  return earths;\n}\n\n")
         file.write("struct CsmtReference {\n  int earth;                     // position in csmtReferenceEarths()\n"
                    "  float distance;               // m from the wire's midpoint\n"
                    "  std::string_view receiver;\n  float angle;                  // degrees from the wire's direction\n"
                    "  std::vector<double> rhoA, phase;              // ohm-m, degrees: first filter\n"
                    "  std::vector<double> secondRhoA, secondPhase;  // the same by the second filter\n"
-                   "  std::vector<double> kept;  // of the parts the angle combines, the least fraction kept (1: one part)\n"
+                   "  std::vector<double> kept;  // how much of their in-line and broadside parts E_x and H_y keep (1: one part)\n"
                    "};\n\n")
         file.write("inline const std::vector<CsmtReference>& csmtReferences() {\n")
         file.write("  static const std::vector<CsmtReference> rows = {\n")

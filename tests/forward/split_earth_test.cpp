@@ -328,6 +328,53 @@ TEST(SplitEarth, ControlledSourceMtGivesTheLayersResponseAtEveryFrequencyAndRece
   }
 }
 
+// A uniform earth written as two or three equal layers is the one-layer earth, whose field the
+// solver takes in closed form: from 1 Hz to 10 kHz, 2 to 25 km from the wire, broadside, in line and
+// oblique, where |k R| reaches 2e4 (1 ohm-m, 10 kHz, 25 km). The transform over the layers' kernels
+// had summed the wire's direct field and the earth's response, which far from the wire cancel to
+// 1/|k R|^2 of themselves, and the filter's error grew as much: 10 ohm-m at 8 km and 10 kHz gave
+// 10.2 ohm-m and 53 degrees, 1 ohm-m at 25 km 19 ohm-m and 122 degrees.
+TEST(SplitEarth, AHalfSpaceWrittenAsSeveralLayersGivesTheOneLayerControlledSourceResponse) {
+  constexpr double kOneLayerRho = 1e-4;    // relative
+  constexpr double kOneLayerPhase = 1e-2;  // degrees
+  struct Receiver {
+    std::string name;
+    double angle;  // degrees from the direction of a wire along north
+  };
+  const Receiver receivers[] = {{"broadside", 90}, {"in line", 0}, {"at 20 degrees", 20}, {"at 50 degrees", 50},
+                                {"at 75 degrees", 75}};
+  std::vector<float> frequencies;
+  for (int k = 0; k <= 8; ++k) frequencies.push_back(static_cast<float>(std::pow(10.0, k / 2.0)));
+  const testing_support::CollectingContext context;
+  for (float rho : {1.0f, 10.0f, 100.0f, 1000.0f}) {
+    const std::vector<std::pair<std::vector<float>, std::vector<float>>> writings = {
+        {{rho, rho}, {50}}, {{rho, rho, rho}, {7, 300}}};
+    for (double distance : {2000.0, 5000.0, 12000.0, 25000.0}) {
+      for (const Receiver& receiver : receivers) {
+        auto computed = [&](const std::vector<float>& layers, const std::vector<float>& thickness) {
+          SoundingRecord s = testing_support::makeMtSounding({kControlledSourceMT, frequencies, layers, thickness});
+          const double angle = receiver.angle * std::numbers::pi / 180;
+          s.Easting = static_cast<float>(distance * std::sin(angle));
+          s.Northing = static_cast<float>(distance * std::cos(angle));
+          CalcMT(s, context);
+          return s;
+        };
+        const SoundingRecord one = computed({rho}, {});
+        for (const auto& [layers, thickness] : writings) {
+          SCOPED_TRACE(std::to_string(rho) + " ohm-m as " + std::to_string(layers.size()) + " layers, " +
+                       std::to_string(distance) + " m " + receiver.name);
+          const SoundingRecord several = computed(layers, thickness);
+          for (int i = 1; i <= one.NumPoints; ++i) {
+            SCOPED_TRACE(std::to_string(one.TIME(i, 1)) + " Hz");
+            EXPECT_NEAR(several.SVOLT(i, 1), one.SVOLT(i, 1), kOneLayerRho * std::abs(double{one.SVOLT(i, 1)}));
+            EXPECT_NEAR(several.SVOLT(i, 2), one.SVOLT(i, 2), kOneLayerPhase);
+          }
+        }
+      }
+    }
+  }
+}
+
 // The layer kernel itself, in both modes, over the wavenumbers of the transforms and frequencies
 // from 0.1 mHz to 100 kHz: the earth cut into a thousand layers gives the three layers' kernel.
 TEST(SplitEarth, TheControlledSourceKernelCountsEveryThinLayerInBothModes) {

@@ -14,6 +14,7 @@
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/marine_csem_sounding_fixture.h"
+#include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
 
@@ -54,6 +55,23 @@ SoundingRecord boreholeSounding(std::string_view type, float east, float north, 
   SoundingRecord s = testing_support::boreholeSounding(type, depth);
   s.Easting = east;
   s.Northing = north;
+  return s;
+}
+
+// Joint E/H data of the components: a time series at offsets of 1000 m (E) and hOffset (H), or
+// (ranges given) an offset series at 1 s.
+SoundingRecord jointSounding(int components, float hOffset, std::vector<float> ranges = {}) {
+  const bool offsets = !ranges.empty();
+  const std::vector<float> times = offsets ? std::vector<float>(ranges.size(), 1.0f) : std::vector<float>{1.0f, 2.0f, 4.0f};
+  SoundingRecord s = testing_support::makeMarineTemSounding({.type = kMarineTEMEHData,
+                                                             .times = times,
+                                                             .ranges = offsets ? ranges : std::vector<float>{1000.0f},
+                                                             .rho = {1.0f, 10.0f},
+                                                             .boundaries = {500.0f},
+                                                             .components = components});
+  s.SoundingMode = offsets ? 2 : 1;
+  s.EOffset = 1000.0f;
+  s.HOffset = hOffset;
   return s;
 }
 
@@ -156,6 +174,15 @@ const std::vector<Case>& cases() {
        "The vertical magnetic field cannot be computed at all 4 points, so the sounding has no fit: the receiver at "
        "east -200 m, north -150 m lies on the wire, between its ends"},
       {"borehole Hz broadside of the wire", [] { return boreholeSounding(kSurfaceBoreholeHz, 300.0f, -400.0f); }, ""},
+      {"joint E/H data of the E set alone", [] { return jointSounding(1, 1000.0f); },
+       "Joint E/H data need two components, the inline E and the crossline H data (it holds 1)"},
+      {"joint E/H time series without an H offset", [] { return jointSounding(2, 0.0f); },
+       "H - Offset must be a finite number other than 0 (it is 0)"},
+      {"joint E/H offset series with an offset of 0", [] { return jointSounding(2, 0.0f, {1000.0f, 0.0f, 3000.0f}); },
+       "Offset must be a finite number other than 0 (it is 0 at point 2)"},
+      {"joint E/H time series", [] { return jointSounding(2, 1500.0f); }, ""},
+      {"joint E/H offset series, the offsets on the negative side",
+       [] { return jointSounding(2, 0.0f, {-1000.0f, -2000.0f}); }, ""},
   };
   return table;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +149,30 @@ TEST_F(DataTables, RowsByCase) {
   coils.twin.SVOLT(1, 2) = -2.0f;
   EXPECT_EQ(tableLines(coils).at(6), lineAt({{5, "1"}, {8, "20.00000"}, {24, "12.5"}, {30, "-3.0"}, {69, "12.0"},
                                              {75, "-2.0"}, {83, "0.5"}, {89, "-1.0"}}));
+}
+
+TEST_F(DataTables, AMarineTemSeriesListsTheAbscissaItIsDrawnAgainst) {
+  const struct {
+    std::string_view type;
+    int components;
+    int kind;  // SoundingMode: 1 a time series, 2 an offset series
+    std::string_view abscissa;
+  } rows[] = {{kMarineTEMInlineE, 1, 1, "1.00000"},    {kMarineTEMInlineE, 1, 2, "300.0000"},
+              {kMarineTEMBroadsideE, 1, 2, "300.0000"}, {kMarineTEMCrosslineH, 1, 2, "300.0000"},
+              {kMarineTEMEHData, 2, 1, "1.00000"},      {kMarineTEMEHData, 2, 2, "300.0000"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.type) + " kind " + std::to_string(row.kind));
+    ListedPair series(row.type, 1, row.components, 2);
+    series.sounding.SoundingMode = row.kind;
+    series.point(1, {1.0f, 300.0f}, {2.5f});
+    series.twin.ResponseValid = kFalse;
+    std::istringstream words(tableLines(series).at(6));
+    std::string point;
+    std::string abscissa;
+    words >> point >> abscissa;
+    EXPECT_EQ(point, "1");
+    EXPECT_EQ(abscissa, row.abscissa);
+  }
 }
 
 TEST_F(DataTables, AnEmptySoundingAndTheMaskLegend) {

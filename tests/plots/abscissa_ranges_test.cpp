@@ -31,6 +31,8 @@ TEST_F(AbscissaRanges, TheAxisFollowsTheAbscissaeOfTheSounding) {
   marineOffsets.SoundingMode = 2;
   SoundingRecord jointOffsets = soundingOf("Marine TEM E/H Data ", {{0.1f, 1.0f}, {300.0f, 4000.0f}}, {{1.0f, 2.0f}});
   jointOffsets.SoundingMode = 2;
+  SoundingRecord crosslineOffsets = soundingOf("Marine TEM XLine H  ", {{1.0f, 1.0f}, {3.2f, 47.5f}}, {{1.0f, 2.0f}});
+  crosslineOffsets.SoundingMode = 2;
   const Row rows[] = {
       {"1..100: an exact power at the top adds a decade", soundingOf("Schlumberger Array  ", {{1.0f, 10.0f, 100.0f}}, {{1, 1, 1}}),
        true, 0, 3},
@@ -42,6 +44,7 @@ TEST_F(AbscissaRanges, TheAxisFollowsTheAbscissaeOfTheSounding) {
       {"marine FEM offsets are linear", soundingOf("Marine FEM Inline E ", {{1.0f, 2.0f}, {3.2f, 47.5f}}, {{1, 1}}),
        false, 0, 10},
       {"marine TEM against offset is linear", marineOffsets, false, 0, 10},
+      {"crossline H against offset is linear too", crosslineOffsets, false, 0, 10},
       {"joint marine E/H against offset stays logarithmic", jointOffsets, true, 2, 2},
   };
   for (const Row& row : rows) {

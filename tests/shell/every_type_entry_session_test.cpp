@@ -27,6 +27,7 @@ namespace orva {
 namespace {
 
 using testing_support::DataEntrySession;
+using testing_support::kRhoADialog;
 
 constexpr int kPoints = testing_support::kEveryTypePoints;
 
@@ -69,8 +70,8 @@ static_assert(std::size(kCases) == kDataTypeNames.size());
 
 // The solvers of these types take more than the sounding below gives (a source of corners around
 // the receiver, the E/H receivers' offsets, a borehole off the wire's perpendicular bisector, where
-// Ez is 0): their runs end with the model marked invalid, the borehole's with a word on why. Their
-// own session tests compute them.
+// Ez is 0): their runs end with the model marked invalid, the borehole's and the E/H data's with a
+// word on why. Their own session tests compute them.
 bool computes(std::string_view type) {
   return !isAnyOf(type, {kSegmentedWireTEM, kSegmentedWireLOTEM, kMarineTEMEHData, kSurfaceBoreholeEz});
 }
@@ -115,6 +116,8 @@ TEST_F(DataEntrySession, EveryDataTypeOpensItsDialogTakesATypedAndAPastedValueAn
     if (c.type == kSurfaceBoreholeEz) {
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_NE(boxes[0].find("lies broadside of the wire"), std::string::npos) << boxes[0];
+    } else if (c.type == kMarineTEMEHData) {
+      EXPECT_EQ(boxes, std::vector<std::string>{"E - Offset must be a finite number other than 0 (it is 0)"});
     } else {
       EXPECT_EQ(boxes, std::vector<std::string>{});
     }

@@ -3,11 +3,11 @@
 // Data as a "Spacing Sounding (Geometric)" (offsets 0.1, 0.3, 1 and 3 m, source length 250 m), its
 // forward calculation gives no value at any point. Calculate > Forward, the inversions, Estimate
 // Smooth Model and File > Export > ASCII Synthetics File each tell the sentence with the reason
-// once, draw no response, write no file and keep the model; the model suite says why it has no
-// value and exports nothing; an unattended SMOOTH fails the sounding with the sentence in its log.
-// Exported and imported back in the same session the series keeps its source and gives the same; a
-// fresh program reads it with a source length of 0, taken as 1 m: the offsets beyond 0.5 m are
-// computed, and the two within are told once.
+// once, draw no response, write no file and keep the model; the model suite, computed at the
+// series' own offsets, says why it has no value and exports nothing; an unattended SMOOTH fails
+// the sounding with the sentence in its log. Exported and imported back in the same session the
+// series keeps its source and gives the same; a fresh program reads it with a source length of 0,
+// taken as 1 m: the offsets beyond 0.5 m are computed, and the two within are told once.
 
 #include <gtest/gtest.h>
 
@@ -161,8 +161,8 @@ TEST_F(MarineTemNoValue, ForwardTheFitsAndTheSyntheticsExportTellTheSentenceOnce
 
 TEST_F(MarineTemNoValue, TheModelSuiteSaysWhyItHasNoValueAndExportsNothing) {
   const std::string told =
-      "No member of the suite has a value at any point, as every offset (0 m) lies within half the source dipole's "
-      "length (125 m) of the receiver, and the inline field is computed only at offsets beyond half the dipole: no "
+      "No member of the suite has a value at any point, as every offset (0.1 to 3 m) lies within half the source "
+      "dipole's length (125 m) of the receiver, and the inline field is computed only at offsets beyond half the dipole: no "
       "response is drawn or exported";
   DialogScript& script = session_.dialogs;
   script.next().press(kDialogButtonOk);  // the model type as the model has it

@@ -3,25 +3,33 @@
 // "Spacing Sounding (Geometric)" at one time (inline E, broadside E and crossline H), four offsets,
 // one value masked; File > Export > ASCII Data File writes each offset in the SPACING column (not
 // the time they share), and File > Import > ASCII Data File > Marine TEM Data reads the file back
-// into the same sounding: offsets, time, values and masks to the bit.
+// into the same sounding: offsets, time, values and masks to the bit. Each series, and the joint E/H
+// series merged from an inline E and a crossline H one, is drawn and listed (File > Export > Printer
+// Listing) at its offsets.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/logical.h"
+#include "data/settings_common.h"
 #include "data/state_common.h"
 #include "platform/qt/native_grid.h"
 #include "shell/core/menu_mode_option.h"
+#include "tests/plots/plot_trace.h"
 #include "tests/shell/data_file_rows.h"
+#include "tests/shell/merged_eh_sets.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/recording_device.h"
 #include "tests/support/script_number_texts.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
+#include "util/penplot/frame_transforms.h"
 
 // Its own namespace: the unity build joins this file with the other tests of its folder.
 namespace orva::marine_tem_offset_series {
@@ -139,6 +147,80 @@ TEST_F(MarineTemOffsetSeries, ATypedInSeriesGoesOutWithItsOffsetsAndComesBackThe
     EXPECT_TRUE(isTrue(read.LMASK(kMaskedPoint, 1)));
   }
   EXPECT_TRUE(session_.boxTexts().empty()) << session_.boxTexts()[0];
+}
+
+// The rows of the data table of File > Export > Printer Listing of the open sounding: each row's
+// words, its point number (and mask mark) taken off.
+std::vector<std::vector<std::string>> listedRows(testing_support::ScriptedSession& session) {
+  settingsCommon().LPDATA = true;
+  session.dialogs.next().press(kDialogButtonOk);  // the selection as it is
+  const fs::path listing = session.folder() / "LISTING.TXT";
+  StandardDialogScript files;
+  files.chooseFiles({listing.string()});
+  EXPECT_TRUE(session.choose(testing_support::kPrinterListing, stateCommon().SoundingWindow));
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(testing_support::fileContent(listing));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> row;
+    for (std::string word; words >> word;) row.push_back(word);
+    if (!row.empty() && row[0].ends_with('*')) row[0].pop_back();  // the mask mark
+    if (row.size() < 3 || row[0] != std::to_string(rows.size() + 1)) continue;
+    row.erase(row.begin());
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Whether the sounding window draws a data symbol at page point (x, y) of its first data frame, in
+// the frame's data units.
+bool symbolDrawnAt(testing_support::ScriptedSession& session, float x, float y) {
+  std::vector<testing_support::TraceLine> lines;
+  {
+    testing_support::RecordingDevices devices;
+    session.expose(stateCommon().SoundingWindow);
+    lines = testing_support::traceLines(devices.screen);
+  }
+  const PlotFrame& frame = session.shell().DataFrames[0];
+  const testing_support::TracePoint at{frame.XOrigin + DataToPaperX(x, frame), frame.YOrigin + DataToPaperY(y, frame)};
+  return testing_support::symbolAt(lines, at) != testing_support::TraceSymbol::None;
+}
+
+TEST_F(MarineTemOffsetSeries, EverySeriesIsDrawnAndListedAtItsOffsets) {
+  struct Case {
+    const char* name;
+    int typeButton;
+  };
+  for (const Case& c : {Case{"INLINE", 1340}, Case{"BROADSIDE", 1341}, Case{"CROSSLINE", 1502}}) {
+    SCOPED_TRACE(c.name);
+    typeIn(c.typeButton, c.name);
+    const SoundingRecord& s = shell().WorkSounding;
+    ASSERT_EQ(s.NumPoints, static_cast<int>(kOffsets.size()));
+    for (int i = 1; i <= s.NumPoints; ++i) {
+      const float offset = static_cast<float>(kOffsets[static_cast<std::size_t>(i - 1)]);
+      EXPECT_TRUE(symbolDrawnAt(session_, offset, s.VOLTS(i, 1))) << "point " << i << " at its offset";
+    }
+    const std::vector<std::vector<std::string>> rows = listedRows(session_);
+    ASSERT_EQ(rows.size(), kOffsets.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(std::stof(rows[k][0]), static_cast<float>(kOffsets[k])) << "point " << k + 1 << " listed at its offset";
+    }
+  }
+}
+
+TEST(MarineTemJointOffsetSeries, IsListedAtItsOffsets) {
+  using namespace testing_support::merged_eh;
+  testing_support::ScriptedSession session({std::string(menuModeOption(MenuMode::Marine))});
+  ASSERT_TRUE(session.start());
+  const Series offsets{"OFFSET", true};
+  ASSERT_TRUE(importSet(session, offsets, false, writeSet(session, offsets, false, "E")));
+  ASSERT_TRUE(importSet(session, offsets, true, writeSet(session, offsets, true, "H")));
+  ASSERT_TRUE(merge(session, 1, 2, "JOINT")) << ::testing::PrintToString(session.boxTexts());
+  const std::vector<std::vector<std::string>> rows = listedRows(session);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kPoints));
+  for (int i = 1; i <= kPoints; ++i) {
+    EXPECT_EQ(std::stof(rows[static_cast<std::size_t>(i - 1)][0]), abscissa(offsets, i)) << "point " << i;
+  }
 }
 
 }  // namespace

@@ -65,8 +65,10 @@ inline std::filesystem::path writeSet(ScriptedSession& session, const Series& se
 }
 
 // File > Import > ASCII Data File > Marine TEM Data of a set: its type and kind, the sea, the
-// offset of a time series or the time of an offset series, the columns, errors in percent.
-inline bool importSet(ScriptedSession& session, const Series& series, bool hField, const std::filesystem::path& file) {
+// offset of a time series (kOffset unless given) or the time of an offset series, the columns,
+// errors in percent.
+inline bool importSet(ScriptedSession& session, const Series& series, bool hField, const std::filesystem::path& file,
+                      float offset = kOffset) {
   StandardDialogScript files;
   files.chooseFiles({file.string()});
   DialogScript script;
@@ -74,7 +76,7 @@ inline bool importSet(ScriptedSession& session, const Series& series, bool hFiel
   script.whileShown(kMarineTemParameters)
       .press(hField ? kCrosslineHButton : kInlineEButton)
       .press(series.offsets ? kOffsetSeriesButton : kTimeSeriesButton)
-      .type(kFixedValueField, std::to_string(series.offsets ? kSharedTime : kOffset))
+      .type(kFixedValueField, std::to_string(series.offsets ? kSharedTime : offset))
       .type(1346, "100")  // a sea 100 m deep of 0.3 ohm-m, the source 5 m above its floor
       .type(1516, "95")
       .type(1519, "100")

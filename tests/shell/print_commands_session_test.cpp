@@ -36,9 +36,8 @@
 #include <utility>
 #include <vector>
 
-// Its own namespace: the unity build joins this file with the other tests of its folder, and its
-// using-directive is not to reach them.
-namespace orva::print_commands {
+// Its own namespace: the unity build joins this file with the other tests of its folder.
+namespace orva::print_commands_session {
 namespace {
 
 namespace fs = std::filesystem;
@@ -396,4 +395,4 @@ TEST_F(PrintCommands, AnExportFromAWindowOfNoKindWritesADrawingWithNothingInIt) 
 }
 
 }  // namespace
-}  // namespace orva::print_commands
+}  // namespace orva::print_commands_session

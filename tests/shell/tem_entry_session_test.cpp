@@ -224,7 +224,7 @@ TEST_F(TemEntrySession, AMarineTimeSeriesTypedInInvertsBackToItsModel) {
   SoundingRecord& s = session_->shell().WorkSounding;
   s.NumAbscissae = 2;
   DialogScript script;
-  DialogScript& answer = script.whileShown(kMarineTemEntryDialog);
+  DialogScript& answer = script.whileShown(orva::kMarineTemEntryDialog);
   for (int i = 1; i <= truth.NumPoints; ++i) {
     answer.cell(kMarineTemEntryGrid, 2, i, exactText(truth.TIME(i, 1))).cell(kMarineTemEntryGrid, 3, i, exactText(truth.SVOLT(i, 1)));
   }

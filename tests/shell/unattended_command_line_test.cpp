@@ -26,6 +26,7 @@
 #include "data/settings_file.h"
 #include "data/settings_location.h"
 #include "data/state_common.h"
+#include "shell/shell.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
@@ -36,6 +37,7 @@
 #include "tests/support/second_file_system.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unprivileged_user.h"
+#include "tests/support/usf_counted_files.h"
 
 namespace orva {
 namespace {
@@ -254,6 +256,40 @@ void editDatabaseFile(const fs::path& file) {
   ASSERT_FALSE(cancel) << "the file it was read from is saved without a question";
 }
 
+// `orva LINE1.USF BATCH EXIT` on files of 3 soundings whose SOUNDINGS line is not 3 (below, 0,
+// negative, blank, missing): every sounding is read and written, the log holds the count's message,
+// and the run ends with status 9, standard error saying why. A file that ends before its count is
+// not run (status 1), the count named on standard error; a right count is status 0, without a word.
+TEST_F(UnattendedCommandLine, AUsfFileWhoseCountIsNotItsSoundingsIsReadWholeAndTheStatusSaysSo) {
+  for (const auto& row : testing_support::kUsfCountCases) {
+    SCOPED_TRACE(row.countLine);
+    testing_support::writeWholeFile(work() / testing_support::kCountedUsfFileName,
+                                    testing_support::usfFileHolding(3, row.countLine));
+    const ProgramEnding ending = run({std::string(testing_support::kCountedUsfFileName), "BATCH", "EXIT"});
+    EXPECT_FALSE(ending.timedOut);
+    if (!row.whole) {
+      EXPECT_EQ(ending.status, kExitStartUpFailed);
+      EXPECT_THAT(errors(), HasSubstr(std::string(row.told)));
+      EXPECT_THAT(errors(), HasSubstr("LINE1.USF could not be read; the unattended run did not start"));
+      EXPECT_EQ(workFolderNames(), std::set<std::string>{"LINE1.USF"});
+    } else {
+      EXPECT_EQ(ending.status, row.told.empty() ? kExitNormal : kExitSoundingCountDisagrees) << errors();
+      SoundingDatabase database;
+      ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "LINE1.OVP"));
+      ASSERT_EQ(database.NumSoundings, 3);
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(database.SoundingNames(k).trimmed(), "W" + std::to_string(k));
+      if (row.told.empty()) {
+        EXPECT_THAT(log("LINE1.LOG"), ::testing::Not(HasSubstr("SOUNDINGS")));
+      } else {
+        EXPECT_THAT(log("LINE1.LOG"), HasSubstr("[Tavrolen Library Message] " + std::string(row.told) + "\r\n"));
+        EXPECT_THAT(errors(), HasSubstr("orva: LINE1: " + std::string(row.told)));
+      }
+      EXPECT_THAT(log("LINE1.LOG"), HasSubstr("status " + std::to_string(ending.status) + "\r\n"));
+    }
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
+  }
+}
+
 // Surveys named with letters beyond ASCII (the file system's UTF-8 as typed, "Ł" and "ź" beyond
 // Windows-1252 too): the database is checked, written, logged and kept under the one name the file
 // gives, twice with edits between, and the edited database is kept byte for byte as a backup.
@@ -279,7 +315,7 @@ TEST_F(UnattendedCommandLine, ASurveyNamedBeyondAsciiKeepsItsNameAndItsEditedDat
       EXPECT_TRUE(fs::exists(work() / named)) << named;
     }
     EXPECT_EQ(workFolderNames(), (std::set<std::string>{usf, database, database + ".bak", name + ".LOG"}));
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
 }
 
@@ -295,7 +331,7 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
     copyFixture(std::string(fixture) + ".USF", "SEED.USF");
     ASSERT_EQ(run({"SEED.USF", "EXIT"}).status, 0) << errors();
     fs::rename(work() / "SEED.OVP", folder.path() / (std::string(fixture) + ".OVP"));
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
   struct Row {
     std::vector<std::string> files;  // each one run's argument 1, which it saves into
@@ -341,7 +377,7 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
     }
     EXPECT_EQ(fileContent(work() / cutFile), fileContent(folder.path() / "hand_made.OVP"))
         << "the database of the cut name is left alone";
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
 }
 
@@ -396,7 +432,7 @@ TEST_F(UnattendedCommandLine, AUsfImportWhoseDatabaseCannotBeWrittenSaysWhyAndLo
     EXPECT_THAT(errors(), ::testing::Not(HasSubstr("could not be read")));
     EXPECT_EQ(fileContent(work() / "LINE1.OVP"), before);
     EXPECT_EQ(workFolderNames(), names) << "no backup, no work file left";
-    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+    for (const std::string& left : workFolderNames()) fs::remove(work() / left);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "tests/support/collecting_context.h"
 #include "tests/support/edi_blocks.h"
 #include "tests/support/example_database.h"
+#include "tests/support/usf_counted_files.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -206,6 +207,47 @@ TEST(UsfCommands, AUsfFileOnTheCommandLineAsksBeforeItReplacesTheDatabaseOfItsNa
       EXPECT_EQ(shell.Database.NumSoundings, 2);
       EXPECT_EQ(shell.Database.SoundingNames(2).trimmed(), "MT 5YX");
       EXPECT_NE(testing_support::fileContent(session.folder() / "LINE1.OVP"), before);
+    }
+  }
+}
+
+// Files of 3 soundings whose SOUNDINGS line is not 3 (below, above, 0, negative, blank, missing),
+// through File > Import > USF Data File and as the command line's file of a session: every
+// sounding is read, shown in the database and the selector and written, and the count told in a
+// box. A file that ends before its count is told so; the import keeps what it read, as it keeps
+// what it read before any failure, and the command line, which imports a whole file or none,
+// writes nothing. A right count says nothing.
+TEST(UsfCommands, ASoundingCountThatIsNotTheSoundingsHeldIsToldInABox) {
+  for (const auto& row : testing_support::kUsfCountCases) {
+    SCOPED_TRACE(row.countLine);
+    const std::vector<std::string> boxes =
+        row.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(row.told)};
+    const std::string content = testing_support::usfFileHolding(3, row.countLine);
+    {
+      testing_support::ScriptedSession session;
+      ASSERT_TRUE(session.start());
+      const fs::path usf = session.folder() / testing_support::kCountedUsfFileName;
+      testing_support::writeWholeFile(usf, content);
+      StandardDialogScript files;
+      files.chooseFiles({usf.string()});
+      session.command(kImportUsf, kRootWindow);
+      EXPECT_EQ(session.boxTexts(), boxes);
+      const Shell& shell = session.shell();
+      ASSERT_EQ(shell.Database.NumSoundings, 3);
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(shell.Database.SoundingNames(k).trimmed(), "W" + std::to_string(k));
+      EXPECT_EQ(shell.Cancelled, !row.whole);
+      EXPECT_FALSE(shell.Database.Saved);
+    }
+    {
+      testing_support::ScriptedSession session{{std::string(testing_support::kCountedUsfFileName)}};
+      testing_support::writeWholeFile(session.folder() / testing_support::kCountedUsfFileName, content);
+      ASSERT_TRUE(session.start());
+      EXPECT_EQ(session.boxTexts(), boxes);
+      EXPECT_EQ(session.shell().Database.NumSoundings, row.whole ? 3 : 0);
+      EXPECT_EQ(fs::exists(session.folder() / "LINE1.OVP"), row.whole);
+      if (row.whole) {
+        EXPECT_TRUE(session.shell().Database.Saved) << "written as it is";
+      }
     }
   }
 }

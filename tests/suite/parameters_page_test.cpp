@@ -1,6 +1,7 @@
 // The parameters pages of the four families answered by script: the choices a sounding cannot
 // vary greyed and a remembered choice moved off them, the display group and its reactions read
-// back into the settings, the moments and the borehole source, and Cancel.
+// back into the settings, the moments (a marine TEM sounding's own source length) and the borehole
+// source, and Cancel.
 
 #include "suite/wizard_page.h"
 #include "suite/wizard_pages.h"
@@ -141,6 +142,37 @@ TEST_F(ParametersPage, MarineTemReadsTheMomentsAndTheWaveformIntoBothModels) {
   EXPECT_EQ(settings.ISuiteType, 9) << "fade-in";
   EXPECT_EQ(suite.SuiteBase.SourceMode.view(), kStepOnWaveform);
   EXPECT_EQ(suite.SuiteSecond.SourceMode.view(), kStepOnWaveform);
+}
+
+TEST_F(ParametersPage, MarineTemShowsItsSourceLengthAndComputesWithTheLengthRead) {
+  const struct {
+    std::string_view type;
+    float sourceLength;  // the sounding's
+    float shown;         // the page's (the suite's last length 120 m)
+    std::string typed;   // "" the length left as shown
+    float computed;      // the suite soundings' source length after Next
+  } rows[] = {
+      {kMarineTEMInlineE, 250.0f, 250.0f, "", 250.0f},
+      {kMarineTEMCrosslineH, 250.0f, 250.0f, "400", 400.0f},
+      {kMarineTEMBroadsideE, 0.0f, 120.0f, "", 120.0f},
+      {kMarineFEMInlineE, 250.0f, 120.0f, "400", 250.0f},  // marine FEM computes with its own source
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.type) + " typed " + row.typed);
+    SoundingRecord sounding = suiteSounding(row.type, 1, kThreeLayers);
+    sounding.DipoleLength = row.sourceLength;
+    SuiteState& suite = suiteFor(sounding);
+    settingsCommon().TxLength = 120.0f;
+    DialogScript script;
+    DialogScript& page = script.whileShown(suite.family == SuiteFamily::MarineTem ? 206 : 228);
+    if (!row.typed.empty()) page.type(1382, row.typed);
+    page.press(kWizardNext);
+    EXPECT_EQ(SuiteParametersPage(suite), kWizardNext);
+    EXPECT_EQ(std::stof(script.shown()[0].texts.at(1382)), row.shown);
+    EXPECT_EQ(settingsCommon().TxLength, row.typed.empty() ? row.shown : std::stof(row.typed));
+    EXPECT_EQ(suite.SuiteBase.DipoleLength, row.computed);
+    EXPECT_EQ(suite.SuiteSecond.DipoleLength, row.computed);
+  }
 }
 
 TEST_F(ParametersPage, MarineFemReadsItsThreeDisplaysTheCombinationAndTheAirWave) {

@@ -95,6 +95,23 @@ TEST(SuiteAsciiTable, MarineTemAddsTheDifferencesToMemberOneAndThePointToPointCh
   for (int m = 0; m < 3; ++m) EXPECT_EQ(third[8 + static_cast<std::size_t>(m)], "  5.00000E+00") << m + 1;
 }
 
+TEST(SuiteAsciiTable, AMarineTemSuiteAlongOffsetsWritesItsOffsetsInEveryBlock) {
+  for (const std::string_view type : {kMarineTEMInlineE, kMarineTEMCrosslineH}) {
+    SCOPED_TRACE(type);
+    SuiteState suite = exportedSuite(type, 2, 1, 2, [](int k, int, int m) { return static_cast<float>(k + m); });
+    suite.SuiteBase.SoundingMode = 2;  // the members' points differ in offset
+    const std::vector<std::string> lines = suiteAsciiLines(suite, 2, false);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0],
+              "   OFFSET          IMP01        IMP02  "
+              "   OFFSET       IMP02-IMP1"
+              "   OFFSET       DIMP01/DT    DIMP02/DT ");
+    const std::vector<std::string> second = suiteColumnsOf(lines[2]);
+    ASSERT_EQ(second.size(), 8u);
+    for (const std::size_t at : {0u, 3u, 5u}) EXPECT_EQ(second[at], "  2.00000E+03") << "column " << at + 1;
+  }
+}
+
 TEST(SuiteAsciiTable, MarineFemWritesTheOffsetsAndAmplitudeAndPhasePerMember) {
   const SuiteState suite = exportedSuite(kMarineFEMBroadsideE, 2, 2, 2, [](int k, int c, int m) {
     return c == 1 ? 1.0e-3f * static_cast<float>(k * m) : -45.0f * static_cast<float>(m);

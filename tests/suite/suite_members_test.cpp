@@ -1,13 +1,15 @@
-// One member of a suite: generated abscissae, the varied quantity applied to a member's copy, the
-// display conversions (received and normalized voltages, the surface-to-borehole voltage, loop
-// normalisation), the combination with the second model (difference, percent, and the marine FEM
-// modes with the phase in degrees), the noise level and the air wave against their formulas.
+// One member of a suite: the abscissa its points run along, generated abscissae, the varied
+// quantity applied to a member's copy, the display conversions (received and normalized voltages,
+// the surface-to-borehole voltage, loop normalisation), the combination with the second model
+// (difference, percent, and the marine FEM modes with the phase in degrees), the noise level and
+// the air wave against their formulas.
 
 #include "suite/suite_members.h"
 
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "tests/forward/marine_csem_sounding_fixture.h"
+#include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,32 @@ TEST(SuiteAbscissae, LogarithmicRunsTenPerDecadeAndLinearStepsByTheStart) {
   EXPECT_TRUE(generatedAbscissae(1.0f, 10.0f, 0, true).empty());
   // A start of 0 on a logarithmic axis gives no infinities: every value stays the start.
   for (const float v : generatedAbscissae(0.0f, 10.0f, 5, true)) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST(SuiteAbscissae, AMarineTemSuiteRunsAlongItsSeriesOwnAbscissaUnlessItVariesIt) {
+  constexpr int kTime = 1;
+  constexpr int kOffset = 2;
+  const struct {
+    SuiteFamily family;
+    int seriesColumn;  // the sounding's own abscissa
+    int kind;          // ISuiteType
+    int column;
+  } rows[] = {
+      {SuiteFamily::MarineTem, kTime, kVaryLayerResistivity, kTime},
+      {SuiteFamily::MarineTem, kTime, kVaryOffset, kTime},
+      {SuiteFamily::MarineTem, kTime, kVaryTime, kOffset},
+      {SuiteFamily::MarineTem, kOffset, kVaryLayerResistivity, kOffset},
+      {SuiteFamily::MarineTem, kOffset, kVarySeaDepth, kOffset},
+      {SuiteFamily::MarineTem, kOffset, kVaryTime, kOffset},
+      {SuiteFamily::MarineTem, kOffset, kVaryOffset, kTime},
+      {SuiteFamily::MarineFem, kTime, kVaryLayerResistivity, kOffset},
+      {SuiteFamily::LandTem, kOffset, kVaryLayerResistivity, kTime},
+      {SuiteFamily::SurfaceBorehole, kOffset, kVaryLayerResistivity, kTime},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(suiteAbscissaKind(row.family, row.seriesColumn, row.kind), row.column)
+        << static_cast<int>(row.family) << " series " << row.seriesColumn << " varying " << row.kind;
+  }
 }
 
 SuiteRunSettings runOf(SuiteFamily family, int kind, int members = 3) {
@@ -81,6 +109,21 @@ TEST(SuiteMemberValue, EachQuantityGoesWhereItsFamilyKeepsIt) {
   member = tem;
   applyMemberValue(runOf(SuiteFamily::LandTem, kVaryLayerResistivity, 1), 33.0f, member, nullptr, noModel, second, 0, 0);
   EXPECT_EQ(member.PAR(2), 10.0f);
+
+  // Marine TEM: the offset of every point, and the two ranges joint E/H data are computed at when
+  // they are a time series; the second model's too.
+  SoundingRecord joint = testing_support::makeMarineTemSounding(
+      {.type = kMarineTEMEHData, .times = {0.1f, 1.0f}, .ranges = {2000.0f}, .rho = {1.0f}, .boundaries = {}, .components = 2});
+  joint.EOffset = 2000.0f;
+  joint.HOffset = 2500.0f;
+  SoundingRecord jointSecond = joint;
+  member = joint;
+  applyMemberValue(runOf(SuiteFamily::MarineTem, kVaryOffset), 800.0f, member, &jointSecond, noModel, joint, 0, 0);
+  for (const SoundingRecord* s : {&member, &jointSecond}) {
+    for (int i = 1; i <= s->NumPoints; ++i) EXPECT_EQ(s->TIME(i, 2), 800.0f);
+    EXPECT_EQ(s->EOffset, 800.0f);
+    EXPECT_EQ(s->HOffset, 800.0f);
+  }
 
   // Marine FEM: the frequency column of every point; the sea depth in the second model too.
   SoundingRecord fem = marineFem();

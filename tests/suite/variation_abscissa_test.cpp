@@ -1,6 +1,7 @@
 // The variation and abscissa pages answered by script: the values repaired before showing, the
 // column math and generation from the current row, the checks of Next in member order, the
-// abscissa fields' states and the depths refused against the sea.
+// abscissa fields' states, the abscissa a marine TEM suite runs along, and the depths refused
+// against the sea.
 
 #include "suite/wizard_page.h"
 #include "suite/wizard_pages.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace orva {
 namespace {
@@ -229,6 +231,51 @@ TEST_F(AbscissaPage, MarineTemRefusesASourceOrReceiverBelowTheSeaFloorAndReadsTh
   EXPECT_EQ(suite.SuiteBase.TxDepth, 250.0f);
   EXPECT_EQ(suite.SuiteBase.RxDepth, 299.0f);
   EXPECT_EQ(settingsCommon().SpacingCS, 2000.0f);
+}
+
+TEST_F(AbscissaPage, AMarineTemSuiteNamesTheAbscissaItsMembersRunAlongAndAsksForTheOtherValue) {
+  const struct {
+    std::string name;
+    int seriesColumn;  // the sounding's own abscissa: 1 time, 2 offset
+    int lastRunMode;   // SuiteBase's SoundingMode as a previous run left it
+    int kind;          // the varied quantity
+    std::string abscissa;
+    std::string other;  // "" hidden (varied)
+    float shown;
+  } rows[] = {
+      {"offset series", 2, 2, kVaryLayerResistivity, "Abscissa is Offset (m)", "Recording Time:", 1.5f},
+      {"offset series varying the time", 2, 2, kVaryTime, "Abscissa is Offset (m)", "", 0.0f},
+      {"offset series varying the offset", 2, 1, kVaryOffset, "Abscissa is Time (sec)", "", 0.0f},
+      {"time series after a run along offsets", 1, 2, kVaryLayerResistivity, "Abscissa is Time (sec)",
+       "Source-Receiver Offset:", 300.0f},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    settingsCommon() = SettingsCommon{};
+    SoundingRecord sounding = suiteSounding(kMarineTEMInlineE, 1, kThreeLayers);
+    sounding.SeaDepth = 100.0f;
+    sounding.TIME.allocate(1, 2);
+    sounding.TIME(1, 1) = 1.5f;  // s
+    sounding.TIME(1, 2) = 300.0f;  // m
+    sounding.SoundingMode = row.lastRunMode;
+    SuiteState& suite = suiteFor(sounding);
+    suite.seriesColumn = row.seriesColumn;
+    settingsCommon().ISuiteType = row.kind;
+    DialogScript script;
+    DialogScript& page = script.whileShown(211);
+    if (!row.other.empty()) page.type(1365, "7");
+    page.press(kWizardNext);
+    EXPECT_EQ(SuiteAbscissaPage(suite), kWizardNext);
+    const DialogScript::Shown& shown = script.shown()[0];
+    EXPECT_EQ(shown.texts.at(1430), row.abscissa);
+    EXPECT_EQ(shown.enabled.at(1365), !row.other.empty());
+    if (row.other.empty()) continue;
+    EXPECT_EQ(shown.texts.at(1366), row.other);
+    EXPECT_EQ(std::stof(shown.texts.at(1365)), row.shown) << "the series' own value";
+    const bool offsetAsked = row.abscissa == "Abscissa is Time (sec)";
+    EXPECT_EQ(settingsCommon().SpacingCS, offsetAsked ? 7.0f : 0.0f);
+    EXPECT_EQ(settingsCommon().TimeCS, offsetAsked ? 0.0f : 7.0f);
+  }
 }
 
 TEST_F(AbscissaPage, MarineFemFrequencyContoursHideTheDataChoicesAndTheVariedFrequency) {
