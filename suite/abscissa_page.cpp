@@ -188,7 +188,7 @@ class AbscissaRun {
     return false;
   }
 
-  // The marine fields shown, read through numbers.
+  // The marine fields shown, read through numbers: a sea of negative depth or resistivity is none.
   void readMarine(FieldNumbers& numbers) {
     SoundingRecord& base = suite_.SuiteBase;
     SoundingRecord& second = suite_.SuiteSecond;
@@ -196,15 +196,17 @@ class AbscissaRun {
     if (!otherValueVaried()) {
       numbers.real(kOtherValueField, marineTem && timeAbscissa() ? settings_.SpacingCS : settings_.TimeCS);
     }
-    if (!varied(kVarySeaDepth)) numbers.real(kSeaDepthField, base.SeaDepth);
-    if (!varied(kVarySeaResistivity)) numbers.real(kSeaResistivityField, base.SeaResistivity);
+    if (!varied(kVarySeaDepth)) numbers.real(kSeaDepthField, base.SeaDepth, NumberNeed::NotNegative);
+    if (!varied(kVarySeaResistivity)) numbers.real(kSeaResistivityField, base.SeaResistivity, NumberNeed::NotNegative);
     if (marineTem) {
       if (!varied(kVaryTxDepth)) numbers.real(kMarineTxDepthField, base.TxDepth);
       numbers.real(kMarineRxDepthField, base.RxDepth);
     }
     if (settings_.LDifference) {
-      if (!varied(kVarySeaDepth)) numbers.real(kSecondSeaDepthField, second.SeaDepth);
-      if (!varied(kVarySeaResistivity)) numbers.real(kSecondSeaResistivityField, second.SeaResistivity);
+      if (!varied(kVarySeaDepth)) numbers.real(kSecondSeaDepthField, second.SeaDepth, NumberNeed::NotNegative);
+      if (!varied(kVarySeaResistivity)) {
+        numbers.real(kSecondSeaResistivityField, second.SeaResistivity, NumberNeed::NotNegative);
+      }
     }
   }
 

@@ -170,14 +170,14 @@ bool read(SuiteState& suite) {
   int curves = settings.NSuite;
   FieldNumbers numbers;
   numbers.integer(kCurveCountField, curves);
-  if (family != SuiteFamily::LandTem) numbers.real(kRxLengthField, settings.RxLength);
+  if (family != SuiteFamily::LandTem) numbers.real(kRxLengthField, settings.RxLength, NumberNeed::NotNegative);
   if (family == SuiteFamily::SurfaceBorehole) {
     SoundingRecord& base = suite.SuiteBase;
     numbers.real(kBoreholeRxDepthField, base.RxDepth);
     numbers.real(kTxNorth1Field, base.TxNorthing1).real(kTxEast1Field, base.TxEasting1);
     numbers.real(kTxNorth2Field, base.TxNorthing2).real(kTxEast2Field, base.TxEasting2);
   } else if (family != SuiteFamily::LandTem) {
-    numbers.real(kTxLengthField, settings.TxLength).real(kTxAmpsField, settings.TxAmps);
+    numbers.real(kTxLengthField, settings.TxLength, NumberNeed::NotNegative).real(kTxAmpsField, settings.TxAmps);
     numbers.real(kNoiseField, settings.VNoise, NumberNeed::NotNegative);
   }
   if (!numbers.store()) return false;

@@ -1,7 +1,8 @@
 // The number fields of the model suite's pages held to the rule through their real dialogs: the
-// parameters of a marine TEM and of a surface-to-borehole suite and the contour range refuse 1E39,
-// 1,5, 1,000, a pasted word and an emptied field by the field's name with nothing stored (a
-// negative noise too), and store good texts exactly.
+// parameters of a marine TEM and of a surface-to-borehole suite, a marine abscissa page and the
+// contour range refuse 1E39, 1,5, 1,000, a pasted word and an emptied field by the field's name with
+// nothing stored (a negative length, noise, sea depth or sea resistivity too), and store good texts
+// exactly.
 
 #include "suite/contour_params.h"
 #include "suite/wizard_page.h"
@@ -42,14 +43,14 @@ TEST_F(SuiteNumbers, TheParametersPagesAreHeldToTheRule) {
   const NumberDialogCase cases[] = {
       {"marine TEM", 206, false, suiteOf(kMarineTEMInlineE), page, noSteps,
        {{1351, "Generate", curves, true, " 7 ", 7.0},
-        {1384, "Receiver Length (m)", setting(&SettingsCommon::RxLength), false, "1.5", 1.5},
-        {1382, "Source Length (m)", setting(&SettingsCommon::TxLength), false, "1.5e3", 1500.0},
+        {1384, "Receiver Length (m)", setting(&SettingsCommon::RxLength), false, "1.5", 1.5, kBelowZeroWords},
+        {1382, "Source Length (m)", setting(&SettingsCommon::TxLength), false, "1.5e3", 1500.0, kBelowZeroWords},
         {1383, "Current (A)", setting(&SettingsCommon::TxAmps), false, " 2 ", 2.0},
         {1385, "Noise Voltage (nV)", setting(&SettingsCommon::VNoise), false, "0.5", 0.5, kBelowZeroWords}},
        kWizardNext},
       {"surface to borehole", 267, false, suiteOf(kSurfaceBoreholeEz), page, noSteps,
        {{1351, "Generate", curves, true, "3", 3.0},
-        {1384, "Receiver Length (m)", setting(&SettingsCommon::RxLength), false, "1.5", 1.5},
+        {1384, "Receiver Length (m)", setting(&SettingsCommon::RxLength), false, "1.5", 1.5, kBelowZeroWords},
         {1528, "Depth (m)", base(&SoundingRecord::RxDepth), false, "1.5e3", 1500.0},
         {1509, "Tx N 1", base(&SoundingRecord::TxNorthing1), false, "-1.5", -1.5},
         {1507, "Tx E 1", base(&SoundingRecord::TxEasting1), false, " 2 ", 2.0},
@@ -58,6 +59,49 @@ TEST_F(SuiteNumbers, TheParametersPagesAreHeldToTheRule) {
        kWizardNext},
   };
   for (const NumberDialogCase& c : cases) testing_support::expectNumberFieldsHeldToTheRule(c);
+}
+
+TEST_F(SuiteNumbers, TheMarineAbscissaPageIsHeldToTheRule) {
+  SettingsCommon& settings = settingsCommon();
+  const auto setting = [&settings](auto SettingsCommon::*member) {
+    return [&settings, member] { return static_cast<double>(settings.*member); };
+  };
+  const auto base = [](float SoundingRecord::*member) {
+    return [member] { return static_cast<double>(suiteState().SuiteBase.*member); };
+  };
+  const NumberDialogCase abscissa{
+      "marine TEM abscissa",
+      211,
+      false,
+      [this, &settings] {
+        settings = SettingsCommon{};
+        settings.ISuiteType = kVaryLayerResistivity;
+        settings.IAbscissa = 2;  // generated
+        settings.LogAbscissa = true;
+        settings.NAbscissa = 20;
+        settings.AbStart = 1e-3f;
+        settings.AbEnd = 10.0f;
+        settings.SpacingCS = 1000.0f;
+        SuiteState& suite = suiteFor(suiteSounding(kMarineTEMInlineE, 1, kThreeLayers));
+        suite.SuiteBase.SoundingMode = 1;  // time abscissa: the other value is the offset
+        suite.SuiteBase.SeaDepth = 300.0f;
+        suite.SuiteBase.SeaResistivity = 0.3f;
+        suite.SuiteBase.TxDepth = 50.0f;
+        suite.SuiteBase.RxDepth = 100.0f;
+      },
+      [] { SuiteAbscissaPage(suiteState()); },
+      noSteps,
+      {{1361, "Number of values", setting(&SettingsCommon::NAbscissa), true, " 7 ", 7.0,
+        "outside 3 to 100000, the numbers the field takes"},
+       {1360, "Starting at", setting(&SettingsCommon::AbStart), false, "0.5", 0.5},
+       {1362, "Log spaced, ending at", setting(&SettingsCommon::AbEnd), false, "1.5e3", 1500.0},
+       {1365, "Source-Receiver Offset", setting(&SettingsCommon::SpacingCS), false, "1.5", 1.5},
+       {1346, "Sea Depth", base(&SoundingRecord::SeaDepth), false, "1.5e3", 1500.0, kBelowZeroWords},
+       {1347, "Sea Resistivity", base(&SoundingRecord::SeaResistivity), false, " 2 ", 2.0, kBelowZeroWords},
+       {1516, "Source Depth", base(&SoundingRecord::TxDepth), false, "12.5", 12.5},
+       {1519, "Receiver Depth", base(&SoundingRecord::RxDepth), false, "25", 25.0}},
+      kWizardNext};
+  testing_support::expectNumberFieldsHeldToTheRule(abscissa);
 }
 
 TEST_F(SuiteNumbers, TheContourRangeIsHeldToTheRule) {
