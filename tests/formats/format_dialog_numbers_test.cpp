@@ -1,15 +1,18 @@
 // The number fields of the file formats' dialogs held to the rule through their real dialogs: the
-// SEG-Y parameters, the surface columns and mesh, the grid generation and a Flat File Columns
-// dialog refuse 1E39, 1,5, 1,000, a pasted word and an emptied field by the field's name with
+// SEG-Y parameters, the surface columns and mesh, the grid generation, a Flat File Columns dialog
+// and the TEM values of the XYZ File Columns dialog refuse 1E39, 1,5, 1,000, a pasted word and an emptied field by the field's name with
 // nothing stored (a negative depth, sample interval or row too), and good texts are stored exactly;
 // the hex conversion's real is held to it the same way by its own button.
 
+#include "data/data_type.h"
 #include "formats/flat/flat_column_dialogs.h"
 #include "formats/flat/flat_import.h"
 #include "formats/xyz/hex_float_dialog.h"
 #include "formats/xyz/segy_params_dialog.h"
 #include "formats/xyz/surface_file.h"
 #include "formats/xyz/surface_grid.h"
+#include "formats/xyz/xyz_columns_dialog.h"
+#include "formats/xyz/xyz_import_buffer.h"
 #include "tests/support/number_dialog_cases.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/core/error_report.h"
@@ -22,6 +25,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -175,6 +180,38 @@ TEST_F(FormatDialogNumbers, AFlatFileColumnsDialogIsHeldToTheRule) {
        {1047, "Start Reading at Row", [&first] { return static_cast<double>(std::abs(first)); }, true, " 3 ", 3.0, kRowRange},
        {1049, "Stop Reading at Row", [&last] { return static_cast<double>(std::abs(last)); }, true, "9", 9.0, kRowRange}}};
   testing_support::expectNumberFieldsHeldToTheRule(fem);
+}
+
+TEST_F(FormatDialogNumbers, TheTemValuesOfTheXyzColumnsAreHeldToTheRule) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "numbers_fixed_loop.xyz";
+  std::ofstream(file) << "LINE 1\n1000 2000 15 0 1e-5 3.2\n";
+  FileNameField name;
+  name.assign(file.string());
+  XyzImportBuffer& buffer = xyzImportBuffer();
+  const auto kept = [&buffer](float XyzImportBuffer::*member) {
+    return [&buffer, member] { return static_cast<double>(buffer.*member); };
+  };
+  int lineFeeds = 0;
+  bool cancel = false;
+  const NumberDialogCase temValues{
+      "XYZ TEM columns",
+      kXyzTemColumnsDialog,
+      true,
+      [&buffer] {
+        XyzImportTemplate().DataType.assign(kFixedLoopTEM);
+        buffer.loopX = 100.0f;
+        buffer.loopY = 50.0f;
+        buffer.receiverX = 5.0f;
+        buffer.receiverY = 6.0f;
+      },
+      [&] { GTCOLSXYZ(name, 4, lineFeeds, cancel); },
+      noSteps,
+      {{1227, "Loop Size", kept(&XyzImportBuffer::loopX), false, "1.5e3", 1500.0},
+       {1228, "Loop Size", kept(&XyzImportBuffer::loopY), false, " 2 ", 2.0},
+       {1229, "Rx Coil Position (x,y)", kept(&XyzImportBuffer::receiverX), false, "-1.5", -1.5},
+       {1230, "Rx Coil Position (x,y)", kept(&XyzImportBuffer::receiverY), false, "12.5", 12.5}}};
+  testing_support::expectNumberFieldsHeldToTheRule(temValues);
+  std::filesystem::remove(file);
 }
 
 // The conversion to hex reads the real by the rule too: its button is no OK, a refused text leaves

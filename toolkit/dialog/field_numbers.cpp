@@ -108,9 +108,9 @@ int unitOf(const platform::NativeDialog& native, int index) {
   return -1;
 }
 
-// The label of the field: the nearest on its row to its left with no shown field between them,
-// else the nearest just above it; -1 when there is none.
-int labelBeside(const platform::NativeDialog& native, int index) {
+// The label on the field's row: the nearest to its left with no shown field between them; -1 when
+// there is none.
+int labelOnRow(const platform::NativeDialog& native, int index) {
   const ControlTemplate& field = native.fieldTemplate(index);
   const auto fieldBetween = [&](int label) {
     const int from = native.fieldTemplate(label).x + native.fieldTemplate(label).width - kLabelOverlap;
@@ -124,19 +124,47 @@ int labelBeside(const platform::NativeDialog& native, int index) {
     return false;
   };
   int beside = -1;
-  int above = -1;
   for (int k = 0; k < native.fieldCount(); ++k) {
     if (k == index || !isShownLabel(native, k)) continue;
     const ControlTemplate& spec = native.fieldTemplate(k);
     const int right = spec.x + spec.width;
-    const int gapBelow = field.y - (spec.y + spec.height);
     if (onRowOf(spec, field) && right <= field.x + kLabelOverlap && !fieldBetween(k)) {
       if (beside < 0 || right >= native.fieldTemplate(beside).x + native.fieldTemplate(beside).width) beside = k;
-    } else if (gapBelow >= -kLabelOverlap && gapBelow <= kLabelGapAbove && overlaps(spec.x, spec.width, field.x, field.width)) {
+    }
+  }
+  return beside;
+}
+
+// Whether the label is the one on the row of a shown field (and so no label of a field below it).
+bool labelsAFieldOnItsRow(const platform::NativeDialog& native, int label) {
+  for (int f = 0; f < native.fieldCount(); ++f) {
+    const ControlTemplate& spec = native.fieldTemplate(f);
+    if (f != label && !isLabelKind(spec) && spec.controlClass != ControlClass::Static && native.isFieldVisible(f) &&
+        labelOnRow(native, f) == label) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The label of the field: the one on its row, else the nearest just above it that labels no field
+// on its own row ("Current: [ ]" above the second of "Loop Size: [ ] [ ]" is no label of it); -1
+// when there is none.
+int labelBeside(const platform::NativeDialog& native, int index) {
+  const int beside = labelOnRow(native, index);
+  if (beside >= 0) return beside;
+  const ControlTemplate& field = native.fieldTemplate(index);
+  int above = -1;
+  for (int k = 0; k < native.fieldCount(); ++k) {
+    if (k == index || !isShownLabel(native, k)) continue;
+    const ControlTemplate& spec = native.fieldTemplate(k);
+    const int gapBelow = field.y - (spec.y + spec.height);
+    if (gapBelow >= -kLabelOverlap && gapBelow <= kLabelGapAbove &&
+        overlaps(spec.x, spec.width, field.x, field.width) && !labelsAFieldOnItsRow(native, k)) {
       if (above < 0 || spec.y >= native.fieldTemplate(above).y) above = k;
     }
   }
-  return beside >= 0 ? beside : above;
+  return above;
 }
 
 std::string boundText(double bound) {
