@@ -1,8 +1,9 @@
 // The number fields of the file formats' dialogs held to the rule through their real dialogs: the
 // SEG-Y parameters, the surface columns and mesh, the grid generation, a Flat File Columns dialog
-// and the TEM values of the XYZ File Columns dialog refuse 1E39, 1,5, 1,000, a pasted word and an emptied field by the field's name with
-// nothing stored (a negative depth, sample interval or row too), and good texts are stored exactly;
-// the hex conversion's real is held to it the same way by its own button.
+// and the TEM values of the XYZ File Columns dialog refuse 1E39, 1,5, 1,000, a pasted word and an
+// emptied field by the field's name with nothing stored (a negative depth, sample interval or row
+// too), and good texts are stored exactly; the hex conversion's real is held to it the same way by
+// its own button.
 
 #include "data/data_type.h"
 #include "formats/flat/flat_column_dialogs.h"
