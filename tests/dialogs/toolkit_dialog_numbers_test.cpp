@@ -2,7 +2,8 @@
 // hardcopy lengths, the page margins and the grid editor's Goto Cell refuse 1E39, 1,5, 1,000, a
 // pasted word and an emptied field by the field's name with nothing stored (a length whose points
 // no whole number holds, a negative margin and a cell outside the grid too), and store good texts
-// exactly; a driver's length is refused by name as well.
+// exactly; a driver's length is refused by name as well, and the grid editor's HTML border is held
+// to the rule as Goto Cell is.
 
 #include "tests/dialogs/grid_editor_fixture.h"
 #include "tests/dialogs/hardcopy_dialog_fixture.h"
@@ -10,9 +11,13 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/hardcopy/device_types.h"
+#include "toolkit/grid/grid_editor_settings.h"
+#include "toolkit/grid/grid_editor_window.h"
 #include "toolkit/hardcopy/page_setup.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace orva {
 namespace {
@@ -121,6 +126,30 @@ TEST_F(GridEditorNumbers, GotoCellIsHeldToTheRule) {
        {1004, "Row", [window] { return grid(window).record.currentRow + 1.0; }, true, "1", 1.0,
         "outside 1 to 3, the numbers the field takes"}}};
   testing_support::expectNumberFieldsHeldToTheRule(gotoCell);
+}
+
+TEST_F(GridEditorNumbers, TheHtmlBorderIsHeldToTheRule) {
+  using testing_support::kTemplateGrid;
+  WGridRows(kTemplateGrid, 3);
+  const int window = openEditor();
+  ASSERT_GE(window, 1);
+  const std::filesystem::path page = std::filesystem::path(::testing::TempDir()) / "numbers_border.htm";
+  std::filesystem::remove(page);
+  const NumberDialogCase html{
+      "save as HTML",
+      32114,
+      false,
+      [window] {
+        current(window);
+        gridEditorSettings().htmlBorder = 1;
+      },
+      [window] { ASSERT_TRUE(choose(window, kGridEdSaveHtml)); },
+      [&page](DialogScript& s) { s.type(1002, page.string()); },
+      {{1015, "Border", [] { return static_cast<double>(gridEditorSettings().htmlBorder); }, true, " 2 ", 2.0,
+        "outside 0 to 20, the numbers the field takes"}}};
+  testing_support::expectNumberFieldsHeldToTheRule(html);
+  EXPECT_TRUE(std::filesystem::exists(page)) << "written with the good border";
+  std::filesystem::remove(page);
 }
 
 }  // namespace
