@@ -135,11 +135,12 @@ int labelOnRow(const platform::NativeDialog& native, int index) {
   return beside;
 }
 
-// Whether the label is the one on the row of a shown field (and so no label of a field below it).
+// Whether the label is the one on the row of a shown field that takes a value (no push button or
+// group box), and so no label of a field below it.
 bool labelsAFieldOnItsRow(const platform::NativeDialog& native, int label) {
   for (int f = 0; f < native.fieldCount(); ++f) {
-    const ControlTemplate& spec = native.fieldTemplate(f);
-    if (f != label && !isLabelKind(spec) && spec.controlClass != ControlClass::Static && native.isFieldVisible(f) &&
+    const ControlClass kind = native.fieldTemplate(f).controlClass;
+    if (f != label && kind != ControlClass::Static && kind != ControlClass::Button && native.isFieldVisible(f) &&
         labelOnRow(native, f) == label) {
       return true;
     }
