@@ -6,6 +6,7 @@
 #include "data/settings_common.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 namespace orva {
@@ -71,9 +72,9 @@ void FontParameters(bool& cancel) {
     if (WDialogInfo(kExitButtonInfo) != kOkButton) break;
     float width = 0.0f;
     float height = 0.0f;
-    WDialogGetReal(kWidthField, width);
-    WDialogGetReal(kHeightField, height);
-    focus = refusedField(width, height);
+    FieldNumbers numbers;
+    focus = numbers.real(kWidthField, width).real(kHeightField, height).store() ? refusedField(width, height)
+                                                                                 : numbers.refusedField();
     if (focus != 0) continue;
     settings.FWidth = width;
     settings.FHeight = height;

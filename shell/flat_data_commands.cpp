@@ -3,7 +3,8 @@
 // Synthetics File (40017) and ASCII Smooth Synthetics File (40018), Apparent Resistivity (40227,
 // the TEM export switch), ASCII System File (40236), RMS Error Values (40201), and File > Import >
 // System Response (40181). A synthetics export of a model whose forward run gave no number
-// (inversion/no_number_response.h) tells that sentence and writes nothing.
+// (inversion/no_number_response.h) tells that sentence and writes nothing, and so does one of a
+// model whose response was never computed (or was made void by a change of the model or the data).
 
 #include "base/logical.h"
 #include "data/data_type.h"
@@ -22,7 +23,9 @@
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
+#include "util/library_messages.h"
 
+#include <string>
 #include <utility>
 
 namespace orva {
@@ -34,6 +37,13 @@ constexpr int kMenuCheckMark = 2;  // WMenuSetState option: the check mark
 constexpr int kResponseKind = 1;
 
 bool isJointMarineEH(const SoundingRecord& s) { return sameDataType(s.DataType, kMarineTEMEHData); }
+
+// Why the synthetics of a model whose response is not computed are not exported.
+std::string notComputedSentence(const SoundingRecord& model, bool smooth) {
+  return "No synthetic response of the " + std::string(smooth ? "smooth" : "layered") + " model of " +
+         std::string(model.SoundingName.trimmed()) +
+         " has been computed: a forward run or a fit computes it. Nothing was exported.";
+}
 
 // The response of the working sounding given to a target, the magnetic-field response as well for
 // a joint E/H working sounding (whatever the target's own type); the target's twin shares its data
@@ -89,10 +99,16 @@ void Shell::ExportFlatDataFile() {
 }
 
 void Shell::ExportSyntheticsFile() {
-  const SoundingRecord& model = CurrentEvent.Value1 == kSmoothSyntheticsCommand ? WorkTwin : WorkSounding;
+  const bool smooth = CurrentEvent.Value1 == kSmoothSyntheticsCommand;
+  const SoundingRecord& model = smooth ? WorkTwin : WorkSounding;
   // A response that gave no number is none: told, and nothing asked or written.
   if (forwardGaveNoNumber(model)) {
     tellNoNumber(model, Calculation.messages);
+    return EndHandler();
+  }
+  // Nor is one never computed: its synthetic array holds no response of the model.
+  if (!isTrue(model.ResponseValid)) {
+    LibMessage(notComputedSentence(model, smooth));
     return EndHandler();
   }
   AskReal("Add random noise to Synthetic (%)", NoisePercent, Cancelled);

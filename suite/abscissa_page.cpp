@@ -9,6 +9,7 @@
 #include "suite/wizard_page.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 #include <array>
@@ -103,12 +104,14 @@ class AbscissaRun {
         break;
       case kStartField:
       case kCountField:
-        WDialogGetReal(kStartField, settings_.AbStart);
-        WDialogGetInteger(kCountField, settings_.NAbscissa);
-        if (!settings_.LogAbscissa) showEnd();
+        // A number being typed that is none yet changes nothing shown; Next tells it.
+        if (FieldNumbers().real(kStartField, settings_.AbStart).integer(kCountField, settings_.NAbscissa).storeWhenTaken() &&
+            !settings_.LogAbscissa) {
+          showEnd();
+        }
         break;
       case kLogBox:
-        if (settings_.LogAbscissa) WDialogGetReal(kEndField, settings_.AbEnd);
+        if (settings_.LogAbscissa) FieldNumbers().real(kEndField, settings_.AbEnd).storeWhenTaken();
         settings_.LogAbscissa = checkBoxTicked(kLogBox);
         showStates();
         break;
@@ -185,41 +188,54 @@ class AbscissaRun {
     return false;
   }
 
-  bool readMarine() {
+  // The marine fields shown, read through numbers: a sea of negative depth or resistivity is none.
+  void readMarine(FieldNumbers& numbers) {
     SoundingRecord& base = suite_.SuiteBase;
     SoundingRecord& second = suite_.SuiteSecond;
     const bool marineTem = suite_.family == SuiteFamily::MarineTem;
     if (!otherValueVaried()) {
-      WDialogGetReal(kOtherValueField, marineTem && timeAbscissa() ? settings_.SpacingCS : settings_.TimeCS);
+      numbers.real(kOtherValueField, marineTem && timeAbscissa() ? settings_.SpacingCS : settings_.TimeCS);
     }
-    if (!varied(kVarySeaDepth)) WDialogGetReal(kSeaDepthField, base.SeaDepth);
-    if (!varied(kVarySeaResistivity)) WDialogGetReal(kSeaResistivityField, base.SeaResistivity);
+    if (!varied(kVarySeaDepth)) numbers.real(kSeaDepthField, base.SeaDepth, NumberNeed::NotNegative);
+    if (!varied(kVarySeaResistivity)) numbers.real(kSeaResistivityField, base.SeaResistivity, NumberNeed::NotNegative);
     if (marineTem) {
-      if (!varied(kVaryTxDepth)) {
-        WDialogGetReal(kMarineTxDepthField, base.TxDepth);
-        if (base.TxDepth > base.SeaDepth) return refuse("Source depth cannot be greater than sea depth", kMarineTxDepthField);
-      }
-      WDialogGetReal(kMarineRxDepthField, base.RxDepth);
-      if (base.RxDepth > base.SeaDepth) return refuse("Receiver depth cannot be greater than sea depth", kMarineRxDepthField);
+      if (!varied(kVaryTxDepth)) numbers.real(kMarineTxDepthField, base.TxDepth);
+      numbers.real(kMarineRxDepthField, base.RxDepth);
     }
     if (settings_.LDifference) {
-      if (!varied(kVarySeaDepth)) WDialogGetReal(kSecondSeaDepthField, second.SeaDepth);
-      if (!varied(kVarySeaResistivity)) WDialogGetReal(kSecondSeaResistivityField, second.SeaResistivity);
+      if (!varied(kVarySeaDepth)) numbers.real(kSecondSeaDepthField, second.SeaDepth, NumberNeed::NotNegative);
+      if (!varied(kVarySeaResistivity)) {
+        numbers.real(kSecondSeaResistivityField, second.SeaResistivity, NumberNeed::NotNegative);
+      }
     }
+  }
+
+  // The marine source and receiver lie in the sea.
+  bool marineDepthsAccepted() const {
+    const SoundingRecord& base = suite_.SuiteBase;
+    if (suite_.family != SuiteFamily::MarineTem) return true;
+    if (!varied(kVaryTxDepth) && base.TxDepth > base.SeaDepth) {
+      return refuse("Source depth cannot be greater than sea depth", kMarineTxDepthField);
+    }
+    if (base.RxDepth > base.SeaDepth) return refuse("Receiver depth cannot be greater than sea depth", kMarineRxDepthField);
     return true;
   }
 
   bool finish() {
-    settings_.LogAbscissa = checkBoxTicked(kLogBox);
+    const SuiteFamily family = suite_.family;
+    const bool marine = family == SuiteFamily::MarineTem || family == SuiteFamily::MarineFem;
+    const bool logSpaced = checkBoxTicked(kLogBox);
+    FieldNumbers numbers;
+    numbers.integer(kCountField, settings_.NAbscissa).real(kStartField, settings_.AbStart);
+    if (logSpaced) numbers.real(kEndField, settings_.AbEnd);
+    if (marine) readMarine(numbers);
+    if (!numbers.store()) return false;
+    settings_.LogAbscissa = logSpaced;
     settings_.IAbscissa = radioPlace(kExistingButton);
-    WDialogGetInteger(kCountField, settings_.NAbscissa);
-    WDialogGetReal(kStartField, settings_.AbStart);
-    if (settings_.LogAbscissa) WDialogGetReal(kEndField, settings_.AbEnd);
     if (settings_.IAbscissa == 2 && settings_.LogAbscissa && !(settings_.AbStart > 0.0f && settings_.AbEnd > 0.0f)) {
       return refuse(kLogNeedsPositive, kStartField);
     }
-    const SuiteFamily family = suite_.family;
-    if ((family == SuiteFamily::MarineTem || family == SuiteFamily::MarineFem) && !readMarine()) return false;
+    if (marine && !marineDepthsAccepted()) return false;
     settings_.LDataDisplay = checkBoxTicked(kShowDataBox);
     settings_.LogData = checkBoxTicked(kLogDataBox);
     return true;

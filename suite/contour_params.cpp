@@ -8,6 +8,7 @@
 #include "suite/wizard_page.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <array>
 
@@ -45,18 +46,21 @@ void ContourParams() {
   }
   WDialogPutReal(kContourLowField, c.contourLow);
   WDialogPutReal(kContourHighField, c.contourHigh);
-  WDialogShow(suite.wizard.x, suite.wizard.y, 0, kDialogModal);
-  if (WDialogInfo(1) == kDialogButtonCancel) {
-    WDialogUnload();
-    return;
-  }
-  if (WDialogInfo(1) == kWizardNext) {
+  // A contour bound that holds no number is refused and the dialog shown again as it was left.
+  int focus = 0;
+  for (;;) {
+    WDialogShow(suite.wizard.x, suite.wizard.y, focus, kDialogModal);
+    if (WDialogInfo(1) != kWizardNext) break;
+    FieldNumbers numbers;
+    if (!numbers.real(kContourLowField, c.contourLow).real(kContourHighField, c.contourHigh).store()) {
+      focus = numbers.refusedField();
+      continue;
+    }
     c.displayType = radioPlace(kDisplayButtons[0]);
     c.rangeMode = radioPlace(kRangeButtons[0]);
     common.LREDTOBLUE = checkBoxTicked(kReverseBox);
     c.useLogarithm = checkBoxTicked(kLogarithmBox);
-    WDialogGetReal(kContourLowField, c.contourLow);
-    WDialogGetReal(kContourHighField, c.contourHigh);
+    break;
   }
   WDialogUnload();
 }

@@ -10,6 +10,7 @@
 #include "suite/wizard_page.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -167,7 +168,19 @@ bool read(SuiteState& suite) {
   SettingsCommon& settings = settingsCommon();
   const SuiteFamily family = suite.family;
   int curves = settings.NSuite;
-  WDialogGetInteger(kCurveCountField, curves);
+  FieldNumbers numbers;
+  numbers.integer(kCurveCountField, curves);
+  if (family != SuiteFamily::LandTem) numbers.real(kRxLengthField, settings.RxLength, NumberNeed::NotNegative);
+  if (family == SuiteFamily::SurfaceBorehole) {
+    SoundingRecord& base = suite.SuiteBase;
+    numbers.real(kBoreholeRxDepthField, base.RxDepth);
+    numbers.real(kTxNorth1Field, base.TxNorthing1).real(kTxEast1Field, base.TxEasting1);
+    numbers.real(kTxNorth2Field, base.TxNorthing2).real(kTxEast2Field, base.TxEasting2);
+  } else if (family != SuiteFamily::LandTem) {
+    numbers.real(kTxLengthField, settings.TxLength, NumberNeed::NotNegative).real(kTxAmpsField, settings.TxAmps);
+    numbers.real(kNoiseField, settings.VNoise, NumberNeed::NotNegative);
+  }
+  if (!numbers.store()) return false;
   if (curves < 1 || curves > kMaxSuiteMembers) {
     LibMessage(kCurveCountOutOfRange);
     WDialogSetField(kCurveCountField);
@@ -190,7 +203,6 @@ bool read(SuiteState& suite) {
     return true;
   }
   settings.LDifference = checkBoxTicked(kSecondModelBox);
-  WDialogGetReal(kRxLengthField, settings.RxLength);
   if (family == SuiteFamily::MarineFem) {
     settings.LRhoaDisplay = d == 3;
     settings.LNormVolt = d == 2;
@@ -205,23 +217,11 @@ bool read(SuiteState& suite) {
     suite.SuiteBase.SourceMode = waveform;
     suite.SuiteSecond.SourceMode = waveform;
   }
-  if (family == SuiteFamily::SurfaceBorehole) {
-    SoundingRecord& base = suite.SuiteBase;
-    WDialogGetReal(kBoreholeRxDepthField, base.RxDepth);
-    WDialogGetReal(kTxNorth1Field, base.TxNorthing1);
-    WDialogGetReal(kTxEast1Field, base.TxEasting1);
-    WDialogGetReal(kTxNorth2Field, base.TxNorthing2);
-    WDialogGetReal(kTxEast2Field, base.TxEasting2);
-    return true;
-  }
-  WDialogGetReal(kTxLengthField, settings.TxLength);
   if (family == SuiteFamily::MarineTem) {
     // The members are computed with the source length shown.
     suite.SuiteBase.DipoleLength = settings.TxLength;
     suite.SuiteSecond.DipoleLength = settings.TxLength;
   }
-  WDialogGetReal(kTxAmpsField, settings.TxAmps);
-  WDialogGetReal(kNoiseField, settings.VNoise);
   return true;
 }
 

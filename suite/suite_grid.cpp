@@ -15,6 +15,7 @@
 #include "suite/wizard_page.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/grid/grids.h"
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
@@ -135,8 +136,9 @@ class SuiteGridRun {
 
  private:
   bool asksLayer() const { return settingsCommon().ISuiteType < 4 && which_ == kSuiteBaseModel; }
+  // The layer being typed, once it is a number (Next tells one that is not).
   void takeLayer() {
-    if (asksLayer()) WDialogGetInteger(kLayerField, settingsCommon().ILayer);
+    if (asksLayer()) FieldNumbers().integer(kLayerField, settingsCommon().ILayer).storeWhenTaken();
   }
   void takeCurrentCell() {
     column_ = WGridQuery(page_.grid, 4);
@@ -144,11 +146,13 @@ class SuiteGridRun {
   }
 
   bool next() {
+    SettingsCommon& settings = settingsCommon();
+    int layer = settings.ILayer;
+    if (asksLayer() && !FieldNumbers().integer(kLayerField, layer).store()) return false;
     ReadSuiteGrid(page_, model_, cancel_);
     if (cancel_) return false;
     if (!asksLayer()) return true;
-    SettingsCommon& settings = settingsCommon();
-    WDialogGetInteger(kLayerField, settings.ILayer);
+    settings.ILayer = layer;
     const std::string problem = suiteLayerProblem(settings.ISuiteType, settings.ILayer, model_.NumLayers);
     if (problem.empty()) return true;
     LibMessage(problem);

@@ -16,7 +16,6 @@ namespace {
 constexpr int kInfoHasValue = 1;
 // The magnitude below which both tables take the exponent form: 0.1 in single precision.
 constexpr double kSmallestFixedMagnitude = static_cast<double>(0.1f);
-constexpr std::string_view kUnknownText = "Unknown";
 
 bool cellHasValue(int grid, int column, int row) { return WInfoGridCell(grid, column, row, kInfoHasValue) > 0; }
 

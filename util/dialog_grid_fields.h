@@ -24,7 +24,8 @@ void GridPutRealsOrBlank(int grid, int column, std::span<const float> values, in
 // One cell, in the format of gridRealFormat.
 void GridPutRealAuto(int grid, int column, int row, float value);
 // A dialog field: "Unknown" for a value above 1e10, else the value in the format of
-// dialogRealFormat.
+// dialogRealFormat. Read back with FieldNumbers::realOrNoValue(field, value, kUnknownText).
+inline constexpr std::string_view kUnknownText = "Unknown";
 void DialogPutRealAuto(int field, float value);
 
 // The format a grid cell shows a value in, by its magnitude a (strict bounds, 0.1 in single

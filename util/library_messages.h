@@ -1,16 +1,16 @@
 #pragma once
 // The library's message boxes: information, warnings and questions that every subsystem uses,
-// all titled "Tavrolen Library Message". Texts are fixed-width fields; the boxes show them without
-// their trailing blanks. The answers are read back as the toolkit keeps them (WDialogInfo code 4),
-// so a box that could not be shown leaves the previous answer, which a question then reads.
+// all titled "Tavrolen Library Message" (kLibraryMessageTitle, toolkit/core/message_box.h). Texts
+// are fixed-width fields; the boxes show them without their trailing blanks. The answers are read
+// back as the toolkit keeps them (WDialogInfo code 4), so a box that could not be shown leaves the
+// previous answer, which a question then reads.
 
 #include <string_view>
 
 #include "base/diagnostics.h"
+#include "toolkit/core/message_box.h"
 
 namespace orva {
-
-inline constexpr std::string_view kLibraryMessageTitle = "Tavrolen Library Message";
 
 // Information box with an OK button.
 void LibMessage(std::string_view text);

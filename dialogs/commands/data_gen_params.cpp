@@ -4,6 +4,7 @@
 #include "dialogs/commands/dialog_loop.h"
 #include "dialogs/commands/option_dialogs.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 
 namespace orva {
 namespace {
@@ -35,10 +36,8 @@ void showSpacing(const GeneratedAbscissae& values) {
   WDialogPutReal(kLastValueField, values.logSpacing ? values.last : values.evenLast());
 }
 
-void readEvenFields(GeneratedAbscissae& values) {
-  WDialogGetInteger(kCountField, values.count);
-  WDialogGetReal(kFirstValueField, values.first);
-  WDialogGetReal(kIncrementField, values.increment);
+void readEvenFields(GeneratedAbscissae& values, FieldNumbers& numbers) {
+  numbers.integer(kCountField, values.count).real(kFirstValueField, values.first).real(kIncrementField, values.increment);
 }
 
 }  // namespace
@@ -53,10 +52,13 @@ void DataGenParams(float& first, float& last, float& increment, int& count, bool
   runDialogLoop(
       kDataGenDialog,
       [&] {
-        readEvenFields(values);
+        // Numbers being typed that are none yet change nothing shown; OK tells them.
+        FieldNumbers numbers;
+        readEvenFields(values, numbers);
+        if (values.logSpacing) numbers.real(kLastValueField, values.last);
+        if (!numbers.storeWhenTaken()) return;
         const bool ticked = checkBoxTicked(kLogSpacedBox);
         if (ticked != values.logSpacing) {
-          if (values.logSpacing) WDialogGetReal(kLastValueField, values.last);
           values.logSpacing = ticked;
           showSpacing(values);
         } else if (!values.logSpacing) {
@@ -64,9 +66,12 @@ void DataGenParams(float& first, float& last, float& increment, int& count, bool
         }
       },
       [&] {
-        readEvenFields(values);
-        values.logSpacing = checkBoxTicked(kLogSpacedBox);
-        if (values.logSpacing) WDialogGetReal(kLastValueField, values.last);
+        FieldNumbers numbers;
+        readEvenFields(values, numbers);
+        const bool logSpaced = checkBoxTicked(kLogSpacedBox);
+        if (logSpaced) numbers.real(kLastValueField, values.last);
+        if (!numbers.store()) return false;
+        values.logSpacing = logSpaced;
         first = values.first;
         last = values.last;
         increment = values.increment;

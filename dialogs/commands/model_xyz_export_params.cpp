@@ -6,6 +6,7 @@
 #include "dialogs/commands/choice_fields.h"
 #include "dialogs/commands/prompt_steps.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <array>
 
@@ -39,13 +40,15 @@ void ModelXyzExportParams(bool& cancel) {
         WDialogPutReal(kMaxDepthField, state.XyzMaxDepth);
       },
       [&] {
+        FieldNumbers numbers;
+        if (!numbers.real(kMaxDepthField, state.XyzMaxDepth).store()) return numbers.refusedField();
         settings.IXYZFormat = radioPlace(kXyzFormatButtons[0]);
         settings.IThkDpthElev = radioPlace(kInterfaceButtons[0]);
         state.XyzLineChoice = radioPlace(kLineButtons[0]);
         state.CSVOutput = checkBoxTicked(kCsvBox);
         state.XYZSurface = checkBoxTicked(kSurfaceBox);
         state.LatLongOutput = checkBoxTicked(kLatLongBox);
-        WDialogGetReal(kMaxDepthField, state.XyzMaxDepth);
+        return kPromptFirstField;
       });
 }
 

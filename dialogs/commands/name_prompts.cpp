@@ -4,6 +4,7 @@
 #include "dialogs/commands/prompt_steps.h"
 #include "dialogs/commands/prompts.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 #include "util/text_edit.h"
 
@@ -109,11 +110,20 @@ void FinishProfileLine(Text20& name, const SoundingDatabase& database, bool& can
   putName(kProfileNameField, name);
   offerStationCoordinate(directionHint);
   WDialogPutReal(kStartValueField, state.ProfileStartValue);
-  const bool named = askForName(kProfileLineDialog, kProfileNameField, name, cancel,
-                                [&database](const Text20& typed) { return profileNameRefusal(typed, database, 0); });
-  if (named) {
+  float startValue = state.ProfileStartValue;
+  // The name, then the start value, is refused with what was typed kept.
+  const auto refusal = [&](const Text20& typed) {
+    std::string refused = profileNameRefusal(typed, database, 0);
+    if (!refused.empty()) return refused;
+    FieldNumbers numbers;
+    numbers.real(kStartValueField, startValue);
+    if (numbers.refusal()) return numbers.refusal()->sentence();
+    numbers.store();
+    return std::string();
+  };
+  if (askForName(kProfileLineDialog, kProfileNameField, name, cancel, refusal)) {
     WDialogGetRadioButton(kEastingButton, state.StationCoordinateChoice);
-    WDialogGetReal(kStartValueField, state.ProfileStartValue);
+    state.ProfileStartValue = startValue;
   }
   unloadPrompt(kProfileLineDialog);
 }

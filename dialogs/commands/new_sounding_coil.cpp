@@ -36,14 +36,17 @@ constexpr int kLoopDialog = 232;
 constexpr int kLoopOffsetField = 1419;
 constexpr int kLoopDiameterField = 1417;
 
-// The two quantities a kind of frequency-EM sounding keeps fixed, as StateCommon holds them.
+// The two quantities a kind of frequency-EM sounding keeps fixed, as StateCommon holds them, and
+// what a value of each needs beyond the positivity the dialog tells itself: a height may not lie
+// below the ground.
 struct FixedQuantity {
   std::string_view label;
   float StateCommon::*value;
+  NumberNeed need;
 };
-constexpr FixedQuantity kFemSpacing{"Spacing:", &StateCommon::LastFemSpacing};
-constexpr FixedQuantity kFemHeight{"Height:", &StateCommon::LastFemHeight};
-constexpr FixedQuantity kFemFrequency{"Frequency:", &StateCommon::LastFemFrequency};
+constexpr FixedQuantity kFemSpacing{"Spacing:", &StateCommon::LastFemSpacing, NumberNeed::Any};
+constexpr FixedQuantity kFemHeight{"Height:", &StateCommon::LastFemHeight, NumberNeed::NotNegative};
+constexpr FixedQuantity kFemFrequency{"Frequency:", &StateCommon::LastFemFrequency, NumberNeed::Any};
 
 std::array<FixedQuantity, 2> fixedQuantitiesOf(int kind) {
   if (kind == kFemHeightSounding) return {kFemFrequency, kFemSpacing};
@@ -58,11 +61,13 @@ void putFixedQuantities(int kind) {
   putLabelledReal(kSecondFixedLabel, second.label, kSecondFixedField, state.*second.value);
 }
 
-void readFixedQuantities(int kind) {
+// False after a number refused, nothing stored.
+bool readFixedQuantities(int kind) {
   StateCommon& state = stateCommon();
   const auto [first, second] = fixedQuantitiesOf(kind);
-  WDialogGetReal(kFirstFixedField, state.*first.value);
-  WDialogGetReal(kSecondFixedField, state.*second.value);
+  FieldNumbers numbers;
+  numbers.real(kFirstFixedField, state.*first.value, first.need).real(kSecondFixedField, state.*second.value, second.need);
+  return numbers.store();
 }
 
 int kindButton(int kind) {
@@ -94,13 +99,13 @@ void NewSoundingFEM(SoundingData& sounding, bool lockDataKind, bool& cancel) {
         putFixedQuantities(kind);
       },
       [&] {
+        if (!readFixedQuantities(kind)) return false;
         sounding.DataType.assign(chosenDataType(kCoilButtons));
         readLengthUnit(sounding);
         const int unit = radioPlace(kPercentButton) == 2 ? 2 : 1;
         sounding.DataUnit.assign(kFemDataUnits[static_cast<std::size_t>(unit - 1)]);
         settingsCommon().IPctPpmUnit = unit;
         sounding.SoundingMode = kind;
-        readFixedQuantities(kind);
         const StateCommon& state = stateCommon();
         bool valid = true;
         if (kind != kFemFrequencySounding) valid = checkPositive(state.LastFemFrequency, "Frequency Must be Positive!");
@@ -120,8 +125,8 @@ void NewSoundingLoop(SoundingData& sounding, bool& cancel) {
       },
       [] {},
       [&] {
-        WDialogGetReal(kLoopOffsetField, sounding.RxX);
-        WDialogGetReal(kLoopDiameterField, sounding.LoopSizeX);
+        FieldNumbers numbers;
+        if (!numbers.real(kLoopOffsetField, sounding.RxX).real(kLoopDiameterField, sounding.LoopSizeX).store()) return false;
         readLengthUnit(sounding);
         const bool offset = checkPositive(sounding.RxX, "Offset Must be Positive!");
         const bool diameter = checkPositive(sounding.LoopSizeX, "Loop Diameter Must be Positive!");

@@ -116,16 +116,16 @@ void NewSoundingMarineTEM(SoundingData& sounding, bool& cancel) {
         followKind();
       },
       [&] {
+        StateCommon& state = stateCommon();
+        FieldNumbers numbers;
+        numbers.real(kSeaDepthField, sounding.SeaDepth).real(kTxDepthField, sounding.TxDepth);
+        numbers.real(kRxDepthField, sounding.RxDepth).real(kSeaResistivityField, sounding.SeaResistivity);
+        numbers.real(kFixedValueField, kind == kMarineSpacingSounding ? state.LastMarineTime : state.LastFemSpacing);
+        if (!numbers.store()) return false;
         sounding.DataType.assign(chosenDataType(kMarineTemButtons));
         readLengthUnit(sounding);
         readSourceType(sounding);
         sounding.SoundingMode = kind;
-        WDialogGetReal(kSeaDepthField, sounding.SeaDepth);
-        WDialogGetReal(kTxDepthField, sounding.TxDepth);
-        WDialogGetReal(kRxDepthField, sounding.RxDepth);
-        WDialogGetReal(kSeaResistivityField, sounding.SeaResistivity);
-        StateCommon& state = stateCommon();
-        WDialogGetReal(kFixedValueField, kind == kMarineSpacingSounding ? state.LastMarineTime : state.LastFemSpacing);
         bool valid = true;
         if (kind != kMarineTemporalSounding) valid = checkPositive(state.LastMarineTime, "Time Must be Positive!");
         if (kind != kMarineSpacingSounding) valid = checkPositive(state.LastFemSpacing, "Offset Must be Positive!") && valid;
@@ -155,6 +155,12 @@ void NewSoundingMarineFEM(SoundingData& sounding, bool& cancel) {
       },
       [] {},
       [&] {
+        float seaDepth = 0.0f;
+        float seaResistivity = 0.0f;
+        float frequency = 0.0f;
+        FieldNumbers numbers;
+        numbers.real(kSeaDepthField, seaDepth).real(kSeaResistivityField, seaResistivity).real(kFixedValueField, frequency);
+        if (!numbers.store()) return false;
         // A sounding that becomes a marine FEM sounding takes the source its forward assumes, which
         // no dialog asks for: not those of the sounding before it (a marine TEM source's depth and length).
         if (!isMarineFemType(sounding.DataType)) {
@@ -164,10 +170,8 @@ void NewSoundingMarineFEM(SoundingData& sounding, bool& cancel) {
         sounding.DataType.assign(chosenDataType(kMarineFemButtons));
         readLengthUnit(sounding);
         sounding.SoundingMode = kMarineSpacingSounding;
-        WDialogGetReal(kSeaDepthField, sounding.SeaDepth);
-        WDialogGetReal(kSeaResistivityField, sounding.SeaResistivity);
-        float frequency = 0.0f;
-        WDialogGetReal(kFixedValueField, frequency);
+        sounding.SeaDepth = seaDepth;
+        sounding.SeaResistivity = seaResistivity;
         // The frequency is the sounding's: kept as the default and as every point's frequency.
         state.LastFemFrequency = frequency;
         if (hasFirstAbscissa(sounding)) {

@@ -145,20 +145,25 @@ void NewSoundingTEM(SoundingData& sounding, bool askForSweeps, bool& cancel) {
       },
       [&] {
         const std::string_view dataType = chosenDataType(kTemButtons);
+        const bool lotem = sameDataType(dataType, kSegmentedWireLOTEM);
+        int sweeps = sounding.NumSweeps;
+        if (!lotem && askForSweeps) {
+          FieldNumbers numbers;
+          if (!numbers.integer(kSweepsField, sweeps, NumberNeed::Positive).store()) return numbers.refusedField();
+        }
         sounding.DataType.assign(dataType);
         sounding.DataUnit.assign(textOfPlace(kTemDataUnits, radioPlace(kMicroVoltsButton)));
         sounding.AuxFlag9 = kFalse;  // the land TEM solver's switch, taken by the solver at its start
-        if (sameDataType(dataType, kSegmentedWireLOTEM)) {
+        if (lotem) {
           sounding.NumSweeps = 1;
         } else if (askForSweeps) {
-          int sweeps = sounding.NumSweeps;
-          WDialogGetInteger(kSweepsField, sweeps);
-          sounding.NumSweeps = std::max(sweeps, 1);  // an emptied field reads -999
+          sounding.NumSweeps = sweeps;
         } else {
           settings.TemTimeUnit = radioPlace(kTimeUnitButtons[0]);
         }
         readLengthUnit(sounding);
         WDialogGetString(kInstrumentField, sounding.SystemName);
+        return kPromptFirstField;
       });
 }
 

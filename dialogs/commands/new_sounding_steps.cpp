@@ -72,11 +72,9 @@ void putTxEndPoints(const SoundingData& sounding) {
   WDialogPutReal(kTxEasting2, sounding.TxEasting2);
 }
 
-void readTxEndPoints(SoundingData& sounding) {
-  WDialogGetReal(kTxNorthing1, sounding.TxNorthing1);
-  WDialogGetReal(kTxEasting1, sounding.TxEasting1);
-  WDialogGetReal(kTxNorthing2, sounding.TxNorthing2);
-  WDialogGetReal(kTxEasting2, sounding.TxEasting2);
+void readTxEndPoints(SoundingData& sounding, FieldNumbers& numbers) {
+  numbers.real(kTxNorthing1, sounding.TxNorthing1).real(kTxEasting1, sounding.TxEasting1);
+  numbers.real(kTxNorthing2, sounding.TxNorthing2).real(kTxEasting2, sounding.TxEasting2);
 }
 
 void putLabelledReal(int label, std::string_view text, int field, float value) {

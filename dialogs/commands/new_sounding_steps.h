@@ -6,6 +6,7 @@
 #include "base/function_ref.h"
 #include "data/sounding_record.h"
 #include "dialogs/commands/choice_fields.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <span>
 #include <string_view>
@@ -33,7 +34,8 @@ void selectSourceType(const SoundingData& sounding);
 void readSourceType(SoundingData& sounding);
 // The transmitter's four words: 1509 northing 1, 1507 easting 1, 1506 northing 2, 1510 easting 2.
 void putTxEndPoints(const SoundingData& sounding);
-void readTxEndPoints(SoundingData& sounding);
+// Read through numbers, which stores them when none is refused.
+void readTxEndPoints(SoundingData& sounding, FieldNumbers& numbers);
 
 // A label and its numeric field refilled: the label's text and the value.
 void putLabelledReal(int label, std::string_view text, int field, float value);
@@ -42,7 +44,7 @@ void putLabelledReal(int label, std::string_view text, int field, float value);
 void runNewSoundingLoop(int dialog, FunctionRef<void()> fill, FunctionRef<void()> changed,
                         FunctionRef<bool()> accepted, bool& cancel);
 
-// Whether value is positive; tells the message when it is not (an empty field reads -999).
+// Whether value is positive; tells the message when it is not.
 bool checkPositive(float value, std::string_view message);
 
 }  // namespace orva

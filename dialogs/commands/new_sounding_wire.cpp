@@ -39,9 +39,8 @@ void putReceiver(const SoundingData& sounding) {
   WDialogPutReal(kRxEastingField, sounding.Easting);
 }
 
-void readReceiver(SoundingData& sounding) {
-  WDialogGetReal(kRxNorthingField, sounding.Northing);
-  WDialogGetReal(kRxEastingField, sounding.Easting);
+void readReceiver(SoundingData& sounding, FieldNumbers& numbers) {
+  numbers.real(kRxNorthingField, sounding.Northing).real(kRxEastingField, sounding.Easting);
 }
 
 }  // namespace
@@ -64,9 +63,11 @@ void NewSoundingHField(SoundingData& sounding, bool& cancel) {
       },
       [] {},
       [&] {
+        FieldNumbers numbers;
+        readTxEndPoints(sounding, numbers);
+        readReceiver(sounding, numbers);
+        if (!numbers.store()) return false;
         sounding.DataType.assign(chosenDataType(kHFieldButtons));
-        readTxEndPoints(sounding);
-        readReceiver(sounding);
         readLengthUnit(sounding);
         readSourceType(sounding);
         sounding.DataUnit.assign(kFieldUnits[radioPlace(kAmpsPerMetreButton) == 2 ? 1 : 0]);
@@ -87,8 +88,12 @@ void NewSoundingMT(SoundingData& sounding, bool& cancel) {
       [] {},
       [&] {
         const std::string_view dataType = chosenDataType(kMtButtons);
+        if (sameDataType(dataType, kControlledSourceMT)) {
+          FieldNumbers numbers;
+          readTxEndPoints(sounding, numbers);
+          if (!numbers.store()) return false;
+        }
         sounding.DataType.assign(dataType);
-        if (sameDataType(dataType, kControlledSourceMT)) readTxEndPoints(sounding);
         readLengthUnit(sounding);
         return true;
       },
@@ -108,10 +113,12 @@ void NewSoundingSBTEM(SoundingData& sounding, bool& cancel) {
       },
       [] {},
       [&] {
+        FieldNumbers numbers;
+        readTxEndPoints(sounding, numbers);
+        numbers.real(kRxDepthField, sounding.RxDepth);
+        readReceiver(sounding, numbers);
+        if (!numbers.store()) return false;
         sounding.DataType.assign(chosenDataType(kBoreholeButtons));
-        readTxEndPoints(sounding);
-        WDialogGetReal(kRxDepthField, sounding.RxDepth);
-        readReceiver(sounding);
         readSourceType(sounding);
         readLengthUnit(sounding);
         if (sounding.RxDepth != 0.0f) return true;

@@ -7,6 +7,7 @@
 #include "dialogs/commands/choice_fields.h"
 #include "dialogs/commands/prompt_steps.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -89,14 +90,14 @@ void SelectBatchPrint(bool& cancel) {
         WDialogPutInteger(kGroupNumberField, std::max(settings.BatchGroup, 1));  // groups count from 1
       },
       [&] {
+        FieldNumbers numbers;
+        if (!numbers.integer(kGroupNumberField, settings.BatchGroup).store()) return numbers.refusedField();
         readBoxes(kBatchBoxes);
         state.BatchPlotGroup = radioPlace(kGroupNumberButton) == 1;
-        int group = settings.BatchGroup;
-        WDialogGetInteger(kGroupNumberField, group);
-        if (group >= 1) settings.BatchGroup = group;  // an emptied field reads -999
         cancel = !(settings.BatchPlotData || settings.BatchPlotModel || settings.BatchPlotLayered ||
                    settings.BatchPlotSmooth);
         if (cancel) LibMessage("Nothing to Plot!");
+        return kPromptFirstField;
       });
 }
 

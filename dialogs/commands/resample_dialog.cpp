@@ -4,6 +4,7 @@
 #include "dialogs/commands/dialog_loop.h"
 #include "dialogs/commands/model_choice_dialogs.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 
 namespace orva {
 namespace {
@@ -52,13 +53,14 @@ void ResampleDialog(float& first, float last, int& count, int maxCount, bool& lo
           values.showSpacing();
           return;
         }
-        WDialogGetInteger(kCountField, values.count);
+        // A count being typed that is none yet changes nothing shown; OK tells it.
+        if (!FieldNumbers().integer(kCountField, values.count).storeWhenTaken()) return;
         if (!values.logSpacing) WDialogPutReal(kFirstValueField, values.evenFirst());
       },
       [&] {
+        FieldNumbers numbers;
+        if (!numbers.integer(kCountField, count).real(kFirstValueField, first).store()) return false;
         logSpacing = checkBoxTicked(kLogSpacedBox);
-        WDialogGetInteger(kCountField, count);
-        WDialogGetReal(kFirstValueField, first);
         return true;
       },
       cancel);

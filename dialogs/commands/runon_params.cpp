@@ -4,6 +4,7 @@
 #include "dialogs/commands/dialog_loop.h"
 #include "dialogs/commands/option_dialogs.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <array>
 
@@ -34,10 +35,10 @@ void RunonParams(int& waveform, int& cycles, float& onTime, float& offTime, bool
   runDialogLoop(
       kRunonDialog, [] { greyOffTimeFor(radioPlace(kWaveformButtons[0])); },
       [&] {
+        FieldNumbers numbers;
+        numbers.real(kOnTimeField, onTime, NumberNeed::NotNegative).real(kOffTimeField, offTime, NumberNeed::NotNegative);
+        if (!numbers.integer(kCyclesField, cycles, NumberNeed::NotNegative).store()) return false;
         waveform = radioPlace(kWaveformButtons[0]);
-        WDialogGetReal(kOnTimeField, onTime);
-        WDialogGetReal(kOffTimeField, offTime);
-        WDialogGetInteger(kCyclesField, cycles);
         useRunon = checkBoxTicked(kUseRunonBox);
         return true;
       },

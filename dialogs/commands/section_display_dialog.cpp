@@ -6,6 +6,7 @@
 #include "dialogs/commands/dialog_loop.h"
 #include "dialogs/commands/model_choice_dialogs.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 #include <array>
@@ -115,12 +116,14 @@ void SectionDisplayDialog(ProfileRecord& profile, int& displayType, int& compone
         greyAngles(radioPlace(kDisplayButtons[0]));
       },
       [&] {
-        displayType = radioPlace(kDisplayButtons[0]);
+        const int chosen = radioPlace(kDisplayButtons[0]);
+        int elevation = 0;
+        int rotation = 0;
+        if (chosen == kColoredSurface && !FieldNumbers().integer(kElevationField, elevation).integer(kRotationField, rotation).store()) {
+          return false;
+        }
+        displayType = chosen;
         if (displayType == kColoredSurface) {
-          int elevation = 0;
-          int rotation = 0;
-          WDialogGetInteger(kElevationField, elevation);
-          WDialogGetInteger(kRotationField, rotation);
           profile.SurfaceElevation = static_cast<float>(elevation);
           profile.SurfaceRotation = static_cast<float>(rotation);
         }

@@ -5,6 +5,7 @@
 #include "dialogs/commands/dialog_loop.h"
 #include "dialogs/commands/model_choice_dialogs.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 namespace orva {
@@ -88,17 +89,18 @@ void StartingModelDialog(SoundingDatabase& database, bool ip, bool conductivity,
   runDialogLoop(
       dialog, [&] { fields.grey(checkBoxTicked(kEstimateBox)); },
       [&] {
-        common.LESTSTART = checkBoxTicked(kEstimateBox);
-        if (!layered) occam = checkBoxTicked(kOccamBox);
-        if (common.LESTSTART) {
-          if (layered) WDialogGetInteger(kLayerCountField, layers);
-          return true;
+        const bool estimate = checkBoxTicked(kEstimateBox);
+        FieldNumbers numbers;
+        if (!estimate || layered) numbers.integer(kLayerCountField, layers);
+        if (!estimate) {
+          numbers.real(kMinDepthField, database.SmoothSetting1).real(kMaxDepthField, database.SmoothSetting2);
+          numbers.real(kStartingValueField, database.SmoothSetting3);
+          if (fields.ipShown) numbers.real(kIpValueField, database.StartingIpValue);
         }
-        WDialogGetInteger(kLayerCountField, layers);
-        WDialogGetReal(kMinDepthField, database.SmoothSetting1);
-        WDialogGetReal(kMaxDepthField, database.SmoothSetting2);
-        WDialogGetReal(kStartingValueField, database.SmoothSetting3);
-        if (fields.ipShown) WDialogGetReal(kIpValueField, database.StartingIpValue);
+        if (!numbers.store()) return false;
+        common.LESTSTART = estimate;
+        if (!layered) occam = checkBoxTicked(kOccamBox);
+        if (common.LESTSTART) return true;
         const std::string_view refusal = startingModelRefusal(
             {database.SmoothSetting1, database.SmoothSetting2, database.SmoothSetting3, layers}, layered);
         if (refusal.empty()) return true;

@@ -4,6 +4,7 @@
 #include "dialogs/commands/prompt_steps.h"
 #include "dialogs/commands/prompts.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 namespace orva {
@@ -25,6 +26,9 @@ constexpr int kPromptField = 1117;  // the prompt or question of every dialog ab
 constexpr int kInfoDialogX = 6;
 constexpr int kInfoDialogY = 7;
 
+// The prompt's numbers stored (0), or the field refused (told).
+int readNumber(FieldNumbers& numbers) { return numbers.store() ? kPromptFirstField : numbers.refusedField(); }
+
 }  // namespace
 
 void AskReal(std::string_view prompt, float& value, bool& cancel) {
@@ -34,7 +38,7 @@ void AskReal(std::string_view prompt, float& value, bool& cancel) {
         WDialogPutString(kPromptField, prompt);
         WDialogPutReal(kRealField, value);
       },
-      [&] { WDialogGetReal(kRealField, value); });
+      [&] { return readNumber(FieldNumbers().real(kRealField, value)); });
 }
 
 void AskInteger(std::string_view prompt, int& value, bool& cancel) {
@@ -44,7 +48,7 @@ void AskInteger(std::string_view prompt, int& value, bool& cancel) {
         WDialogPutString(kPromptField, prompt);
         WDialogPutInteger(kIntegerField, value);
       },
-      [&] { WDialogGetInteger(kIntegerField, value); });
+      [&] { return readNumber(FieldNumbers().integer(kIntegerField, value)); });
 }
 
 void AskString(std::string_view prompt, std::span<char> value, bool& cancel) {
@@ -61,23 +65,27 @@ void AskGridSize(int& horizontal, int& vertical, bool& cancel) {
   WDialogLoad(kGridSizeDialog);
   WDialogPutInteger(kHorizontalNodesField, horizontal);
   WDialogPutInteger(kVerticalNodesField, vertical);
+  int focus = kPromptFirstField;
   for (;;) {
-    const PromptExit exit = showPrompt();
+    const PromptExit exit = showPrompt(-1, -1, focus);
     if (exit != PromptExit::Ok) {
       acceptPromptExit(exit, cancel);
       break;
     }
     int typedHorizontal = 0;
     int typedVertical = 0;
-    WDialogGetInteger(kHorizontalNodesField, typedHorizontal);
-    WDialogGetInteger(kVerticalNodesField, typedVertical);
-    if (typedHorizontal >= kLeastGridNodes && typedVertical >= kLeastGridNodes) {
-      horizontal = typedHorizontal;
-      vertical = typedVertical;
-      acceptPromptExit(exit, cancel);
-      break;
+    FieldNumbers numbers;
+    numbers.integer(kHorizontalNodesField, typedHorizontal).integer(kVerticalNodesField, typedVertical);
+    focus = readNumber(numbers);
+    if (focus == kPromptFirstField) {
+      if (typedHorizontal >= kLeastGridNodes && typedVertical >= kLeastGridNodes) {
+        horizontal = typedHorizontal;
+        vertical = typedVertical;
+        acceptPromptExit(exit, cancel);
+        break;
+      }
+      LibMessage("Number of nodes must be at least 2");
     }
-    LibMessage("Number of nodes must be at least 2");
     WDialogSelect(kGridSizeDialog);
   }
   unloadPrompt(kGridSizeDialog);

@@ -102,7 +102,9 @@ bool storeEmCond(DataEntryFrame& frame, SoundingData& data) {
   const std::vector<int> hmdMasks = frame.readBoxes(kHmdColumn + 1, n);
   const std::vector<int> vmdMasks = frame.readBoxes(kVmdColumn + 1, n);
   SoundingDataHead head = data;
-  readEntryHeader(head);
+  FieldNumbers numbers;
+  readEntryHeader(head, numbers);
+  if (!numbers.store()) return false;
   SoundingData fresh;
   if (!makeOneSweepArrays(head, {n, 2, 3, 3, 1, selector}, fresh, "EditEMCond")) return false;
   for (int i = 1; i <= n; ++i) {

@@ -65,9 +65,11 @@ bool storeFem(DataEntryFrame& frame, int selector, SoundingData& data) {
   const std::vector<int> quadratureMasks = frame.readBoxes(kQuadratureColumn + 1, n);
   StateCommon& common = stateCommon();
   FemGeometry geometry{common.LastFemFrequency, common.LastFemSpacing, common.LastFemHeight};
-  readFemGeometryBox(selector, geometry);
   SoundingDataHead head = data;
-  readEntryHeader(head);
+  FieldNumbers numbers;
+  readFemGeometryBox(selector, geometry, numbers);
+  readEntryHeader(head, numbers);
+  if (!numbers.store()) return false;
   SoundingData fresh;
   if (!makeOneSweepArrays(head, {n, 2, 3, 3, 1, selector}, fresh, "EditFEM")) return false;
   const std::array<float, 3> fixed = {geometry.frequency, geometry.spacing, geometry.height};

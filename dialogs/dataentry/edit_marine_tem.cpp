@@ -33,12 +33,6 @@ constexpr int kCommonLabelDisabled = 0;
 constexpr float kTwoPiSingle = 6.283185f;
 constexpr float kFeetToMetres = 0.3048f;
 
-float marineField(int field) {
-  float value = 0.0f;
-  WDialogGetReal(field, value);
-  return value;
-}
-
 EntryGridLayout marineLayout() {
   EntryGridLayout layout;
   layout.grid = kMarineTemEntryGrid;
@@ -102,8 +96,11 @@ void voltagesToRhoA(DataEntryFrame& frame, const SoundingData& data) {
   }
   const int last = frame.lastFilledRow(kMarineValueColumn);
   if (last == 0) return;
+  float common = 0.0f;
+  FieldNumbers numbers;
+  if (!numbers.real(kCommonField, common).store()) return;
   const float scale = lengthUnitIsFeet(data.LengthUnit) ? kFeetToMetres : 1.0f;
-  const float commonOffset = marineField(kCommonField) * scale;
+  const float commonOffset = common * scale;
   const std::vector<float> values = frame.readColumn(kMarineValueColumn, last);
   const std::vector<float> offsets = offsetSeries(data) ? frame.readColumn(kMarineAbscissaColumn, last)
                                                         : std::vector<float>(values.size(), commonOffset / scale);
@@ -126,29 +123,29 @@ void voltagesToRhoA(DataEntryFrame& frame, const SoundingData& data) {
 bool storeMarine(DataEntryFrame& frame, SoundingData& data) {
   const int n = frame.rowsToStore(kMarineAbscissaColumn, kMarineValueColumn);
   if (n == 0 || !frame.allCellsFilled(n, kMarineAbscissaColumn, kMarineValueColumn)) return false;
-  const float seaDepth = marineField(kSeaDepthField);
-  const float sourceDepth = marineField(kSourceDepthField);
-  if (sourceDepth > seaDepth) {
+  SoundingDataHead head = data;
+  float common = 0.0f;
+  FieldNumbers numbers;
+  readEntryHeader(head, numbers);
+  numbers.real(kSeaDepthField, head.SeaDepth, NumberNeed::NotNegative)
+      .real(kSourceDepthField, head.TxDepth)
+      .real(kReceiverDepthField, head.RxDepth)
+      .real(kSourceLengthField, head.DipoleLength, NumberNeed::NotNegative)
+      .real(kSeaResistivityField, head.SeaResistivity, NumberNeed::NotNegative)
+      .real(kKbElevationField, head.KbElevation)
+      .real(kCommonField, common);
+  if (!numbers.store()) return false;
+  if (head.TxDepth > head.SeaDepth) {
     LibMessage("Source depth cannot be greater than sea depth");
     return false;
   }
-  const float receiverDepth = marineField(kReceiverDepthField);
-  if (receiverDepth > seaDepth) {
+  if (head.RxDepth > head.SeaDepth) {
     LibMessage("Receiver depth cannot be greater than sea depth");
     return false;
   }
-  SoundingDataHead head = data;
-  readEntryHeader(head);
-  head.TxDepth = sourceDepth;
-  head.RxDepth = receiverDepth;
-  head.SeaDepth = seaDepth;
-  head.DipoleLength = marineField(kSourceLengthField);
-  head.SeaResistivity = marineField(kSeaResistivityField);
-  head.KbElevation = marineField(kKbElevationField);
   readSourceType(head.SourceMode);
   SoundingData fresh;
   if (!makeOneSweepArrays(head, {n, 1, 2, 2, 1, head.SoundingMode}, fresh, "EditMarineTEM")) return false;
-  const float common = marineField(kCommonField);
   const bool byOffset = offsetSeries(head);
   const std::vector<float> abscissae = frame.readColumn(kMarineAbscissaColumn, n);
   const std::vector<float> values = frame.readColumn(kMarineValueColumn, n);

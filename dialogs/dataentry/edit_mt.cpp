@@ -79,13 +79,19 @@ FixedText<N> withControlsBlanked(FixedText<N> text) {
 
 // The real fields of each dialog and the header words they show.
 using Head = SoundingDataHead;
-constexpr RealField kLoopHzFields[] = {{kOffsetField, &Head::RxX}, {kDiameterField, &Head::LoopSizeX}};
-constexpr RealField kMarineFemFields[] = {
-    {kSeaResistivityField, &Head::SeaResistivity}, {kSeaDepthField, &Head::SeaDepth}, {kKbElevationField, &Head::KbElevation}};
-constexpr RealField kEhFields[] = {{kSourceLengthField, &Head::DipoleLength}, {kSourceDepthField, &Head::TxDepth},
-                                   {kReceiverDepthField, &Head::RxDepth},    {kEOffsetField, &Head::EOffset},
-                                   {kHOffsetField, &Head::HOffset},          {kSeaResistivityField, &Head::SeaResistivity},
-                                   {kSeaDepthField, &Head::SeaDepth},        {kKbElevationField, &Head::KbElevation}};
+constexpr NumberNeed kZeroOrAbove = NumberNeed::NotNegative;
+constexpr RealField kLoopHzFields[] = {{kOffsetField, &Head::RxX, kZeroOrAbove}, {kDiameterField, &Head::LoopSizeX, kZeroOrAbove}};
+constexpr RealField kMarineFemFields[] = {{kSeaResistivityField, &Head::SeaResistivity, kZeroOrAbove},
+                                          {kSeaDepthField, &Head::SeaDepth, kZeroOrAbove},
+                                          {kKbElevationField, &Head::KbElevation}};
+constexpr RealField kEhFields[] = {{kSourceLengthField, &Head::DipoleLength, kZeroOrAbove},
+                                   {kSourceDepthField, &Head::TxDepth},
+                                   {kReceiverDepthField, &Head::RxDepth},
+                                   {kEOffsetField, &Head::EOffset},
+                                   {kHOffsetField, &Head::HOffset},
+                                   {kSeaResistivityField, &Head::SeaResistivity, kZeroOrAbove},
+                                   {kSeaDepthField, &Head::SeaDepth, kZeroOrAbove},
+                                   {kKbElevationField, &Head::KbElevation}};
 constexpr RealField kCsmtFields[] = {kTransmitterEndFields[0], kTransmitterEndFields[1], kTransmitterEndFields[2],
                                      kTransmitterEndFields[3], {kStaticsField, &Head::Statics}};
 constexpr RealField kMtFields[] = {{kStaticsField, &Head::Statics}};
@@ -114,10 +120,10 @@ void putMtFields(const SoundingData& data, const MtDialog& d) {
   }
 }
 
-void readMtFields(SoundingDataHead& head, const MtDialog& d, float& frequency) {
-  readRealFields(realFieldsOf(d.dialog), head);
+void readMtFields(SoundingDataHead& head, const MtDialog& d, float& frequency, FieldNumbers& numbers) {
+  readRealFields(realFieldsOf(d.dialog), head, numbers);
   if (d.dialog == kMarineFemEntryDialog) {
-    WDialogGetReal(kFrequencyField, frequency);
+    numbers.real(kFrequencyField, frequency, NumberNeed::NotNegative);
   } else if (d.dialog == kEhEntryDialog) {
     readSourceType(head.SourceMode);
   } else if (d.dialog == kMtEntryDialog) {
@@ -158,9 +164,11 @@ bool storeMt(DataEntryFrame& frame, const MtDialog& d, SoundingData& data) {
   const std::vector<int> firstMasks = frame.readBoxes(firstMaskColumn(d), n);
   const std::vector<int> secondMasks = frame.readBoxes(secondMaskColumn(d), n);
   SoundingDataHead head = data;
-  readEntryHeader(head, d.dialog != kCsmtEntryDialog);
+  FieldNumbers numbers;
+  readEntryHeader(head, numbers, d.dialog != kCsmtEntryDialog);
   float frequency = stateCommon().LastFemFrequency;
-  readMtFields(head, d, frequency);
+  readMtFields(head, d, frequency, numbers);
+  if (!numbers.store()) return false;
   const bool marine = d.dialog == kMarineFemEntryDialog;
   SoundingData fresh;
   if (!makeOneSweepArrays(head, {n, 2, marine ? 2 : 1, 2, d.pairs ? 2 : 1, d.selector}, fresh, "EditMT")) return false;
@@ -197,8 +205,9 @@ void normalize(DataEntryFrame& frame, bool divide, std::string_view lengthUnit) 
   if (last == 0) return;
   float r = 0.0f;
   float diameter = 0.0f;
-  WDialogGetReal(kOffsetField, r);
-  WDialogGetReal(kDiameterField, diameter);
+  FieldNumbers numbers;
+  numbers.real(kOffsetField, r).real(kDiameterField, diameter);
+  if (!numbers.store()) return;
   if (!(r > 0.0f) || !(diameter > 0.0f)) {
     LibMessage(kNormalizeRefused);
     return;

@@ -90,16 +90,18 @@ bool storeSbTem(DataEntryFrame& frame, const SbTemDialog& d, const Logical* open
   const std::vector<int> masks = frame.readBoxes(kSbMaskColumn, n);
   const std::vector<float> errors = d.magneticField ? errorBars(n) : std::vector<float>();
   SoundingDataHead head = data;
-  readEntryHeader(head, false);
-  if (!d.magneticField) WDialogGetReal(kRxDepthField, head.RxDepth);
-  readRealFields(kTransmitterEndFields, head);
-  readSourceType(head.SourceMode);
+  FieldNumbers numbers;
+  readEntryHeader(head, numbers, false);
+  if (!d.magneticField) numbers.real(kRxDepthField, head.RxDepth);
+  readRealFields(kTransmitterEndFields, head, numbers);
   float current = 0.0f;
+  if (d.magneticField) numbers.real(kCurrentField, current, NumberNeed::NotNegative);
+  if (!numbers.store()) return false;
+  readSourceType(head.SourceMode);
   if (d.magneticField) {
     int position = 1;
     WDialogGetRadioButton(kHAmpButton, position);
     head.DataUnit.assign(position == 1 ? kHFieldUnit : kNanoTeslaUnit);
-    WDialogGetReal(kCurrentField, current);
   }
   SoundingData fresh;
   if (!makeOneSweepArrays(head, {n, 1, 2, 2, 1, head.SoundingMode}, fresh, "EditSBTEM")) return false;
@@ -136,10 +138,10 @@ void voltagesToRhoA(DataEntryFrame& frame, std::string_view lengthUnit) {
   if (last == 0) return;
   SoundingDataHead place;
   float depth = 0.0f;
-  WDialogGetReal(kRxDepthField, depth);
-  WDialogGetReal(kSbEastingField, place.Easting);
-  WDialogGetReal(kSbNorthingField, place.Northing);
-  readRealFields(kTransmitterEndFields, place);
+  FieldNumbers numbers;
+  numbers.real(kRxDepthField, depth).real(kSbEastingField, place.Easting).real(kSbNorthingField, place.Northing);
+  readRealFields(kTransmitterEndFields, place, numbers);
+  if (!numbers.store()) return;
   if (!(depth > 0.0f) || !(current > 0.0f)) {
     LibMessage(kRhoADepthRefused);
     return;

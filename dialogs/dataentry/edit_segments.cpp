@@ -8,6 +8,7 @@
 #include "dialogs/dataentry/tem_column_files.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
 #include "util/dialog_grid_fields.h"
@@ -56,6 +57,11 @@ void fillSegments(const SoundingData& data) {
 bool storeSegments(DataEntryFrame& frame, SoundingData& data, bool& cancel) {
   const int count = frame.rowsToStore(kCornerEastingColumn, kCornerNorthingColumn);
   if (count == 0 || !frame.allCellsFilled(count, kCornerEastingColumn, kCornerNorthingColumn)) return false;
+  float easting = 0.0f;
+  float northing = 0.0f;
+  FieldNumbers numbers;
+  numbers.realOrNoValue(kCornerEastingField, easting, kUnknownText).realOrNoValue(kCornerNorthingField, northing, kUnknownText);
+  if (!numbers.store()) return false;
   RecordArray<float> eastings;
   RecordArray<float> northings;
   if (!eastings.allocate(count) || !northings.allocate(count)) {
@@ -69,8 +75,8 @@ bool storeSegments(DataEntryFrame& frame, SoundingData& data, bool& cancel) {
     eastings(i) = east[static_cast<std::size_t>(i - 1)];
     northings(i) = north[static_cast<std::size_t>(i - 1)];
   }
-  WDialogGetReal(kCornerEastingField, data.Easting);
-  WDialogGetReal(kCornerNorthingField, data.Northing);
+  data.Easting = easting;
+  data.Northing = northing;
   DialogGetCheck(kClosedSourceField, data.ClosedSource);
   data.NumCorners = count;
   data.ECORNER = std::move(eastings);

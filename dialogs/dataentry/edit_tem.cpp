@@ -72,12 +72,6 @@ float readCell(int grid, int column, int row) {
   return value;
 }
 
-float readField(int field) {
-  float value = 0.0f;
-  WDialogGetReal(field, value);
-  return value;
-}
-
 // The gates of the sounding's sweep k: first position and count, within its arrays.
 void sweepGates(const SoundingData& data, int k, int& first, int& count) {
   const int end = std::min({data.NSET.size() >= k ? data.NSET(k) : 0, data.NumPoints, data.TIME.extent(1),
@@ -125,7 +119,10 @@ class TemEntry {
   void editSegments();
   bool store();
   bool readGates(std::vector<SweepValues>& sweeps);
-  bool checkSource();
+  // The header and the source's fields into head, a LOTEM series' current and coil area into
+  // lotem; false after a number refused.
+  bool readNumbers(SoundingDataHead& head, SweepValues& lotem);
+  bool checkSource(const SoundingDataHead& head);
   bool readSweeps(std::vector<SweepValues>& sweeps);
   void storeSource(SoundingDataHead& head);
 
@@ -306,8 +303,10 @@ void TemEntry::timeBase(int button) {
 }
 
 void TemEntry::editSegments() {
-  draft_.Easting = readField(kTemEastingField);
-  draft_.Northing = readField(kTemNorthingField);
+  FieldNumbers numbers;
+  numbers.realOrNoValue(kTemEastingField, draft_.Easting, kUnknownText);
+  numbers.realOrNoValue(kTemNorthingField, draft_.Northing, kUnknownText);
+  if (!numbers.store()) return;
   bool cancelled = true;
   EditSegments(draft_, cancelled);
   WDialogSelect(d_.dialog);
@@ -327,15 +326,35 @@ bool TemEntry::readGates(std::vector<SweepValues>& sweeps) {
   return true;
 }
 
-bool TemEntry::checkSource() {
+bool TemEntry::readNumbers(SoundingDataHead& head, SweepValues& lotem) {
+  FieldNumbers numbers;
+  readEntryHeader(head, numbers);
+  switch (d_.variant) {
+    case TemVariant::Loop:
+      numbers.real(kReceiverXField, head.RxX).real(kReceiverYField, head.RxY);
+      numbers.real(kLoopSizeXField, head.LoopSizeX).real(kLoopSizeYField, head.LoopSizeY);
+      break;
+    case TemVariant::GroundedWire:
+      numbers.real(kWireNorthing1Field, head.TxNorthing1).real(kWireEasting1Field, head.TxEasting1);
+      numbers.real(kWireNorthing2Field, head.TxNorthing2).real(kWireEasting2Field, head.TxEasting2);
+      numbers.real(kReceiverXField, head.RxY).real(kReceiverYField, head.RxX);
+      break;
+    case TemVariant::SegmentedWire: break;
+    case TemVariant::SegmentedLotem:
+      numbers.real(kLotemCurrentField, lotem.current).real(kLotemCoilAreaField, lotem.area);
+      break;
+  }
+  return numbers.store();
+}
+
+bool TemEntry::checkSource(const SoundingDataHead& head) {
   if (d_.variant == TemVariant::GroundedWire) {
-    if (readField(kWireNorthing1Field) == readField(kWireNorthing2Field) &&
-        readField(kWireEasting1Field) == readField(kWireEasting2Field)) {
+    if (head.TxNorthing1 == head.TxNorthing2 && head.TxEasting1 == head.TxEasting2) {
       LibMessage("Source length cannot be zero");
       return false;
     }
   } else if (d_.variant == TemVariant::Loop) {
-    if (!(readField(kLoopSizeXField) > 0.0f) || !(readField(kLoopSizeYField) > 0.0f)) {
+    if (!(head.LoopSizeX > 0.0f) || !(head.LoopSizeY > 0.0f)) {
       LibMessage("Both loop dimensions must be positive");
       return false;
     }
@@ -343,13 +362,12 @@ bool TemEntry::checkSource() {
   return true;
 }
 
-// The sweep values, each checked; every failing check tells its message.
+// The sweep values, each checked; every failing check tells its message. A LOTEM series' current
+// and coil area come read (readNumbers).
 bool TemEntry::readSweeps(std::vector<SweepValues>& sweeps) {
   if (!hasSweepGrid()) {
     SweepValues& only = sweeps.front();
     only.frequency = kLotemFrequency;
-    only.current = readField(kLotemCurrentField);
-    only.area = readField(kLotemCoilAreaField);
     only.turns = 1;
   } else {
     for (int k = 1; k <= sweeps_; ++k) {
@@ -379,22 +397,11 @@ bool TemEntry::readSweeps(std::vector<SweepValues>& sweeps) {
 
 void TemEntry::storeSource(SoundingDataHead& head) {
   switch (d_.variant) {
-    case TemVariant::Loop:
-      head.RxX = readField(kReceiverXField);
-      head.RxY = readField(kReceiverYField);
-      head.LoopSizeX = readField(kLoopSizeXField);
-      head.LoopSizeY = readField(kLoopSizeYField);
-      return;
+    case TemVariant::Loop: return;
     case TemVariant::GroundedWire:
-      head.TxNorthing1 = readField(kWireNorthing1Field);
-      head.TxEasting1 = readField(kWireEasting1Field);
-      head.TxNorthing2 = readField(kWireNorthing2Field);
-      head.TxEasting2 = readField(kWireEasting2Field);
       // The solver takes the wire's length from the loop size; the dialog gives it by the wire's ends.
       head.LoopSizeX = static_cast<float>(std::hypot(double{head.TxNorthing2} - double{head.TxNorthing1},
                                                      double{head.TxEasting2} - double{head.TxEasting1}));
-      head.RxY = readField(kReceiverXField);
-      head.RxX = readField(kReceiverYField);
       return;
     case TemVariant::SegmentedWire:
     case TemVariant::SegmentedLotem:
@@ -411,15 +418,14 @@ bool TemEntry::store() {
     return false;
   }
   std::vector<SweepValues> sweeps(static_cast<std::size_t>(sweeps_));
-  if (!readGates(sweeps) || !checkSource() || !readSweeps(sweeps)) return false;
+  SoundingDataHead head = data_;
+  if (!readGates(sweeps) || !readNumbers(head, sweeps.front()) || !checkSource(head) || !readSweeps(sweeps)) return false;
   const int points = std::accumulate(sweeps.begin(), sweeps.end(), 0,
                                      [](int sum, const SweepValues& s) { return sum + s.gates; });
   if (points < 1) {
     LibMessage(kNoDataPointsText);
     return false;
   }
-  SoundingDataHead head = data_;
-  readEntryHeader(head);
   storeSource(head);
   head.SoundingMode = 1;
   head.NumPoints = points;

@@ -213,7 +213,9 @@ void VoltCurrentEntry::run(bool& cancel) {
       continue;
     }
     if (kind == EvFieldChange && dipole && event.Value1 == kDipoleLengthField) {
-      WDialogGetReal(kDipoleLengthField, geometry_.DipoleLength);
+      // A length being typed that is no length yet changes nothing; OK tells it.
+      FieldNumbers length;
+      if (!length.real(kDipoleLengthField, geometry_.DipoleLength, NumberNeed::NotNegative).storeWhenTaken()) continue;
       recomputeFrom(1, kEntryGridRows);
       continue;
     }

@@ -32,7 +32,6 @@ constexpr int kHeaderFieldShown = 1;
 constexpr int kHeaderFieldHidden = 3;
 
 void putReal(int field, float value) { WDialogPutReal(field, value); }
-void getReal(int field, float& value) { WDialogGetReal(field, value); }
 
 }  // namespace
 
@@ -71,25 +70,27 @@ void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField, bool ha
   if (fields.arrayDepth) putReal(kArrayDepthField, data.TxDepth);
 }
 
-void readEntryHeader(SoundingDataHead& head, bool hasAzimuth) {
+void readEntryHeader(SoundingDataHead& head, FieldNumbers& numbers, bool hasAzimuth) {
   WDialogGetString(kNameField, head.SoundingName.span());
-  getReal(kEastingField, head.Easting);
-  getReal(kNorthingField, head.Northing);
-  getReal(kElevationField, head.Elevation);
-  if (hasAzimuth) getReal(kAzimuthField, head.Azimuth);
+  numbers.realOrNoValue(kEastingField, head.Easting, kUnknownText);
+  numbers.realOrNoValue(kNorthingField, head.Northing, kUnknownText);
+  numbers.realOrNoValue(kElevationField, head.Elevation, kUnknownText);
+  if (hasAzimuth) numbers.real(kAzimuthField, head.Azimuth);
   const EntryTypeFields fields = entryTypeFields(head.DataType);
-  if (fields.dipoleLength) getReal(kDipoleLengthField, head.DipoleLength);
+  if (fields.dipoleLength) numbers.real(kDipoleLengthField, head.DipoleLength, NumberNeed::NotNegative);
   if (fields.water) {
-    getReal(kSeaDepthField, head.SeaDepth);
-    getReal(kSeaResistivityField, head.SeaResistivity);
+    numbers.real(kSeaDepthField, head.SeaDepth, NumberNeed::NotNegative);
+    numbers.real(kSeaResistivityField, head.SeaResistivity, NumberNeed::NotNegative);
   }
-  if (fields.arrayDepth) getReal(kArrayDepthField, head.TxDepth);
+  if (fields.arrayDepth) numbers.real(kArrayDepthField, head.TxDepth, NumberNeed::NotNegative);
   DialogGetCheck(kUseMaskField, head.UseMask);
 }
 
 bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine) {
   SoundingDataHead head = data;
-  readEntryHeader(head);
+  FieldNumbers numbers;
+  readEntryHeader(head, numbers);
+  if (!numbers.store()) return false;
   const int n = static_cast<int>(points.abscissae.size());
   const int columns = static_cast<int>(points.volts.size());
   head.NumPoints = n;

@@ -7,6 +7,7 @@
 // before it changes the sounding.
 
 #include "data/sounding_record.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <span>
 #include <string_view>
@@ -27,9 +28,11 @@ EntryTypeFields entryTypeFields(std::string_view dataType);
 // Puts the header into the current dialog. dialogHasDipoleField: the dialog holds 1060 and 1061,
 // which are hidden for a type without a dipole length; hasAzimuth: the dialog holds 1034.
 void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField, bool hasAzimuth = true);
-// Reads the header fields of the current dialog into head (the type's own fields only; the azimuth
-// stays as it is in a dialog without it).
-void readEntryHeader(SoundingDataHead& head, bool hasAzimuth = true);
+// Reads the header fields of the current dialog into head through numbers, which stores them when
+// none is refused (the type's own fields only; the azimuth stays as it is in a dialog without it).
+// "Unknown" in a coordinate field reads as the no-value mark; a dipole length, a water depth, a
+// water resistivity and an array's depth may not lie below 0 (0 is told by the forward).
+void readEntryHeader(SoundingDataHead& head, FieldNumbers& numbers, bool hasAzimuth = true);
 
 // What an OK stores: the abscissae (TIME column 1), MN (column 2; empty: one abscissa column), the
 // VOLTS columns from 1 on, the masks of the first and, when given, the second component, and the
@@ -46,7 +49,7 @@ struct EntryPoints {
 // Reads the header fields of the current dialog and stores them with the points: the point arrays
 // and one sweep's arrays are made aside and the sounding takes them only when all could be had (its
 // other arrays stay); else "Allocation error in " and the routine's name, and the sounding is as
-// it was (false). The grid shows no error bars: each point keeps its own (keepErrorBars).
+// it was (false). A header number refused (readEntryHeader) is told and nothing stored (false). The grid shows no error bars: each point keeps its own (keepErrorBars).
 bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine);
 
 // The error bars of the points an OK stores from a grid that does not show them: row i (from 1)

@@ -49,10 +49,10 @@ void putFemGeometryBox(int selector, const FemGeometry& geometry) {
   putSecondField(geometry.*slots.second);
 }
 
-void readFemGeometryBox(int selector, FemGeometry& geometry) {
+void readFemGeometryBox(int selector, FemGeometry& geometry, FieldNumbers& numbers) {
   const BoxSlots slots = slotsFor(selector);
-  WDialogGetReal(kFirstField, geometry.*slots.first);
-  WDialogGetReal(kSecondField, geometry.*slots.second);
+  numbers.real(kFirstField, geometry.*slots.first, NumberNeed::NotNegative);
+  numbers.realOrNoValue(kSecondField, geometry.*slots.second, kUnknownText, NumberNeed::NotNegative);
 }
 
 }  // namespace orva

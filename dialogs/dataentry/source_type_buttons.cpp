@@ -35,8 +35,8 @@ void putRealFields(std::span<const RealField> fields, const SoundingDataHead& he
   for (const RealField& f : fields) WDialogPutReal(f.field, head.*f.word);
 }
 
-void readRealFields(std::span<const RealField> fields, SoundingDataHead& head) {
-  for (const RealField& f : fields) WDialogGetReal(f.field, head.*f.word);
+void readRealFields(std::span<const RealField> fields, SoundingDataHead& head, FieldNumbers& numbers) {
+  for (const RealField& f : fields) numbers.real(f.field, head.*f.word, f.need);
 }
 
 }  // namespace orva

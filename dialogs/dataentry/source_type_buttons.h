@@ -4,6 +4,7 @@
 // the transmitter wire's end points (1509 north 1, 1507 east 1, 1506 north 2, 1510 east 2).
 
 #include "data/sounding_record.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <span>
 
@@ -27,13 +28,15 @@ void putSourceType(std::string_view sourceMode);
 // The checked button's text into sourceMode.
 void readSourceType(Text16& sourceMode);
 
-// A real field of a dialog and the header word it shows.
+// A real field of a dialog, the header word it shows and what the word's use asks of it.
 struct RealField {
   int field = 0;
   float SoundingDataHead::*word = nullptr;
+  NumberNeed need = NumberNeed::Any;
 };
 void putRealFields(std::span<const RealField> fields, const SoundingDataHead& head);
-void readRealFields(std::span<const RealField> fields, SoundingDataHead& head);
+// The fields read into their words through numbers, which stores them when none is refused.
+void readRealFields(std::span<const RealField> fields, SoundingDataHead& head, FieldNumbers& numbers);
 
 // The transmitter wire's end points.
 inline constexpr RealField kTransmitterEndFields[] = {{1509, &SoundingDataHead::TxNorthing1},

@@ -23,6 +23,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
@@ -310,9 +311,10 @@ ModelDialog::Turn ModelDialog::handle(int kind, const EventRecord& event) {
 void ModelDialog::fieldChanged(const EventRecord& event) {
   if (event.Value2 == kFieldChangeIgnored) return;
   if (event.Value1 == kSurfaceElevationField) {
+    // An elevation being typed that is none yet changes nothing; applying the grid tells it.
     float elevation = s_.Elevation;
-    WDialogGetReal(kSurfaceElevationField, elevation);
-    if (!std::isfinite(elevation) || std::fabs(elevation) > 1e10f) return;
+    if (!FieldNumbers().real(kSurfaceElevationField, elevation).storeWhenTaken()) return;
+    if (std::fabs(elevation) > 1e10f) return;
     s_.Elevation = elevation;
     RecalcLayerColumns(grid_, s_, 0);
     return;

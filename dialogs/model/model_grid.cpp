@@ -7,6 +7,7 @@
 #include "data/parameter_arrays.h"
 #include "plots/plot_data_types.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/grid/grids.h"
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
@@ -208,6 +209,10 @@ void GridToModel(int grid, SoundingRecord& s, bool& cancel, bool quiet) {
   const int n = filledLayerRows(grid, thickness);
   if (!gridIsComplete(grid, n, thickness, quiet)) return;
   if (!gridValuesArePositive(grid, n, thickness, p == 2 && isMarineType(s.DataType), quiet)) return;
+  float elevation = s.Elevation;
+  FieldNumbers typedElevation;
+  typedElevation.real(kSurfaceElevationField, elevation);
+  if (!(quiet ? typedElevation.storeWhenTaken() : typedElevation.store())) return;
   Logical useDepths = kFalse;
   DialogGetCheck(kUseDepthsField, useDepths);
   bool changed = isTrue(useDepths) != isTrue(s.UseDepths) || n != s.NumLayers;
@@ -221,8 +226,6 @@ void GridToModel(int grid, SoundingRecord& s, bool& cancel, bool quiet) {
   const std::vector<Logical> boundaryFixed = readFlags(grid, thickness + 3, n - 1);
   const Column seconds = p == 2 ? GridColumnReals(grid, kSecondPropertyColumn, n) : Column();
   const std::vector<Logical> secondFixed = p == 2 ? readFlags(grid, kSecondPropertyFixColumn, n) : std::vector<Logical>();
-  float elevation = s.Elevation;
-  WDialogGetReal(kSurfaceElevationField, elevation);
 
   const int parameters = (p + 1) * n - 1;
   if (parameters != s.NumParams || s.PAR.size() < parameters || s.LFIX.size() < parameters) {

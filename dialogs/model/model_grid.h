@@ -39,8 +39,9 @@ bool ModelToGrid(int grid, const SoundingRecord& sounding);
 // resistivity (column 2, conductivities too, and column 4 of an anisotropic model) or thickness of 0
 // or below leaves the model untouched, made current and, when not quiet, told ("Resistivities and
 // thicknesses must be above 0"): no solver is ever given such a model. An
-// empty grid sets the layer count 0 and nothing else. Otherwise the depth switch (1072), the
-// station elevation (1032), the properties, the boundaries and the Fix? flags are taken; a new
+// empty grid sets the layer count 0 and nothing else. A station elevation (1032) that is no number
+// leaves the model untouched, told when not quiet. Otherwise the depth switch (1072), the
+// station elevation, the properties, the boundaries and the Fix? flags are taken; a new
 // parameter count gives fresh arrays (no soft limits); a change of the depth switch, the layer
 // count, a value (relative tolerance 1e-6) or a flag clears the model-present, resolution-present,
 // equivalence-present and in-step flags. With two properties the six marine types count every

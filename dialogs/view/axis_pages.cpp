@@ -3,6 +3,7 @@
 #include "dialogs/view/axis_pages.h"
 
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -54,21 +55,15 @@ void putPage(const AxisPageFields& f, const PlotFrame& frame, Axis axis, bool li
   WDialogPutInteger(f.second, words.second);
 }
 
-// One size from the field of the chosen unit, converted into the other field; an emptied or
-// unreadable field leaves the size as it was.
-void getSize(int inchField, int cmField, float& size, bool inches) {
-  float value = 0.0f;
-  WDialogGetReal(inches ? inchField : cmField, value);
-  if (value == kEmptyFieldValue || !std::isfinite(value)) return;
-  size = inches ? value : value / kCmPerInch;
+// One size, typed in the field of the chosen unit, into the size and the other unit's field.
+void takeSize(int inchField, int cmField, float typed, float& size, bool inches) {
+  size = inches ? typed : typed / kCmPerInch;
   WDialogPutReal(inches ? cmField : inchField, inches ? size * kCmPerInch : size, kSizeFieldFormat);
 }
 
-// An integer field into the word when it lies in low..high; else the word stays and the field
-// shows it again.
-bool getCount(int field, std::int32_t& word, int low, int high) {
-  int value = 0;
-  WDialogGetInteger(field, value);
+// A count into the word when it lies in low..high; else the word stays and the field shows it
+// again.
+bool takeCount(int field, int value, std::int32_t& word, int low, int high) {
   if (value < low || value > high) {
     WDialogPutInteger(field, word);
     return false;
@@ -77,25 +72,44 @@ bool getCount(int field, std::int32_t& word, int low, int high) {
   return true;
 }
 
+// The numbers a page shows, as typed.
+struct PageNumbers {
+  float start = 0.0f;
+  float step = 0.0f;
+  float height = 0.0f;
+  float offset = 0.0f;
+  int count = 0;
+  int second = 0;
+};
+
+// The page's numbers as typed, through the rule of its number fields: false after one refused.
+bool readPageNumbers(const AxisPageFields& f, bool linear, AxisLabelSizes sizes, bool inches, PageNumbers& typed) {
+  WDialogSelect(f.page);
+  FieldNumbers numbers;
+  if (linear) numbers.real(f.start, typed.start).real(f.step, typed.step);
+  if (sizes.height != nullptr) numbers.real(inches ? f.heightInch : f.heightCm, typed.height);
+  if (sizes.offset != nullptr) numbers.real(inches ? f.offsetInch : f.offsetCm, typed.offset);
+  numbers.integer(f.count, typed.count).integer(f.second, typed.second);
+  return numbers.store();
+}
+
 bool getPage(const AxisPageFields& f, PlotFrame& frame, Axis axis, bool linear, Text40& title, AxisLabelSizes sizes,
              bool inches) {
-  WDialogSelect(f.page);
+  PageNumbers typed;
+  if (!readPageNumbers(f, linear, sizes, inches, typed)) return false;
   const AxisWords words = axisWords(frame, axis);
   if (linear) {
-    float value = 0.0f;
-    WDialogGetReal(f.start, value);
-    if (std::isfinite(value) && value != kEmptyFieldValue) words.start = value;
-    WDialogGetReal(f.step, value);
-    if (std::isfinite(value) && value != kEmptyFieldValue && value != 0.0f) words.step = value;
+    words.start = typed.start;
+    if (typed.step != 0.0f) words.step = typed.step;
   }
   WDialogGetString(f.title, title);
-  if (sizes.height != nullptr) getSize(f.heightInch, f.heightCm, *sizes.height, inches);
-  if (sizes.offset != nullptr) getSize(f.offsetInch, f.offsetCm, *sizes.offset, inches);
-  bool taken = getCount(f.count, words.count, kFewestAxisCount, kMostAxisCount);
+  if (sizes.height != nullptr) takeSize(f.heightInch, f.heightCm, typed.height, *sizes.height, inches);
+  if (sizes.offset != nullptr) takeSize(f.offsetInch, f.offsetCm, typed.offset, *sizes.offset, inches);
+  bool taken = takeCount(f.count, typed.count, words.count, kFewestAxisCount, kMostAxisCount);
   if (linear) {
-    taken = getCount(f.second, words.second, 0, kMostMinorDivisions) && taken;
+    taken = takeCount(f.second, typed.second, words.second, 0, kMostMinorDivisions) && taken;
   } else {
-    taken = getCount(f.second, words.second, -kLowestDecadeLimit, kLowestDecadeLimit) && taken;
+    taken = takeCount(f.second, typed.second, words.second, -kLowestDecadeLimit, kLowestDecadeLimit) && taken;
   }
   return taken;
 }
@@ -130,11 +144,15 @@ bool GetLinearAxisPageY(const AxisPageFields& f, PlotFrame& frame, Text40& title
   return getPage(f, frame, Axis::Y, true, title, sizes, inches);
 }
 
+bool axisPageNumbersTaken(const AxisPageFields& f, bool linear, AxisLabelSizes sizes, bool inches) {
+  PageNumbers typed;
+  return readPageNumbers(f, linear, sizes, inches, typed);
+}
+
 bool linearPageStepUsable(const AxisPageFields& f) {
   WDialogSelect(f.page);
   float step = 0.0f;
-  WDialogGetReal(f.step, step);
-  return std::isfinite(step) && step != 0.0f && step != kEmptyFieldValue;
+  return !FieldNumbers().real(f.step, step).storeWhenTaken() || step != 0.0f;
 }
 
 void SetNameSizeUnits(int dialog, bool inches) {

@@ -17,8 +17,6 @@ inline constexpr int kNameSizeInchField = 1114;
 inline constexpr int kNameSizeCmField = 1115;
 inline constexpr int kInchesButton = 1116;
 inline constexpr int kCmButton = 1118;
-// What an emptied numeric field reads as.
-inline constexpr float kEmptyFieldValue = -999.0f;
 // The format of every size field.
 inline constexpr std::string_view kSizeFieldFormat = "(F8.4)";
 // The counts of decades and divisions an axis may have.
@@ -58,17 +56,22 @@ void PutLinearAxisPageY(const AxisPageFields& f, const PlotFrame& frame, const T
 
 // Select the page; read the start and step (linear pages), the title, the height and offset from
 // the fields of the chosen unit (inches: as typed; cm: divided by 2.54), put the converted values
-// into the other unit's fields, then the counts into the frame. A count outside 1..500 (an emptied
-// field reads -999) is not taken: the frame keeps its own, the field shows it again and the result
-// is false; a lowest decade or minor division count outside its field's range likewise. An emptied
-// size field leaves its size as it was.
+// into the other unit's fields, then the counts into the frame (a step of 0 is not taken). A count
+// outside 1..500 is not taken: the frame keeps its own, the field shows it again and the result is
+// false; a lowest decade or minor division count outside its field's range likewise. A field that
+// does not hold one number (axisPageNumbersTaken) leaves the whole page unread (false).
 bool GetLogAxisPageX(const AxisPageFields& f, PlotFrame& frame, Text40& title, AxisLabelSizes sizes, bool inches);
 bool GetLogAxisPageY(const AxisPageFields& f, PlotFrame& frame, Text40& title, AxisLabelSizes sizes, bool inches);
 bool GetLinearAxisPageX(const AxisPageFields& f, PlotFrame& frame, Text40& title, AxisLabelSizes sizes, bool inches);
 bool GetLinearAxisPageY(const AxisPageFields& f, PlotFrame& frame, Text40& title, AxisLabelSizes sizes, bool inches);
 
-// True when the step of a linear page is usable: not 0 (a frame of no scale) and a number. Selects
-// the page.
+// Select the page; whether every number field the Get routines read holds one number (the rule of
+// toolkit/dialog/field_numbers.h), an empty field included: false after the first that does not is
+// told and given the focus.
+bool axisPageNumbersTaken(const AxisPageFields& f, bool linear, AxisLabelSizes sizes, bool inches);
+
+// False when the step of a linear page is 0 (a frame of no scale); a step that is no number is
+// told when the page is read. Selects the page.
 bool linearPageStepUsable(const AxisPageFields& f);
 
 // On the main dialog: the name-size field of the chosen unit enabled (1114 inches, 1115 cm), the

@@ -14,6 +14,7 @@
 #include "plots/profile/profile_window.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/graphics/destination.h"
 #include "util/penplot/frame_copy.h"
 #include "util/penplot/frame_transforms.h"
@@ -152,18 +153,33 @@ void putStretch(const ProfileRecord& p) {
   WDialogPutCheckBox(kLabelDataCurves, isTrue(p.LabelDataCurves) ? 1 : 0);
 }
 
-// A stretch factor read when it is above 0 (an emptied field keeps the old one).
-void getStretch(int field, float& factor) {
-  float value = 0.0f;
-  WDialogGetReal(field, value);
-  if (std::isfinite(value) && value > 0.0f) factor = value;
+// The numbers of the stretch page and the colour fill range as typed.
+struct SectionNumbers {
+  float dataStretch = 0.0f;
+  float modelStretch = 0.0f;
+  float labelHeight = 0.0f;
+  float fillLow = 0.0f;
+  float fillHigh = 0.0f;
+};
+
+// The stretch factors (above 0) and the fill range (0 or above) through the rule of number fields:
+// false after one refused, nothing read.
+bool readSectionNumbers(int dialog, SectionNumbers& typed) {
+  WDialogSelect(kStretchPage);
+  FieldNumbers stretch;
+  stretch.real(kDataStretch, typed.dataStretch, NumberNeed::Positive);
+  stretch.real(kModelStretch, typed.modelStretch, NumberNeed::Positive);
+  if (!stretch.real(kLabelHeightFactor, typed.labelHeight, NumberNeed::Positive).store()) return false;
+  WDialogSelect(dialog);
+  FieldNumbers fill;
+  return fill.real(kFillLow, typed.fillLow, NumberNeed::NotNegative).real(kFillHigh, typed.fillHigh, NumberNeed::NotNegative).store();
 }
 
-void readStretch(ProfileRecord& p) {
+void readStretch(ProfileRecord& p, const SectionNumbers& typed) {
   WDialogSelect(kStretchPage);
-  getStretch(kDataStretch, p.ZaboDataScale);
-  getStretch(kModelStretch, p.ZaboModelScale);
-  getStretch(kLabelHeightFactor, p.ZaboLabelHeight);
+  p.ZaboDataScale = typed.dataStretch;
+  p.ZaboModelScale = typed.modelStretch;
+  p.ZaboLabelHeight = typed.labelHeight;
   int checked = 0;
   WDialogGetCheckBox(kLabelDataCurves, checked);
   p.LabelDataCurves = toLogical(checked != 0);
@@ -181,14 +197,11 @@ void putColourFill(int dialog, bool conductivity) {
   if (dialog == kWaterLayerDialog) WDialogPutCheckBox(kShowWater, settings.LShowWater ? 1 : 0);
 }
 
-void readColourFill(int dialog) {
+void readColourFill(int dialog, const SectionNumbers& typed) {
   SettingsCommon& settings = settingsCommon();
   WDialogSelect(dialog);
-  float value = 0.0f;
-  WDialogGetReal(kFillLow, value);
-  if (std::isfinite(value) && value >= 0.0f) settings.ZVMIN = value;
-  WDialogGetReal(kFillHigh, value);
-  if (std::isfinite(value) && value >= 0.0f) settings.ZVMAX = value;
+  settings.ZVMIN = typed.fillLow;
+  settings.ZVMAX = typed.fillHigh;
   int checked = 0;
   WDialogGetCheckBox(kReverseColours, checked);
   stateCommon().LREDTOBLUE = checked != 0;
@@ -308,15 +321,16 @@ void SectionViewProps(ProfileRecord& p, int position, bool& cancel) {
     DrawProfileWindow(p, position);
   };
   const auto accept = [&](bool) {
-    if (!readAxisPages(pages)) return false;
-    readColourFill(dialog);
+    SectionNumbers typed;
+    if (!readSectionNumbers(dialog, typed) || !readAxisPages(pages)) return false;
+    readColourFill(dialog, typed);
     if (marine) {
       int sea = 0;
       WDialogSelect(kSectionDepthPage.page);
       WDialogGetCheckBox(kShowSeaCheckBox, sea);
       state.LSEA = sea != 0;
     }
-    readStretch(p);
+    readStretch(p, typed);
     putBackY(data[0], edited[0]);
     if (data.size() > 1) putBackY(data[1], edited[1]);
     putBackY(model[0], edited[2]);

@@ -6,6 +6,7 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/reporting_kept.h"
 #include "util/library_messages.h"
@@ -30,8 +31,6 @@ struct SizePair {
   float* inches;
 };
 
-bool isUsable(float value) { return std::isfinite(value) && value != kEmptyFieldValue; }
-
 void setApply(int dialog, bool enabled) {
   WDialogSelect(dialog);
   WDialogFieldState(kViewApplyButton, enabled ? 1 : 0);
@@ -54,14 +53,14 @@ std::vector<SizePair> sizePairsOf(const ViewDialog& view) {
   return pairs;
 }
 
-// A typed size stored at once into its value, its partner field showing it in the other unit.
+// A typed size stored at once into its value, its partner field showing it in the other unit. A
+// text that is no size yet changes nothing; OK tells it.
 bool sizeChanged(const std::vector<SizePair>& pairs, int dialog, int field) {
   for (const SizePair& pair : pairs) {
     if (pair.dialog != dialog || (field != pair.inchField && field != pair.cmField)) continue;
     WDialogSelect(dialog);
     float value = 0.0f;
-    WDialogGetReal(field, value);
-    if (!isUsable(value)) return false;
+    if (!FieldNumbers().real(field, value).storeWhenTaken()) return false;
     const bool inchTyped = field == pair.inchField;
     *pair.inches = inchTyped ? value : value / kCmPerInch;
     WDialogPutReal(inchTyped ? pair.cmField : pair.inchField, inchTyped ? value * kCmPerInch : *pair.inches,
@@ -86,10 +85,22 @@ bool lineWidthChanged(const ViewDialog& view, int dialog, int field) {
   if (view.lineWidth == nullptr || dialog != view.dialog || field != kLineWidthField) return false;
   WDialogSelect(dialog);
   int width = 0;
-  WDialogGetInteger(kLineWidthField, width);
+  if (!FieldNumbers().integer(kLineWidthField, width).storeWhenTaken()) return false;
   if (width < kFewestLineWidth || width > kMostLineWidth) return false;
   *view.lineWidth = width;
   return true;
+}
+
+// The main dialog's name size (the field of the chosen unit) and line width, as OK and Apply read
+// them: false after one that holds no number is told.
+bool mainNumbersTaken(const ViewDialog& view) {
+  WDialogSelect(view.dialog);
+  FieldNumbers numbers;
+  float size = 0.0f;
+  int width = 0;
+  if (view.nameSize != nullptr) numbers.real(stateCommon().ViewSizeInches ? kNameSizeInchField : kNameSizeCmField, size);
+  if (view.lineWidth != nullptr) numbers.integer(kLineWidthField, width);
+  return numbers.store();
 }
 
 // The unit buttons: a change of the chosen one switches the enabled size fields.
@@ -169,6 +180,10 @@ bool getAxisPage(const AxisPageUse& use, bool inches) {
 }
 
 bool readAxisPages(const std::vector<AxisPageUse>& pages) {
+  const bool inches = stateCommon().ViewSizeInches;
+  for (const AxisPageUse& use : pages) {
+    if (!axisPageNumbersTaken(use.fields, use.linear, {use.height, use.offset}, inches)) return false;
+  }
   for (const AxisPageUse& use : pages) {
     if (use.linear && !linearPageStepUsable(use.fields)) {
       LibMessage(kZeroStep);
@@ -178,7 +193,7 @@ bool readAxisPages(const std::vector<AxisPageUse>& pages) {
     }
   }
   bool taken = true;
-  for (const AxisPageUse& use : pages) taken = getAxisPage(use, stateCommon().ViewSizeInches) && taken;
+  for (const AxisPageUse& use : pages) taken = getAxisPage(use, inches) && taken;
   if (!taken) LibMessage(kCountNotTaken);
   return true;
 }
@@ -223,7 +238,7 @@ void runViewDialog(const ViewDialog& view, const ViewDialogActions& actions, boo
       }
       unitChosen(view, dialog);
     } else if (kind == EvButton && event.Value1 == kDialogButtonOk) {
-      if (!actions.accept(false)) continue;
+      if (!mainNumbersTaken(view) || !actions.accept(false)) continue;
       if (view.rememberedTab != nullptr) {
         WDialogSelect(view.dialog);
         WDialogGetTab(kViewTabField, *view.rememberedTab);
@@ -231,7 +246,7 @@ void runViewDialog(const ViewDialog& view, const ViewDialogActions& actions, boo
       cancel = false;
       break;
     } else if (kind == EvButton && event.Value1 == kViewApplyButton) {
-      if (!actions.accept(true)) continue;
+      if (!mainNumbersTaken(view) || !actions.accept(true)) continue;
       WDialogSelect(view.dialog);
       WDialogSetField(kDialogButtonOk);
       setApply(view.dialog, false);

@@ -42,7 +42,8 @@ void putAxisPage(const AxisPageUse& use);
 // The page read back by the Get routine of its kind (false: a count was not taken).
 bool getAxisPage(const AxisPageUse& use, bool inches);
 // Every page read back (the size unit from StateCommon); when a count was not taken the user is
-// told once. Refused (false, nothing read, the focus on the field) when a linear page's step is 0.
+// told once. Refused (false, nothing read, the focus on the field) when a page's number field holds
+// no number (axisPageNumbersTaken) or a linear page's step is 0.
 bool readAxisPages(const std::vector<AxisPageUse>& pages);
 
 struct ViewDialog {

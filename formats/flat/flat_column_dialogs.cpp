@@ -9,6 +9,7 @@
 #include "dialogs/commands/choice_fields.h"
 #include "dialogs/commands/dialog_loop.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
 
@@ -148,19 +149,25 @@ void putRowRange(int firstRow, int lastRow) {
 
 }  // namespace
 
-void readRowRange(int& firstRow, int& lastRow) {
+bool readRowRange(int& firstRow, int& lastRow, int* refused) {
   int first = 0;
   int last = 0;
-  WDialogGetInteger(kStartField, first);
-  WDialogGetInteger(kStopField, last);
+  FieldNumbers numbers;
+  numbers.integer(kStartField, first, NumberNeed::Positive).integer(kStopField, last, NumberNeed::Positive);
+  if (!numbers.store()) {
+    if (refused != nullptr) *refused = numbers.refusedField();
+    return false;
+  }
   firstRow = checkBoxTicked(kStartBox) ? first : -first;
   lastRow = checkBoxTicked(kStopBox) ? last : -last;
+  return true;
 }
 
-// Reads the fields; false after the message when a needed column is missing or two share one.
 bool readColumnFields(std::vector<ColumnField>& fields) {
-  for (ColumnField& f : fields) {
-    WDialogGetInteger(f.field, f.value);
+  FieldNumbers numbers;
+  for (ColumnField& f : fields) numbers.integerOrEmpty(f.field, f.value, 0);
+  if (!numbers.store()) return false;
+  for (const ColumnField& f : fields) {
     if (f.required && f.value <= 0) {
       LibMessage("The column of " + std::string(f.name) + " must be 1 or more");
       return false;
@@ -290,13 +297,15 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
         if (currentShown) fields.push_back({kCurrentField, "the current", ip == nullptr});
         const std::size_t columnFields = fields.size();
         int ipColumn = 0;
-        if (ip != nullptr) WDialogGetInteger(kIpField, ipColumn);
+        // An IP column that is no number yet is told by readColumnFields.
+        if (ip != nullptr) FieldNumbers().integerOrEmpty(kIpField, ipColumn, 0).storeWhenTaken();
         flat_dialog::addErrorMaskFields(fields, ipColumn > 0 ? 2 : 1, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        if (!flat_dialog::readRowRange(columns.firstRow, columns.lastRow)) return false;
         const std::vector<flat_dialog::ColumnField> errorsAndMasks(fields.begin() + static_cast<std::ptrdiff_t>(columnFields), fields.end());
         fields.resize(columnFields);
         float length = dipoleLength;
-        if (dipole) WDialogGetReal(kDipoleField, length);
+        if (dipole && !FieldNumbers().real(kDipoleField, length).store()) return false;
         const bool voltages = currentShown && fields.back().value > 0;
         if (dipole && voltages && !(length > 0.0f)) {
           LibMessage("The dipole length must be greater than 0");
@@ -314,7 +323,6 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
         if (currentShown) columns.current = fields[next].value;
         flat_dialog::takeErrorMaskColumns(errorsAndMasks, dialog);
         dipoleLength = length;
-        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
       },
       cancel);
@@ -337,12 +345,12 @@ void runTimeSeriesColumns(int dialog, TimeSeriesColumns columns, bool* differenc
         std::vector<flat_dialog::ColumnField> fields = {{kTimeField, "the time", true}, {kVoltageField, "the voltage", true}};
         flat_dialog::addErrorMaskFields(fields, 1, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        int perDecade = 0;
+        if (!FieldNumbers().integer(kLogSampleField, perDecade, NumberNeed::Positive).store()) return false;
+        if (!flat_dialog::readRowRange(columns.firstRow, columns.lastRow)) return false;
         flat_dialog::takeErrorMaskColumns(fields, dialog);
         columns.time = fields[0].value;
         columns.voltage = fields[1].value;
-        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
-        int perDecade = 0;
-        WDialogGetInteger(kLogSampleField, perDecade);
         columns.pointsPerDecade = checkBoxTicked(kLogSampleBox) ? perDecade : -perDecade;
         if (difference != nullptr) *difference = checkBoxTicked(kDifferenceBox);
         return true;
@@ -386,11 +394,11 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
                                            {kQuadratureField, "the quadrature values", true}};
         flat_dialog::addErrorMaskFields(fields, 2, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        if (!flat_dialog::readRowRange(firstRow, lastRow)) return false;
         flat_dialog::takeErrorMaskColumns(fields, kFemDialog);
         abscissa = fields[0].value;
         inPhase = fields[1].value;
         quadrature = fields[2].value;
-        flat_dialog::readRowRange(firstRow, lastRow);
         return true;
       },
       cancel);
@@ -416,13 +424,13 @@ void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, in
                                            {kQuadratureField, "the VMD readings", false}};
         flat_dialog::addErrorMaskFields(fields, 2, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        if (!flat_dialog::readRowRange(firstRow, lastRow)) return false;
         flat_dialog::takeErrorMaskColumns(fields, kEmsDialog);
         frequency = fields[0].value;
         spacing = fields[1].value;
         height = fields[2].value;
         hmd = fields[3].value;
         vmd = fields[4].value;
-        flat_dialog::readRowRange(firstRow, lastRow);
         return true;
       },
       cancel);
@@ -469,13 +477,13 @@ void GTCOLSMT(MtColumns columns, bool& period, MtAbscissa abscissa, std::string_
                                            {kMtPhaseErrorField, "the phase error", false}};
         flat_dialog::addErrorMaskFields(fields, 2, false);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        if (!flat_dialog::readRowRange(columns.firstRow, columns.lastRow)) return false;
         flat_dialog::takeErrorMaskColumns(fields, dialog);
         columns.frequency = fields[0].value;
         columns.resistivity = fields[1].value;
         columns.phase = fields[2].value;
         columns.resistivityError = fields[3].value;
         columns.phaseError = fields[4].value;
-        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         if (!amplitudePhase) period = checkBoxTicked(kPeriodBox);
         return true;
       },

@@ -22,9 +22,12 @@ struct ColumnField {
 
 // Loads the dialog with the file's head in 1043 and the row range in 1046..1049.
 void loadColumnDialog(int dialog, const FlatFile& file, int firstRow, int lastRow);
-// The row range as the dialog holds it: the number, negative when its box is not ticked.
-void readRowRange(int& firstRow, int& lastRow);
-// Reads the fields; false after the message when a needed column is missing or two share one.
+// The row range as the dialog holds it: the number, negative when its box is not ticked. False,
+// nothing read, after a row field that holds no row number (from 1) was told
+// (toolkit/dialog/field_numbers.h); refused, when given, receives that field.
+bool readRowRange(int& firstRow, int& lastRow, int* refused = nullptr);
+// Reads the fields (an empty one is no column, 0); false after the message when one holds no whole
+// number, a needed column is missing or two share one.
 bool readColumnFields(std::vector<ColumnField>& fields);
 void showField(int field, int label, bool shown);
 

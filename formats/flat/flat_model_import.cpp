@@ -87,11 +87,11 @@ void GTCOLSMOD(ModelColumns columns, const FlatFile& file, bool& depths, bool tw
                                                         {kModelValueField, "the layer values", true}};
         if (thirdShown) fields.push_back({kModelThirdField, anisotropic ? "Rho-V" : "the IP values", false});
         if (!flat_dialog::readColumnFields(fields)) return false;
+        if (!flat_dialog::readRowRange(columns.firstRow, columns.lastRow)) return false;
         columns.distance = fields[0].value;
         columns.value = fields[1].value;
         if (thirdShown) columns.third = fields[2].value;
         depths = radioPlace(kModelDistanceButtons[0]) == 2;
-        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
       },
       cancel);

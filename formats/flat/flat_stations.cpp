@@ -65,8 +65,8 @@ void GTCOLSSLOC(StationColumns columns, const FlatFile& file, bool& cancel) {
                                                       {kStationNorthingField, "the northing", false},
                                                       {kStationElevationField, "the elevation", false}};
         if (!flat_dialog::readColumnFields(read)) return false;
+        if (!flat_dialog::readRowRange(columns.firstRow, columns.lastRow)) return false;
         for (std::size_t i = 0; i < read.size(); ++i) *values[i] = read[i].value;
-        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
       },
       cancel);

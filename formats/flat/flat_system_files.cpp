@@ -11,6 +11,7 @@
 #include "formats/flat/flat_progress.h"
 #include "formats/flat/flat_text_output.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
 
@@ -82,8 +83,9 @@ void GTCOLSSYS(SystemColumns columns, const FlatFile& file, Logical& timeFromEnd
   if (columns.interval > 0.0f) WDialogPutReal(kSystemIntervalField, columns.interval);
   putCheckBox(kTimeFromEndBox, isTrue(timeFromEnd));
   const auto showInterval = [] {
+    // A column being typed that is none yet changes nothing shown; OK tells it.
     int time = 0;
-    WDialogGetInteger(kSystemTimeField, time);
+    if (!FieldNumbers().integerOrEmpty(kSystemTimeField, time, 0).storeWhenTaken()) return;
     flat_dialog::showField(kSystemIntervalField, kSystemIntervalLabel, time <= 0);
   };
   showInterval();
@@ -92,9 +94,10 @@ void GTCOLSSYS(SystemColumns columns, const FlatFile& file, Logical& timeFromEnd
                   std::vector<flat_dialog::ColumnField> fields = {{kSystemTimeField, "the time", false},
                                                                   {kSystemResponseField, "the response", true}};
                   if (!flat_dialog::readColumnFields(fields)) return false;
+                  if (!flat_dialog::readRowRange(columns.firstRow, columns.lastRow)) return false;
                   float interval = columns.interval;
                   if (fields[0].value <= 0) {
-                    WDialogGetReal(kSystemIntervalField, interval);
+                    if (!FieldNumbers().real(kSystemIntervalField, interval).store()) return false;
                     if (!(interval > 0.0f)) {
                       LibMessage("The sample interval must be greater than 0");
                       return false;
@@ -103,7 +106,6 @@ void GTCOLSSYS(SystemColumns columns, const FlatFile& file, Logical& timeFromEnd
                   columns.time = fields[0].value;
                   columns.response = fields[1].value;
                   columns.interval = interval;
-                  flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
                   timeFromEnd = toLogical(checkBoxTicked(kTimeFromEndBox));
                   return true;
                 },

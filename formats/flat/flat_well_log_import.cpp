@@ -14,6 +14,7 @@
 #include "formats/flat/flat_well_log.h"
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/window/windows.h"
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
@@ -80,22 +81,21 @@ void GTCOLSLOG(LogColumns columns, const FlatFile& file, int lineCount, Text10& 
   runDialogLoop(
       kWellLogColumnsDialog, [] {},
       [&] {
-        int resistivity = 0;
-        WDialogGetInteger(kLogResistivityField, resistivity);
-        if (resistivity <= 0) {
-          LibMessage("Column for Horizontal/Total Resistivity cannot be zero");
-          return false;
-        }
         std::vector<flat_dialog::ColumnField> fields = {{kLogDepthField, "the depth", true},
                                                         {kLogResistivityField, "the resistivity", true},
                                                         {kLogVerticalField, "the vertical resistivity", false}};
+        int resistivity = 0;
+        if (FieldNumbers().integerOrEmpty(kLogResistivityField, resistivity, 0).storeWhenTaken() && resistivity <= 0) {
+          LibMessage("Column for Horizontal/Total Resistivity cannot be zero");
+          return false;
+        }
         if (!flat_dialog::readColumnFields(fields)) return false;
+        if (!flat_dialog::readRowRange(columns.firstRow, columns.lastRow)) return false;
         columns.depth = fields[0].value;
         columns.resistivity = fields[1].value;
         columns.vertical = fields[2].value;
         unit.assign(radioPlace(kLogUnitButtons[0]) == 2 ? kLogFeet : kLogMetres);
         times1000 = checkBoxTicked(kLogTimes1000Box);
-        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
       },
       cancel);

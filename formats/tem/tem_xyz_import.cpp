@@ -21,6 +21,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
 
@@ -137,6 +138,9 @@ class TemXyzProgress {
   XyzRepaintPace pace_;
 };
 
+// What an empty column field gives: no column.
+constexpr int kNoColumn = -1;
+
 }  // namespace
 
 TemXyzImportState& temXyzImportState() {
@@ -184,27 +188,27 @@ void GTCOLSTEMS(TemXyzImportState& state, int& firstRow, int& lastRow, const Fla
   runDialogLoop(
       kTemXyzColumnsDialog, [] {},
       [&] {
-        WDialogGetInteger(kTemXyzNorthingField, c.northing);
-        WDialogGetInteger(kTemXyzEastingField, c.easting);
-        WDialogGetInteger(kTemXyzElevationField, c.elevation);
-        WDialogGetInteger(kTemXyzFrequencyField, c.frequency);
-        WDialogGetInteger(kTemXyzTimeField, c.time);
-        WDialogGetInteger(kTemXyzVoltageField, c.voltage);
-        WDialogGetReal(kTemXyzRampField, tx.ramp);
-        WDialogGetReal(kTemXyzCoilAreaField, tx.coilArea);
-        WDialogGetReal(kTemXyzCurrentField, tx.current);
-        WDialogGetInteger(kTemXyzTurnsField, tx.turns);
-        WDialogGetReal(kTemXyzLoopXField, t.LoopSizeX);
-        WDialogGetReal(kTemXyzLoopYField, t.LoopSizeY);
-        if (coilPlaced) {
-          WDialogGetReal(kTemXyzCoilXField, t.RxX);
-          WDialogGetReal(kTemXyzCoilYField, t.RxY);
-        }
-        if (!(t.LoopSizeX > 0.0f) || !(t.LoopSizeY > 0.0f)) {
+        // An empty column field is no column (-1); an empty ramp, area, current or turns none given (0).
+        FieldNumbers numbers;
+        numbers.integerOrEmpty(kTemXyzNorthingField, c.northing, kNoColumn).integerOrEmpty(kTemXyzEastingField, c.easting, kNoColumn);
+        numbers.integerOrEmpty(kTemXyzElevationField, c.elevation, kNoColumn);
+        numbers.integerOrEmpty(kTemXyzFrequencyField, c.frequency, kNoColumn);
+        numbers.integerOrEmpty(kTemXyzTimeField, c.time, kNoColumn).integerOrEmpty(kTemXyzVoltageField, c.voltage, kNoColumn);
+        numbers.realOrEmpty(kTemXyzRampField, tx.ramp, 0.0f).realOrEmpty(kTemXyzCoilAreaField, tx.coilArea, 0.0f);
+        numbers.realOrEmpty(kTemXyzCurrentField, tx.current, 0.0f).integerOrEmpty(kTemXyzTurnsField, tx.turns, 0);
+        SoundingDataHead typed = t;
+        numbers.real(kTemXyzLoopXField, typed.LoopSizeX).real(kTemXyzLoopYField, typed.LoopSizeY);
+        if (coilPlaced) numbers.real(kTemXyzCoilXField, typed.RxX).real(kTemXyzCoilYField, typed.RxY);
+        if (!numbers.store()) return false;
+        if (!(typed.LoopSizeX > 0.0f) || !(typed.LoopSizeY > 0.0f)) {
           LibMessage("Both loop dimensions must be positive");
           return false;
         }
-        flat_dialog::readRowRange(firstRow, lastRow);
+        if (!flat_dialog::readRowRange(firstRow, lastRow)) return false;
+        t.LoopSizeX = typed.LoopSizeX;
+        t.LoopSizeY = typed.LoopSizeY;
+        t.RxX = typed.RxX;
+        t.RxY = typed.RxY;
         state.makeProfile = checkBoxTicked(kTemXyzProfileBox);
         return true;
       },

@@ -3,9 +3,9 @@
 #include "formats/xyz/surface_grid.h"
 
 #include "dialogs/commands/dialog_loop.h"
-#include "formats/xyz/dialog_field_values.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/grid/grids.h"
 #include "util/library_messages.h"
 
@@ -55,8 +55,17 @@ void putEnd(const GridAxis& axis, float start, float step, int count) {
   WDialogPutReal(axis.end, start + static_cast<float>(count - 1) * step, kGridFormat);
 }
 
+// The end of every axis whose start, step and count hold numbers (one being typed that is none yet
+// leaves its end; OK tells it).
 void putEnds() {
-  for (const GridAxis& axis : kGridAxes) putEnd(axis, dialogRealOf(axis.start), dialogRealOf(axis.step), dialogIntegerOf(axis.count));
+  for (const GridAxis& axis : kGridAxes) {
+    float start = 0.0f;
+    float step = 0.0f;
+    int count = 0;
+    if (FieldNumbers().real(axis.start, start).real(axis.step, step).integer(axis.count, count).storeWhenTaken()) {
+      putEnd(axis, start, step, count);
+    }
+  }
 }
 
 void putAxis(const GridAxis& axis, float start, float step, int count) {
@@ -76,23 +85,39 @@ bool conductivityOf(float resistivity, std::string_view what, float& conductivit
   return true;
 }
 
-// The steps, counts and size in the order the user is told of them; false after the message.
-bool gridAccepted(GridParameters& grid) {
-  grid.x0 = dialogRealOf(kGridX0Field);
-  grid.y0 = dialogRealOf(kGridY0Field);
-  grid.z0 = dialogRealOf(kGridZ0Field);
+// The resistivities and thickness the dialog asks for besides the grid.
+struct TypedMaterials {
+  float seaResistivity = 0.0f;
+  float seaThickness = 0.0f;
+  float sedimentResistivity = 0.0f;
+};
+
+// Every number field as typed; false after one that holds no number is told.
+bool readNumbers(GridParameters& grid, TypedMaterials& typed) {
+  float* starts[] = {&grid.x0, &grid.y0, &grid.z0};
   float* steps[] = {&grid.dx, &grid.dy, &grid.dz};
   int* counts[] = {&grid.nx, &grid.ny, &grid.nz};
+  FieldNumbers numbers;
   for (std::size_t a = 0; a < kGridAxes.size(); ++a) {
-    *steps[a] = dialogRealOf(kGridAxes[a].step);
-    if (!(*steps[a] > 0.0f)) {
+    numbers.real(kGridAxes[a].start, *starts[a]).real(kGridAxes[a].step, *steps[a]).integer(kGridAxes[a].count, *counts[a]);
+  }
+  numbers.real(kSeaResistivityField, typed.seaResistivity).real(kSeaThicknessField, typed.seaThickness);
+  numbers.real(kSedimentResistivityField, typed.sedimentResistivity);
+  return numbers.store();
+}
+
+// The steps, counts and size in the order the user is told of them; false after the message.
+bool gridAccepted(const GridParameters& grid) {
+  const float steps[] = {grid.dx, grid.dy, grid.dz};
+  const int counts[] = {grid.nx, grid.ny, grid.nz};
+  for (std::size_t a = 0; a < kGridAxes.size(); ++a) {
+    if (!(steps[a] > 0.0f)) {
       LibMessage("D" + std::string(kGridAxes[a].name) + " cannot be less than or equal to 0");
       return false;
     }
   }
   for (std::size_t a = 0; a < kGridAxes.size(); ++a) {
-    *counts[a] = dialogIntegerOf(kGridAxes[a].count);
-    if (*counts[a] < 1) {
+    if (counts[a] < 1) {
       LibMessage("N" + std::string(kGridAxes[a].name) + " cannot be less than or equal to 0");
       return false;
     }
@@ -105,10 +130,10 @@ bool gridAccepted(GridParameters& grid) {
   return true;
 }
 
-bool materialsAccepted(GridMaterials& materials, std::vector<float>& surfaceConductivities) {
-  if (!conductivityOf(dialogRealOf(kSeaResistivityField), "sea water", materials.seaWater)) return false;
-  materials.seaThickness = dialogRealOf(kSeaThicknessField);
-  if (!conductivityOf(dialogRealOf(kSedimentResistivityField), "sediments", materials.sediments)) return false;
+bool materialsAccepted(const TypedMaterials& typed, GridMaterials& materials, std::vector<float>& surfaceConductivities) {
+  if (!conductivityOf(typed.seaResistivity, "sea water", materials.seaWater)) return false;
+  materials.seaThickness = typed.seaThickness;
+  if (!conductivityOf(typed.sedimentResistivity, "sediments", materials.sediments)) return false;
   std::vector<float> resistivities(surfaceConductivities.size());
   int rows = static_cast<int>(resistivities.size());
   WGridGetReal(kSurfaceTable, 2, resistivities, rows);
@@ -148,9 +173,13 @@ void GridGenDialog(std::span<SurfaceRecord> surfaces, GridParameters& grid, Grid
   WGridPutReal(kSurfaceTable, 2, resistivities, rows);
   runDialogLoop(kGridGenDialog, putEnds, [&] {
     GridParameters typed;
+    TypedMaterials typedValues;
     GridMaterials typedMaterials;
     std::vector<float> conductivities(surfaces.size());
-    if (!gridAccepted(typed) || !materialsAccepted(typedMaterials, conductivities)) return false;
+    if (!readNumbers(typed, typedValues) || !gridAccepted(typed) ||
+        !materialsAccepted(typedValues, typedMaterials, conductivities)) {
+      return false;
+    }
     grid = typed;
     materials = typedMaterials;
     for (std::size_t s = 0; s < surfaces.size(); ++s) surfaces[s].conductivity = conductivities[s];

@@ -5,6 +5,7 @@
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/reporting_kept.h"
 
@@ -44,7 +45,7 @@ void hexToFloat() {
 }
 
 void floatToHex() {
-  WDialogGetReal(kRealField, keptReal());
+  if (!FieldNumbers().real(kRealField, keptReal()).store()) return;
   WDialogPutString(kHexField, hexWordText(std::bit_cast<std::uint32_t>(keptReal())));
 }
 

@@ -2,8 +2,10 @@
 
 #include "formats/xyz/segy_params_dialog.h"
 
+#include "dialogs/commands/prompt_steps.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 
 namespace orva {
 namespace {
@@ -30,17 +32,18 @@ void SegyParamsDialog(float& waterDepth, float& sampleInterval, int& component, 
   WDialogPutReal(kSegyWaterDepthField, waterDepth);
   WDialogPutReal(kSegySampleIntervalField, sampleInterval);
   if (component >= 1 && component <= kSegyComponents) WDialogPutRadioButton(kSegyFirstComponentButton + component - 1);
-  WDialogShow(-1, -1, 0, kDialogModal);
-  cancel = WDialogInfo(1) != kDialogButtonOk;
-  if (!cancel) {
-    WDialogGetInteger(kSegyFirstStationField, firstStation);
-    WDialogGetInteger(kSegyFirstSourceField, firstSource);
-    WDialogGetReal(kSegyWaterDepthField, waterDepth);
+  cancel = true;
+  showPromptUntilRead(kSegyParamsDialog, cancel, [&] {
+    FieldNumbers numbers;
+    numbers.integer(kSegyFirstStationField, firstStation).integer(kSegyFirstSourceField, firstSource);
+    numbers.real(kSegyWaterDepthField, waterDepth, NumberNeed::NotNegative);
+    numbers.real(kSegySampleIntervalField, sampleInterval, NumberNeed::Positive);
+    if (!numbers.store()) return numbers.refusedField();
     int chosen = 0;
     WDialogGetRadioButton(kSegyFirstComponentButton, chosen);
     if (chosen >= 1 && chosen <= kSegyComponents) component = chosen;
-    WDialogGetReal(kSegySampleIntervalField, sampleInterval);
-  }
+    return kPromptFirstField;
+  });
   WDialogHide();
   WDialogUnload();
 }

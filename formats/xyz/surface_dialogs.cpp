@@ -2,12 +2,12 @@
 
 #include "formats/flat/flat_dialog_steps.h"
 #include "formats/flat/flat_progress.h"
-#include "formats/xyz/dialog_field_values.h"
 #include "formats/xyz/surface_file.h"
 
 #include "dialogs/commands/dialog_loop.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -67,17 +67,16 @@ void GetColsSurf(SurfaceColumns& columns, const FlatFile& file, bool& cancel) {
   runDialogLoop(
       kSurfaceColumnsDialog, [] {},
       [&] {
-        const int nX = dialogIntegerOf(kSurfaceNxField);
-        const int nY = dialogIntegerOf(kSurfaceNyField);
-        if (!meshSizeAccepted(nX, nY)) return false;
-        columns.x = dialogIntegerOf(kSurfaceXField);
-        columns.y = dialogIntegerOf(kSurfaceYField);
-        columns.z = dialogIntegerOf(kSurfaceZField);
-        columns.i = dialogIntegerOf(kSurfaceIField);
-        columns.j = dialogIntegerOf(kSurfaceJField);
-        columns.nX = nX;
-        columns.nY = nY;
-        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
+        // An empty column field is no column (0).
+        SurfaceColumns typed = columns;
+        FieldNumbers numbers;
+        numbers.integer(kSurfaceNxField, typed.nX).integer(kSurfaceNyField, typed.nY);
+        numbers.integerOrEmpty(kSurfaceXField, typed.x, 0).integerOrEmpty(kSurfaceYField, typed.y, 0);
+        numbers.integerOrEmpty(kSurfaceZField, typed.z, 0).integerOrEmpty(kSurfaceIField, typed.i, 0);
+        numbers.integerOrEmpty(kSurfaceJField, typed.j, 0);
+        if (!numbers.store() || !meshSizeAccepted(typed.nX, typed.nY)) return false;
+        if (!flat_dialog::readRowRange(typed.firstRow, typed.lastRow)) return false;
+        columns = typed;
         return true;
       },
       cancel);
@@ -93,8 +92,12 @@ void GridParamsDialog(SurfaceMesh& mesh, bool& cancel) {
   runDialogLoop(
       kGridParamsDialog, [] {},
       [&] {
-        const float dx = dialogRealOf(kMeshDxField);
-        const float dy = dialogRealOf(kMeshDyField);
+        SurfaceMesh typed = mesh;
+        FieldNumbers numbers;
+        numbers.real(kMeshX0Field, typed.x0).real(kMeshDxField, typed.dx).real(kMeshY0Field, typed.y0).real(kMeshDyField, typed.dy);
+        if (!numbers.store()) return false;
+        const float dx = typed.dx;
+        const float dy = typed.dy;
         // A step of 0 would put every node at one index, a negative one mirror the mesh.
         if (!(dx > 0.0f)) {
           LibMessage("DX cannot be less than or equal to 0");
@@ -104,7 +107,7 @@ void GridParamsDialog(SurfaceMesh& mesh, bool& cancel) {
           LibMessage("DY cannot be less than or equal to 0");
           return false;
         }
-        mesh = {dialogRealOf(kMeshX0Field), dx, dialogRealOf(kMeshY0Field), dy};
+        mesh = typed;
         return true;
       },
       cancel);

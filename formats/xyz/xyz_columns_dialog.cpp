@@ -12,6 +12,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialog_record.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "util/library_messages.h"
 #include "util/text_line_reader.h"
 
@@ -117,23 +118,16 @@ void putTemValues(const XyzImportBuffer& b, std::string_view type) {
   putWhenAbove0(kFrequencyField, b.baseFrequency);
 }
 
-void readTemValues(XyzImportBuffer& b, std::string_view type) {
+// Left empty (as a value of 0 is shown), the ramp, area, current, turns and base frequency are 0,
+// none given: a base frequency of 0 models no repetition.
+void readTemValues(XyzImportBuffer& b, std::string_view type, FieldNumbers& numbers) {
   if (isTemType(type, kFixedLoopTEM) || isTemType(type, kGroundedWireTEM)) {
-    WDialogGetReal(kCoilXField, b.receiverX);
-    WDialogGetReal(kCoilYField, b.receiverY);
+    numbers.real(kCoilXField, b.receiverX).real(kCoilYField, b.receiverY);
   }
-  WDialogGetReal(kLoopXField, b.loopX);
-  WDialogGetReal(kLoopYField, b.loopY);
-  WDialogGetReal(kRampField, b.ramp);
-  WDialogGetReal(kAreaField, b.coilArea);
-  WDialogGetReal(kCurrentField, b.current);
-  WDialogGetInteger(kTurnsField, b.turns);
-  // Left empty (as a frequency of 0 is shown), the base frequency is 0, none given: no repetition is
-  // modelled. The toolkit's no-number value would be a frequency made up.
-  int typed = 0;
-  WDialogGetStringLength(kFrequencyField, typed);
-  b.baseFrequency = 0.0f;
-  if (typed > 0) WDialogGetReal(kFrequencyField, b.baseFrequency);
+  numbers.real(kLoopXField, b.loopX).real(kLoopYField, b.loopY);
+  numbers.realOrEmpty(kRampField, b.ramp, 0.0f).realOrEmpty(kAreaField, b.coilArea, 0.0f);
+  numbers.realOrEmpty(kCurrentField, b.current, 0.0f).integerOrEmpty(kTurnsField, b.turns, 0);
+  numbers.realOrEmpty(kFrequencyField, b.baseFrequency, 0.0f);
 }
 
 // Dialog 200 over the shown columns dialog; the choices are read back however it closes. False
@@ -155,23 +149,31 @@ bool askEmCondComponents(int columnsDialog) {
   return !cancel;
 }
 
-void readColumns(int kind, int waterResistivityBefore, int waterDepthBefore) {
+// What an empty column field gives: no column, as the dialog shows one.
+constexpr int kNoColumn = -1;
+
+// The dialog read back: kPromptFirstField, or the field refused (told, nothing stored).
+int readColumns(int kind, int waterResistivityBefore, int waterDepthBefore) {
   SettingsCommon& settings = settingsCommon();
   StateCommon& state = stateCommon();
-  WDialogGetInteger(kEastingField, settings.EastingColumn);
-  WDialogGetInteger(kNorthingField, settings.NorthingColumn);
-  WDialogGetInteger(kElevationField, settings.ElevationColumn);
-  WDialogGetInteger(kDistanceField, settings.PDistColumn);
-  WDialogGetInteger(kDataField, settings.DataColumn);
-  WDialogGetInteger(kSkipField, state.ColumnIncrement);
-  flat_dialog::readRowRange(state.FirstRow, state.LastRow);
+  FieldNumbers numbers;
+  numbers.integerOrEmpty(kEastingField, settings.EastingColumn, kNoColumn);
+  numbers.integerOrEmpty(kNorthingField, settings.NorthingColumn, kNoColumn);
+  numbers.integerOrEmpty(kElevationField, settings.ElevationColumn, kNoColumn);
+  numbers.integerOrEmpty(kDistanceField, settings.PDistColumn, kNoColumn);
+  numbers.integerOrEmpty(kDataField, settings.DataColumn, kNoColumn);
+  numbers.integerOrEmpty(kSkipField, state.ColumnIncrement, kNoColumn);
+  if (kind == kKindTem) readTemValues(xyzImportBuffer(), XyzImportTemplate().DataType.view(), numbers);
+  if (kind == kKindFloating) {
+    if (waterResistivityBefore >= 0) numbers.integerOrEmpty(kWaterResistivityField, settings.WellResistColumn, kNoColumn);
+    if (waterDepthBefore >= 0) numbers.integerOrEmpty(kWaterDepthField, settings.WellDepthColumn, kNoColumn);
+  }
+  if (!numbers.store()) return numbers.refusedField();
+  int refused = kPromptFirstField;
+  if (!flat_dialog::readRowRange(state.FirstRow, state.LastRow, &refused)) return refused;
   if (kind == kKindFem) settings.IPctPpmUnit = radioPlace(kPercentButton) == 2 ? 2 : 1;
   settings.LSplit = checkBoxTicked(kSplitBox);
-  if (kind == kKindTem) readTemValues(xyzImportBuffer(), XyzImportTemplate().DataType.view());
-  if (kind == kKindFloating) {
-    if (waterResistivityBefore >= 0) WDialogGetInteger(kWaterResistivityField, settings.WellResistColumn);
-    if (waterDepthBefore >= 0) WDialogGetInteger(kWaterDepthField, settings.WellDepthColumn);
-  }
+  return kPromptFirstField;
 }
 
 }  // namespace
@@ -225,7 +227,7 @@ void GTCOLSXYZ(const FileNameField& file, int kind, int& lineFeeds, bool& cancel
     unloadPrompt(dialog);
     return;
   }
-  if (acceptPromptExit(showPrompt(), cancel)) readColumns(kind, waterResistivityBefore, waterDepthBefore);
+  showPromptUntilRead(dialog, cancel, [&] { return readColumns(kind, waterResistivityBefore, waterDepthBefore); });
   unloadPrompt(dialog);
 }
 

@@ -86,10 +86,19 @@ class DialogControl {
   QString text_;
 };
 
+// The keys a numeric field takes: those of its class alone (digits and signs; a real's decimal
+// point and E, a double's D too), as the grid's cell editors take them; or, asWritten (a dialog's
+// fields), every character a written number holds in any notation (digits, signs, ".", ",", E
+// and D), so that nothing typed between digits is dropped and a number the field cannot take is
+// refused by name when it is read. decimal is the decimal point of the class's keys.
+struct NumericTyping {
+  char decimal = '.';
+  bool asWritten = false;
+};
+
 // The widget of a control, made a child of the dialog's widget, in pixels of its client area.
-// Numeric fields take numericDecimal as their decimal character.
 std::unique_ptr<DialogControl> createDialogControl(const ControlTemplate& spec, QWidget* dialog, const QRect& rect,
-                                                   DialogControl::Notify notify, char numericDecimal);
+                                                   DialogControl::Notify notify, NumericTyping numericTyping);
 
 // A control's text and background colours (r + 256 g + 65536 b; -1 the system's).
 void applyFieldColours(QWidget* widget, int text, int background);

@@ -12,8 +12,8 @@ namespace orva::platform {
 namespace {
 
 std::unique_ptr<DialogControl> makeOfClass(const ControlTemplate& spec, QWidget* dialog,
-                                           const DialogControl::Notify& notify, char numericDecimal) {
-  if (isNumericClass(spec.controlClass)) return makeNumericControl(spec, dialog, notify, numericDecimal);
+                                           const DialogControl::Notify& notify, NumericTyping numericTyping) {
+  if (isNumericClass(spec.controlClass)) return makeNumericControl(spec, dialog, notify, numericTyping);
   switch (spec.controlClass) {
     case ControlClass::Button: return makeButtonControl(spec, dialog, notify);
     case ControlClass::Static: return makeStaticControl(spec, dialog, notify);
@@ -75,8 +75,8 @@ bool DialogControl::isPushButton() const {
 }
 
 std::unique_ptr<DialogControl> createDialogControl(const ControlTemplate& spec, QWidget* dialog, const QRect& rect,
-                                                   DialogControl::Notify notify, char numericDecimal) {
-  std::unique_ptr<DialogControl> control = makeOfClass(spec, dialog, notify, numericDecimal);
+                                                   DialogControl::Notify notify, NumericTyping numericTyping) {
+  std::unique_ptr<DialogControl> control = makeOfClass(spec, dialog, notify, numericTyping);
   QWidget* widget = control->widget();
   control->setGeometry(rect);
   control->setText(fromWindows1252(spec.text));

@@ -14,9 +14,9 @@ std::unique_ptr<DialogControl> makeStaticControl(const ControlTemplate& spec, QW
 // Plain edit fields (one line or, with ES_MULTILINE, several).
 std::unique_ptr<DialogControl> makeEditControl(const ControlTemplate& spec, QWidget* dialog,
                                                const DialogControl::Notify& notify);
-// The numeric fields, spin fields with their arrows; numericDecimal is their decimal character.
+// The numeric fields, spin fields with their arrows, taking the keys typing allows.
 std::unique_ptr<DialogControl> makeNumericControl(const ControlTemplate& spec, QWidget* dialog,
-                                                  const DialogControl::Notify& notify, char numericDecimal);
+                                                  const DialogControl::Notify& notify, NumericTyping typing);
 std::unique_ptr<DialogControl> makeListControl(const ControlTemplate& spec, QWidget* dialog,
                                                const DialogControl::Notify& notify);
 std::unique_ptr<DialogControl> makeComboControl(const ControlTemplate& spec, QWidget* dialog,

@@ -1,6 +1,7 @@
 // Numeric fields: INTEGEREDIT, REALEDIT and DOUBLEEDIT, and with up and down arrows beside their
-// text INTEGERSPIN, REALSPIN and DOUBLESPIN. They take only the characters of their kind of
-// number; the arrows ask the toolkit for a step (see native_dialog.h).
+// text INTEGERSPIN, REALSPIN and DOUBLESPIN. They take only the characters of a number: of their
+// kind of number, or of any written number (NumericTyping, dialog_control.h); the arrows ask the
+// toolkit for a step (see native_dialog.h).
 
 #include "platform/qt/dialog_control_kinds.h"
 #include "platform/qt/line_edit_control.h"
@@ -25,8 +26,12 @@ bool isDoubleClass(ControlClass c) { return c == ControlClass::DoubleEdit || c =
 class NumericControl final : public LineEditControl, public QObject {
  public:
   NumericControl(const ControlTemplate& spec, QWidget* widget, QLineEdit* edit, QWidget* arrows, const Notify& notify,
-                 char decimal)
-      : LineEditControl(spec, widget, edit, notify), arrows_(arrows), notify_(notify), decimal_(QChar::fromLatin1(decimal)) {
+                 NumericTyping typing)
+      : LineEditControl(spec, widget, edit, notify),
+        arrows_(arrows),
+        notify_(notify),
+        decimal_(QChar::fromLatin1(typing.decimal)),
+        asWritten_(typing.asWritten) {
     edit->installEventFilter(this);
     if (arrows == nullptr) return;
     const auto buttons = arrows->findChildren<QAbstractButton*>();
@@ -87,11 +92,20 @@ class NumericControl final : public LineEditControl, public QObject {
   QChar takenAs(QChar c) const {
     if (c.isDigit() && c.unicode() < 0x80) return c;
     if (c == QLatin1Char('+') || c == QLatin1Char('-')) return c;
+    if (asWritten_) return c == decimal_ ? c : writtenNumberCharacter(c);
     const ControlClass kind = spec().controlClass;
     if (kind == ControlClass::IntegerEdit || kind == ControlClass::IntegerSpin) return {};
     if (c == decimal_) return c;
     if (c == QLatin1Char('E') || c == QLatin1Char('e')) return QLatin1Char('E');
     if (isDoubleClass(kind) && (c == QLatin1Char('D') || c == QLatin1Char('d'))) return QLatin1Char('D');
+    return {};
+  }
+
+  // A point, a comma or an exponent letter (E and D taken upper-case), null for any other.
+  static QChar writtenNumberCharacter(QChar c) {
+    if (c == QLatin1Char('.') || c == QLatin1Char(',')) return c;
+    if (c == QLatin1Char('E') || c == QLatin1Char('e')) return QLatin1Char('E');
+    if (c == QLatin1Char('D') || c == QLatin1Char('d')) return QLatin1Char('D');
     return {};
   }
 
@@ -111,6 +125,7 @@ class NumericControl final : public LineEditControl, public QObject {
   QWidget* arrows_;
   Notify notify_;
   QChar decimal_;
+  bool asWritten_;
   QElapsedTimer held_;
   bool holding_ = false;
 };
@@ -118,10 +133,10 @@ class NumericControl final : public LineEditControl, public QObject {
 }  // namespace
 
 std::unique_ptr<DialogControl> makeNumericControl(const ControlTemplate& spec, QWidget* dialog,
-                                                  const DialogControl::Notify& notify, char numericDecimal) {
+                                                  const DialogControl::Notify& notify, NumericTyping typing) {
   if (!isSpinClass(spec.controlClass)) {
     auto* edit = new QLineEdit(dialog);
-    return std::make_unique<NumericControl>(spec, edit, edit, nullptr, notify, numericDecimal);
+    return std::make_unique<NumericControl>(spec, edit, edit, nullptr, notify, typing);
   }
   auto* field = new QWidget(dialog);
   auto* row = new QHBoxLayout(field);
@@ -133,7 +148,7 @@ std::unique_ptr<DialogControl> makeNumericControl(const ControlTemplate& spec, Q
   arrows->setFixedWidth(field->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   row->addWidget(arrows);
   field->setFocusProxy(edit);
-  return std::make_unique<NumericControl>(spec, field, edit, arrows, notify, numericDecimal);
+  return std::make_unique<NumericControl>(spec, field, edit, arrows, notify, typing);
 }
 
 }  // namespace orva::platform

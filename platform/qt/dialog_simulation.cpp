@@ -63,6 +63,7 @@ void simulateDialogKey(NativeDialog& dialog, DialogKey key) {
     case DialogKey::Up: sendKey(target, Qt::Key_Up, Qt::NoModifier, {}); return;
     case DialogKey::Down: sendKey(target, Qt::Key_Down, Qt::NoModifier, {}); return;
     case DialogKey::Backspace: sendKey(target, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); return;
+    case DialogKey::Paste: sendKey(target, Qt::Key_V, Qt::ControlModifier, {}); return;
   }
 }
 

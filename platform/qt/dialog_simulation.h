@@ -11,7 +11,8 @@
 
 namespace orva::platform {
 
-enum class DialogKey { Escape, Enter, F1, Tab, BackTab, Up, Down, Backspace };
+// Paste is Ctrl+V: what the clipboard holds pasted where the caret is (a selection replaced).
+enum class DialogKey { Escape, Enter, F1, Tab, BackTab, Up, Down, Backspace, Paste };
 
 // A key pressed in the field that has the focus (the dialog itself when none has).
 void simulateDialogKey(NativeDialog& dialog, DialogKey key);

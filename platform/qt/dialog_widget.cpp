@@ -239,7 +239,7 @@ DialogWidget::DialogWidget(const Options& options, QWidget* parent, QWidget* own
     const ControlTemplate& spec = spec_.controls[k];
     controls_.push_back(createDialogControl(spec, this, pixelsOf(spec.x, spec.y, spec.width, spec.height, units),
                                             [this, index](DialogNotice notice) { controlNotice(index, notice); },
-                                            numericDecimal_));
+                                            NumericTyping{numericDecimal_, true}));
     QWidget* widget = controls_.back()->widget();
     widget->installEventFilter(this);
     for (QWidget* part : widget->findChildren<QWidget*>()) part->installEventFilter(this);

@@ -104,7 +104,7 @@ bool GridWidget::openEditor(const ControlTemplate& control, const PixelRect& rec
   closeEditor();
   editorSpec_ = control;
   editor_ = createDialogControl(editorSpec_, &cellArea(), qtRect(rect),
-                                [this](const DialogNotice& notice) { editorNotice(notice); }, decimal);
+                                [this](const DialogNotice& notice) { editorNotice(notice); }, NumericTyping{decimal, false});
   if (editor_ == nullptr) return false;
   QWidget* widget = editor_->widget();
   widget->installEventFilter(this);

@@ -150,6 +150,8 @@ TEST_F(EditMtTest, MarineFrequencyDataKeepTheFrequencyInColumnOneAndTheOffsetsIn
 
 TEST_F(EditMtTest, EHDataAreOneLinearGraphWithoutErrorsAndRhoADoesNothing) {
   SoundingRecord s = emptySounding(kMarineTEMEHData, 2, 1);
+  s.DipoleLength = 100.0f;  // the source and the sea a solver can use
+  s.SeaResistivity = 0.3f;
   platform::setClipboardText("0.1\t2.5\t\t3.5\r\n1\t4.5\t\t5.5\r\n");
   DialogScript script;
   script.whileShown(279).paste(kMtGrid, 2, 1).press(kEhRhoAButton).press(1344).press(kDialogButtonOk);
@@ -188,15 +190,19 @@ TEST_F(EditMtTest, NormalizeScalesTheAmplitudesByTheLoopGeometryAndUnNormalizeRe
     EXPECT_NEAR(s.VOLTS(2, 1), before, 1e-6f * before);
     EXPECT_TRUE(told_.empty());
   }
-  // A zero diameter is refused, the column left alone.
+  // A zero diameter, which the field (1e-9 and above) cannot show, leaves it empty: Normalize and OK
+  // name it, the column left alone and nothing stored.
   SoundingRecord s = soundingWith(kCircularLoopHz, {{100, 2e-3f, 10}}, 1);
   s.RxX = 100.0f;
   DialogScript refused;
   refused.whileShown(231).press(kNormalize).press(kDialogButtonOk);
-  ASSERT_TRUE(mt(s));
+  EXPECT_FALSE(mt(s)) << "the script's Cancel ends the dialog OK refused";
   EXPECT_EQ(s.VOLTS(1, 1), 2e-3f);
-  ASSERT_EQ(told_.size(), 1u);
-  EXPECT_EQ(told_[0].text, "Tx-Rx Offset and Tx Diameter must be greater than 0");
+  EXPECT_EQ(s.LoopSizeX, 0.0f);
+  ASSERT_EQ(told_.size(), 2u);
+  for (const auto& box : told_) {
+    EXPECT_EQ(box.text, "Tx Diameter: the field is empty; it needs a number. Nothing was stored.");
+  }
 }
 
 TEST_F(EditMtTest, TheFrequenciesAreSavedAsF14Point6) {

@@ -8,6 +8,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "tests/support/number_dialog_cases.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -287,8 +288,9 @@ TEST_F(NewSoundingDialogs, FemChecksTheQuantitiesItsKindKeepsFixed) {
       {"a frequency sounding refuses spacing 0 and takes frequency 0", 1,
        [](DialogScript& s) { s.type(1125, "0").press(kDialogButtonOk); }, {"Spacing Must be Positive!"}, true, 1, 0.0f,
        0.0f, 2.0f},
-      {"an emptied field reads -999", 1, [](DialogScript& s) { s.type(1125, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk); },
-       {"Spacing Must be Positive!"}, true, 1, 0.0f, -999.0f, 2.0f},
+      {"an emptied field is refused by name, nothing stored", 1,
+       [](DialogScript& s) { s.type(1125, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk); },
+       {"Spacing: the field is empty; it needs a number. Nothing was stored."}, true, 1, 0.0f, 0.0f, 2.0f},
       {"a height sounding checks both, in order", 3,
        [](DialogScript& s) { s.type(1125, "-1").press(kDialogButtonOk); },
        {"Frequency Must be Positive!", "Spacing Must be Positive!"}, true, 3, -1.0f, 0.0f, 2.0f},
@@ -349,7 +351,8 @@ TEST_F(NewSoundingDialogs, LoopAndBoreholeChecksKeepTheDialogWithWhatWasTyped) {
        [](DialogScript& s) {
          s.type(1419, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk).type(1419, "100").type(1417, "50").press(kDialogButtonOk);
        },
-       {"Offset Must be Positive!"}, false, [](const SoundingData& s) { return s.RxX == 100.0f && s.LoopSizeX == 50.0f; }},
+       {"Offset: the field is empty; it needs a number. Nothing was stored."}, false,
+       [](const SoundingData& s) { return s.RxX == 100.0f && s.LoopSizeX == 50.0f; }},
       {"borehole: depth 0 refused", borehole, 264, [](DialogScript& s) { s.type(1519, "0").press(kDialogButtonOk); },
        {"Receiver depth cannot be zero"}, true, [](const SoundingData& s) { return s.RxDepth == 0.0f; }},
       {"borehole: a negative depth taken", borehole, 264,
@@ -395,13 +398,16 @@ TEST_F(NewSoundingDialogs, MarineTemDefaultsChecksAndJointData) {
        {"Sea Resistivity Must be Positive!", "Tx Depth Must be less than or equal to Sea Depth!"}, true, true, 1},
       {"every check in its order", kMarineTEMInlineE, 1,
        [](DialogScript& s) {
-         s.type(1125, "0").type(1347, "").key(platform::DialogKey::Backspace).type(1346, "-5").type(1516, "-1").press(kDialogButtonOk);
+         s.type(1125, "0").type(1347, "0").type(1346, "-5").type(1516, "-1").press(kDialogButtonOk);
        },
        {"Offset Must be Positive!", "Sea Resistivity Must be Positive!", "Sea Depth Must be Positive!",
         "Tx Depth Must be Positive!", "Tx Depth Must be less than or equal to Sea Depth!"},
        true, true, 1},
       {"a spacing sounding checks the time", kMarineTEMCrosslineH, 2,
-       [](DialogScript& s) { s.type(1125, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk); }, {"Time Must be Positive!"}, true, true, 2},
+       [](DialogScript& s) { s.type(1125, "0").press(kDialogButtonOk); }, {"Time Must be Positive!"}, true, true, 2},
+      {"an emptied field is refused by name before the checks", kMarineTEMCrosslineH, 2,
+       [](DialogScript& s) { s.type(1347, "").key(platform::DialogKey::Backspace).type(1125, "0").press(kDialogButtonOk); },
+       {"Resistivity: the field is empty; it needs a number. Nothing was stored."}, true, true, 2},
       {"joint E and H data are temporal soundings", kMarineTEMEHData, 2, ok, {}, false, false, 1},
       {"choosing joint data forces a temporal sounding", kMarineTEMInlineE, 2,
        [](DialogScript& s) { s.press(1546).press(kDialogButtonOk); }, {}, false, true, 1},
@@ -512,6 +518,97 @@ TEST_F(NewSoundingDialogs, HFieldLabelsFollowTheCentreAndWidthFlag) {
     EXPECT_EQ(r.sounding.RxDepth, 0.0f);
     EXPECT_EQ(isTrue(r.sounding.AuxFlag4), centre) << "the flag is kept";
   }
+}
+
+// Every number field of every New Sounding dialog refuses what is no number it holds by name, the
+// dialog's own checks not reached and nothing stored (a negative height and too few sweeps too), and
+// stores good texts exactly (negatives where they mean something).
+TEST_F(NewSoundingDialogs, EveryNumberFieldRefusesWhatIsNoNumberItHoldsAndStoresGoodTextsExactly) {
+  using testing_support::NumberDialogCase;
+  using testing_support::NumberFieldCase;
+  using testing_support::noSteps;
+  SoundingData current;
+  bool cancel = true;
+  const auto word = [&current](float SoundingDataHead::*member) {
+    return [&current, member] { return static_cast<double>(current.*member); };
+  };
+  const auto state = [](float StateCommon::*member) { return [member] { return static_cast<double>(stateCommon().*member); }; };
+  // The sounding each run starts from, and the state it finds (the last FEM geometry).
+  const auto from = [&current](SoundingData start) {
+    return [&current, start] {
+      current = start;
+      StateCommon& common = stateCommon();
+      common = StateCommon{};
+      common.LastFemSpacing = 10.0f;
+      common.LastFemHeight = 1.0f;
+      common.LastFemFrequency = 1.0f;
+      common.LastMarineTime = 1.0f;
+    };
+  };
+  const auto running = [&current, &cancel](DialogRoutine routine) {
+    return [&current, &cancel, routine] { routine(current, cancel); };
+  };
+  SoundingData fem = soundingOf(kHorizontalCoplanar);
+  fem.SoundingMode = 1;  // a frequency sounding: its spacing and height fixed
+  SoundingData loop = soundingOf(kCircularLoopHz);
+  loop.RxX = loop.LoopSizeX = 5.0f;
+  SoundingData borehole = soundingOf(kSurfaceBoreholeEz);
+  borehole.RxDepth = 100.0f;
+  // A sea the marine dialogs take as it is (they default only what is not above 0).
+  const auto marine = [](std::string_view type) {
+    SoundingData s = soundingOf(type);
+    s.SeaDepth = 100.0f;
+    s.TxDepth = 90.0f;
+    s.RxDepth = 50.0f;
+    s.SeaResistivity = 0.3f;
+    return s;
+  };
+  SoundingData tem = soundingOf(kCentralLoopTEM);
+  tem.NumSweeps = 1;
+  const std::vector<NumberFieldCase> txEnds = {
+      {1509, "Tx Northing 1", word(&SoundingDataHead::TxNorthing1), false, "-1.5", -1.5},
+      {1507, "Tx Easting 1", word(&SoundingDataHead::TxEasting1), false, "1.5e3", 1500.0},
+      {1506, "Tx Northing 2", word(&SoundingDataHead::TxNorthing2), false, " 2 ", 2.0},
+      {1510, "Tx Easting 2", word(&SoundingDataHead::TxEasting2), false, "1.5", 1.5}};
+  const std::vector<NumberFieldCase> receiver = {
+      {1520, "Rx Northing", word(&SoundingDataHead::Northing), false, "1.5", 1.5},
+      {1521, "Rx Easting", word(&SoundingDataHead::Easting), false, "-5", -5.0}};
+  const auto joined = [](std::vector<NumberFieldCase> a, const std::vector<NumberFieldCase>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const NumberDialogCase cases[] = {
+      {"frequency EM", 128, false, from(fem), running([](SoundingData& s, bool& c) { NewSoundingFEM(s, false, c); }),
+       noSteps,
+       {{1125, "Spacing", state(&StateCommon::LastFemSpacing), false, "1.5e3", 1500.0},
+        {1126, "Height", state(&StateCommon::LastFemHeight), false, " 2 ", 2.0, testing_support::kBelowZeroWords}}},
+      {"circular loop", 232, false, from(loop), running([](SoundingData& s, bool& c) { NewSoundingLoop(s, c); }), noSteps,
+       {{1419, "Offset", word(&SoundingDataHead::RxX), false, "1.5e3", 1500.0},
+        {1417, "Diameter", word(&SoundingDataHead::LoopSizeX), false, "1.5", 1.5}}},
+      {"controlled-source MT", 257, false, from(marine(kControlledSourceMT)),
+       running([](SoundingData& s, bool& c) { NewSoundingMT(s, c); }), [](DialogScript& s) { s.press(1504); }, txEnds},
+      {"H-field TEM", 271, false, from(marine(kVerticalHFieldTEM)),
+       running([](SoundingData& s, bool& c) { NewSoundingHField(s, c); }), noSteps, joined(txEnds, receiver)},
+      {"surface to borehole", 264, false, from(borehole), running([](SoundingData& s, bool& c) { NewSoundingSBTEM(s, c); }),
+       noSteps,
+       joined(joined(txEnds, {{1519, "Rx Depth", word(&SoundingDataHead::RxDepth), false, "1.5e3", 1500.0}}), receiver)},
+      {"marine TEM", 202, false, from(marine(kMarineTEMInlineE)),
+       running([](SoundingData& s, bool& c) { NewSoundingMarineTEM(s, c); }), noSteps,
+       {{1125, "Offset", state(&StateCommon::LastFemSpacing), false, "1.5e3", 1500.0},
+        {1346, "Sea Depth", word(&SoundingDataHead::SeaDepth), false, "1.5e3", 1500.0},
+        {1516, "Tx Depth", word(&SoundingDataHead::TxDepth), false, " 2 ", 2.0},
+        {1519, "Rx Depth", word(&SoundingDataHead::RxDepth), false, "1.5", 1.5},
+        {1347, "Resistivity", word(&SoundingDataHead::SeaResistivity), false, "1.5", 1.5}}},
+      {"marine FEM", 237, false, from(marine(kMarineFEMInlineE)),
+       running([](SoundingData& s, bool& c) { NewSoundingMarineFEM(s, c); }), noSteps,
+       {{1346, "Sea Depth", word(&SoundingDataHead::SeaDepth), false, "1.5e3", 1500.0},
+        {1347, "Resistivity", word(&SoundingDataHead::SeaResistivity), false, " 2 ", 2.0},
+        {1125, "Frequency", state(&StateCommon::LastFemFrequency), false, "1.5", 1.5}}},
+      {"TEM sweeps", 163, true, from(tem), running([](SoundingData& s, bool& c) { NewSoundingTEM(s, true, c); }), noSteps,
+       {{1234, "Sweeps", [&current] { return static_cast<double>(current.NumSweeps); }, true, " 2 ", 2.0,
+         "outside 1 to 2147483647, the numbers the field takes"}}},
+  };
+  for (const NumberDialogCase& c : cases) testing_support::expectNumberFieldsHeldToTheRule(c);
 }
 
 TEST_F(NewSoundingDialogs, AfterALoopDialogFieldChangesStayOnAndButtonsAreAsBefore) {

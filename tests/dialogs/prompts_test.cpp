@@ -89,9 +89,6 @@ TEST_F(Prompts, CancelKeepsTheValueAndOkReturnsWhatWasShownOrTyped) {
       {"real, typed", [](bool c) { return askRealFrom(2.5f, c); },
        [](DialogScript& s) { s.next().type(1398, "1.5e3").press(kDialogButtonOk); }, 220, "Get Foating Point Number",
        {std::to_string(1500.0f), false}},
-      {"real, emptied: the undefined value", [](bool c) { return askRealFrom(2.5f, c); },
-       [](DialogScript& s) { s.next().type(1398, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk); }, 220, "Get Foating Point Number",
-       {std::to_string(-999.0f), false}},
       {"integer, Cancel", [](bool c) { return askIntegerFrom(3, c); },
        [](DialogScript& s) { s.next().type(1167, "9").press(kDialogButtonCancel); }, 136, "Get Integer",
        {"3", true}},
@@ -158,6 +155,41 @@ TEST_F(Prompts, AMalformedNumberIsRefusedByItsFieldAndNeverReadAsZero) {
   EXPECT_GT(platform::inputBeepCount(), beeps) << "OK beeps at the malformed number";
   EXPECT_EQ(value, 2.5f);
   EXPECT_TRUE(cancel) << "only Cancel, which the script gives after its steps, ended the prompt";
+}
+
+// An emptied field or a number the field cannot hold is refused by name and the prompt shown again
+// with what was typed; the value is stored only once it is one.
+TEST_F(Prompts, ANumberTheFieldCannotTakeIsRefusedByNameAndThePromptShownAgain) {
+  DialogScript script;
+  script.next().type(1398, "").key(platform::DialogKey::Backspace).press(kDialogButtonOk);
+  script.next().type(1398, "1,5").press(kDialogButtonOk);
+  script.next()
+      .look([] {
+        std::string text(32, ' ');
+        WDialogGetString(1398, text);
+        EXPECT_EQ(text.substr(0, 4), "1,5 ") << "shown again with what was typed";
+      })
+      .type(1398, "1.5")
+      .press(kDialogButtonOk);
+  MessageBoxScript boxes;
+  float value = 2.5f;
+  bool cancel = true;
+  AskReal("Please enter number to add:", value, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(value, 1.5f);
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown()[0].text, "Please enter number to add: the field is empty; it needs a number. Nothing was stored.");
+  EXPECT_EQ(boxes.shown()[1].text,
+            "Please enter number to add: 1,5 is a number written with a decimal comma, not a point. Nothing was stored.");
+  ASSERT_EQ(script.shown().size(), 3u);
+
+  DialogScript cancelled;
+  cancelled.next().type(1398, "1e39").press(kDialogButtonOk);
+  value = 2.5f;
+  cancel = false;
+  AskReal("Please enter number to add:", value, cancel);
+  EXPECT_TRUE(cancel) << "the script's closing Cancel after the refusal";
+  EXPECT_EQ(value, 2.5f) << "nothing refused is kept";
 }
 
 TEST_F(Prompts, AGridOfFewerThanTwoNodesAnyWayIsRefusedAndTheDialogShownAgain) {

@@ -339,7 +339,7 @@ TEST_F(SurfaceFileDialogs, CancelAnywhereEndsWithTheFlagSet) {
     StandardDialogScript files;
     files.chooseFiles({file.string()});
     DialogScript script;
-    script.whileShown(245).type(1458, "0").press(kDialogButtonOk).press(kDialogButtonCancel);
+    script.whileShown(245).type(1458, "0").type(1459, "1").press(kDialogButtonOk).press(kDialogButtonCancel);
     cancel = false;
     SurfFileIn(surface, 1, cancel);
     EXPECT_TRUE(cancel);

@@ -47,7 +47,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kExportSynthetics = 40017;
-constexpr int kExportSmoothSynthetics = 40018;
 constexpr int kApparentResistivity = 40227;
 constexpr int kExportSystem = 40236;
 constexpr int kExportFitErrors = 40201;
@@ -669,7 +668,7 @@ TEST_F(FlatDataSession, SyntheticsAreTheDrawnResponseAndNoisyOnesInvertToTheMode
   {
     DialogScript script;
     script.next().type(kAskRealField, "50").press(kDialogButtonCancel);
-    commandTo(kExportSmoothSynthetics, soundingWindow(), file("NONE.DAT"));
+    commandTo(kExportSynthetics, soundingWindow(), file("NONE.DAT"));
   }
   EXPECT_FALSE(fs::exists(file("NONE.DAT")));
   EXPECT_EQ(shell().NoisePercent, 5.0f);

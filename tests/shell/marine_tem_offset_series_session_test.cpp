@@ -48,6 +48,7 @@ using testing_support::kSpacingSoundingButton;
 using testing_support::kTimeSeriesGrid;
 
 constexpr int kSharedTime = 1;  // s
+constexpr int kSourceLengthField = 1060;
 constexpr int kMaskedPoint = 3;
 
 // The offsets (m) and apparent resistivities (ohm-m) typed in, as the user typed them.
@@ -78,7 +79,9 @@ class MarineTemOffsetSeries : public ::testing::Test {
       grid.cell(kTimeSeriesGrid, 2, row, testing_support::pythonRepr(kOffsets[k]))
           .cell(kTimeSeriesGrid, 3, row, testing_support::pythonRepr(kValues[k]));
     }
-    grid.moveTo(kTimeSeriesGrid, 2, 1).paste(kTimeSeriesGrid, 4, kMaskedPoint).press(kDialogButtonOk);
+    // The source length a new sounding has not (0, which the field's range leaves unshown).
+    grid.moveTo(kTimeSeriesGrid, 2, 1).paste(kTimeSeriesGrid, 4, kMaskedPoint).type(kSourceLengthField, "100");
+    grid.press(kDialogButtonOk);
     script.next().type(testing_support::kSoundingNameField, name).press(kDialogButtonOk);
     ASSERT_TRUE(session_.choose(kNewMarineTem, kRootWindow));
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_.boxTexts());

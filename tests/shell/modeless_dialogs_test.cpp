@@ -138,6 +138,7 @@ TEST(ModelTableButtons, ForwardComputesTheResponseOfTheGridsModelAndOkHidesTheTa
   const SoundingRecord original = shell.WorkSounding;
 
   WDialogLoad(kModelDialog);
+  WDialogPutReal(kSurfaceElevationField, shell.WorkSounding.Elevation);  // as the model dialog shows it
   ASSERT_TRUE(ModelToGrid(kModelGrid, shell.WorkSounding));
   WDialogShow(-1, -1, 0, kDialogModeless);
   shell.WorkSounding.PAR(1) *= 3.0f;  // the grid still holds the stored model

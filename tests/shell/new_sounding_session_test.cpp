@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ using testing_support::ScriptedSession;
 using testing_support::kProceedDialog;
 
 constexpr int kNewDcSounding = 40037;
+constexpr int kExportSynthetics = 40017;
+constexpr int kExportSmoothSynthetics = 40018;
+using testing_support::kAskRealField;
 constexpr int kNewTemSounding = 40073;
 constexpr int kNewModel = 40034;
 constexpr int kNewAnisotropicModel = 40164;
@@ -140,6 +144,45 @@ TEST_F(NewSoundingSession, ADcSoundingTypedBecomesTheOpenLastSoundingWithTheStar
   session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(std::isfinite(shell().WorkSounding.Misfit));
   EXPECT_LT(shell().WorkSounding.Misfit, 1.0f);
+}
+
+// File > Export > ASCII (Smooth) Synthetics File on a sounding just typed: no response of its
+// models was computed, so each export says why and writes no file (it wrote a RESISTIVITY of 0 at
+// every spacing), and asks no noise; after Calculate > Forward the layered one is written.
+TEST_F(NewSoundingSession, SyntheticsNeverComputedAreNotExportedAndTheUserIsToldWhy) {
+  DialogScript script;
+  answerNewDc(script, "TYPED");
+  ASSERT_TRUE(session.choose(kNewDcSounding, kRootWindow));
+  ASSERT_TRUE(session.boxTexts().empty());
+  const int window = stateCommon().SoundingWindow;
+  const std::filesystem::path file = session.folder() / "SYNTHETICS.DAT";
+  struct Row {
+    int command;
+    const char* model;
+  };
+  for (const Row row : {Row{kExportSynthetics, "layered"}, Row{kExportSmoothSynthetics, "smooth"}}) {
+    const std::size_t before = session.boxTexts().size();
+    DialogScript noise;  // the noise question, which is not to be asked
+    noise.next().press(kDialogButtonOk);
+    StandardDialogScript files;
+    files.chooseFiles({file.string()});
+    session.command(row.command, window);
+    EXPECT_EQ(session.boxTextsSince(before),
+              std::vector<std::string>{"No synthetic response of the " + std::string(row.model) +
+                                       " model of TYPED has been computed: a forward run or a fit computes it. "
+                                       "Nothing was exported."});
+    EXPECT_TRUE(noise.shown().empty()) << row.model;
+    EXPECT_FALSE(std::filesystem::exists(file)) << row.model;
+  }
+
+  session.command(testing_support::kForwardCommand, window);
+  ASSERT_TRUE(isTrue(shell().WorkSounding.ResponseValid));
+  DialogScript noise;
+  noise.next().type(kAskRealField, "0").press(kDialogButtonOk);
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  session.command(kExportSynthetics, window);
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the computed response is written";
 }
 
 TEST_F(NewSoundingSession, TheNewSoundingButtonsPopupRunsTheChosenMember) {

@@ -6,9 +6,12 @@
 #include "suite/wizard_page.h"
 #include "suite/wizard_pages.h"
 #include "tests/suite/suite_fixture.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace orva {
 namespace {
@@ -219,14 +222,24 @@ TEST_F(ParametersPage, SurfaceToBoreholeReadsTheReceiverAndTheSourceEndsIntoTheB
 
 TEST_F(ParametersPage, CurveCountsOutsideOneToAThousandAreRefusedOnThePage) {
   SuiteState& suite = suiteFor(suiteSounding(kFixedLoopTEM, 1, kThreeLayers));
-  // The field's range gives back the last count it held; a count within it is taken.
-  for (const auto& [typed, taken] : {std::pair{"0", 4}, std::pair{"1001", 4}, std::pair{"-3", 4}, std::pair{"1000", 1000}}) {
+  // A count outside the field's range is refused by name and the page stays (the script's Cancel
+  // then ends it); a count within it is taken.
+  for (const char* typed : {"0", "1001", "-3"}) {
     settingsCommon().NSuite = 4;
+    MessageBoxScript refusals;
     DialogScript script;
     script.whileShown(234).type(1351, typed).press(kWizardNext);
-    EXPECT_EQ(SuiteParametersPage(suite), kWizardNext) << typed;
-    EXPECT_EQ(settingsCommon().NSuite, taken) << typed;
+    EXPECT_EQ(SuiteParametersPage(suite), kWizardCancel) << typed;
+    EXPECT_EQ(settingsCommon().NSuite, 4) << typed;
+    ASSERT_EQ(refusals.shown().size(), 1u) << typed;
+    EXPECT_EQ(refusals.shown()[0].text, "Generate: " + std::string(typed) +
+                                            " is outside 1 to 1000, the numbers the field takes. Nothing was stored.");
   }
+  settingsCommon().NSuite = 4;
+  DialogScript script;
+  script.whileShown(234).type(1351, "1000").press(kWizardNext);
+  EXPECT_EQ(SuiteParametersPage(suite), kWizardNext);
+  EXPECT_EQ(settingsCommon().NSuite, 1000);
 }
 
 TEST_F(ParametersPage, CancelAndTheCloseBoxEndThePageAsCancel) {

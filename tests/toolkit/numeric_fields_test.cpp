@@ -48,7 +48,9 @@ class NumericFields : public DialogTest {
   }
 };
 
-TEST_F(NumericFields, TakeOnlyTheCharactersOfTheirKindOfNumber) {
+// A point, a comma or an exponent letter typed between digits stays in every numeric class, so
+// that a number the field cannot hold is refused by name when the field is read ("1,5" was 15).
+TEST_F(NumericFields, TakeOnlyTheCharactersOfAWrittenNumber) {
   WDialogRangeInteger(kRealEdit);
   struct Row {
     int field;
@@ -58,10 +60,12 @@ TEST_F(NumericFields, TakeOnlyTheCharactersOfTheirKindOfNumber) {
   };
   const Row rows[] = {
       {kIntegerEdit, "-1x2", "-12", 1},
-      {kIntegerEdit, "1.5", "15", 1},
+      {kIntegerEdit, "1.5", "1.5", 0},
+      {kIntegerEdit, "1,000", "1,000", 0},
+      {kRealEdit, "abc", "", 3},
       {kRealEdit, "1.5e3", "1.5E3", 0},
-      {kRealEdit, "2d1", "21", 1},
-      {kRealEdit, "1,5", "15", 1},
+      {kRealEdit, "2d1", "2D1", 0},
+      {kRealEdit, "1,5", "1,5", 0},
       {kDoubleEdit, "+2.5d-3", "+2.5D-3", 0},
       {kEdit, "1x", "1x", 0},
   };
@@ -75,7 +79,7 @@ TEST_F(NumericFields, TakeOnlyTheCharactersOfTheirKindOfNumber) {
   const int before = platform::inputBeepCount();
   enter(kIntegerEdit, "x");
   EXPECT_EQ(platform::inputBeepCount(), before) << "the beep switched off";
-  EXPECT_EQ(text(kIntegerEdit), "15") << "the x is dropped still";
+  EXPECT_EQ(text(kIntegerEdit), "1,000") << "the x is dropped still";
 }
 
 TEST_F(NumericFields, AreWrittenInCanonicalFormWhenLeft) {
@@ -256,7 +260,7 @@ TEST_F(NumericFields, TakeTheLocalesDecimalCharacterWhileFieldsUseIt) {
   const int spin = local.fieldIndex(kRealSpin);
   EXPECT_EQ(local.fieldText(spin), "2,5") << "the loaded text takes the character";
   platform::simulateFieldTyping(local, spin, "1.5");
-  EXPECT_EQ(local.fieldText(spin), "15");
+  EXPECT_EQ(local.fieldText(spin), "1.5") << "kept as typed, to be refused by name when it is read";
   platform::simulateFieldTyping(local, spin, "1,5");
   EXPECT_EQ(local.fieldText(spin), "1,5");
   state.localeDecimalInFields = 0;

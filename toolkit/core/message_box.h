@@ -14,6 +14,10 @@
 
 namespace orva {
 
+// The title of the library's messages (util/library_messages.h), and of the refusals the dialog
+// toolkit tells itself (a typed number, toolkit/dialog/field_numbers.h).
+inline constexpr std::string_view kLibraryMessageTitle = "Tavrolen Library Message";
+
 // Button sets of WMessageBox (any other value shows OK only).
 enum MessageBoxButtons : int {
   kButtonsOk = 0,

@@ -23,17 +23,17 @@ constexpr int kLongestIntegerField = 11;
 constexpr std::int64_t kLargestInteger = 2147483647;
 constexpr int kMostDigits = 10;
 
-enum class NumberKind { Integer, Real };
+enum class WrittenKind { Integer, Real };
 
-bool suitsKind(const EditDescriptor& descriptor, NumberKind kind) {
-  if (kind == NumberKind::Integer) return descriptor.kind == EditKind::Integer;
+bool suitsKind(const EditDescriptor& descriptor, WrittenKind kind) {
+  if (kind == WrittenKind::Integer) return descriptor.kind == EditKind::Integer;
   return descriptor.kind == EditKind::Fixed || descriptor.kind == EditKind::Exponent ||
          descriptor.kind == EditKind::General;
 }
 
 // Writes value under format at the start of text, blanking the rest. False for a faulty format
 // or a field longer than the text.
-bool writeUnderFormat(double value, std::span<char> text, std::string_view format, NumberKind kind) {
+bool writeUnderFormat(double value, std::span<char> text, std::string_view format, WrittenKind kind) {
   EditDescriptor descriptor;
   if (!parseEditDescriptor(format, descriptor) || !suitsKind(descriptor, kind)) return false;
   if (static_cast<std::size_t>(descriptor.width) > text.size()) return false;
@@ -54,19 +54,19 @@ void markFailure(std::span<char> text, std::string_view routine) {
   WErrorReport(kErrorNumberToString, routine);
 }
 
-void writeChecked(double value, std::span<char> text, std::string_view format, NumberKind kind,
+void writeChecked(double value, std::span<char> text, std::string_view format, WrittenKind kind,
                   std::string_view routine) {
   const std::string_view written(text.data(), text.size());
   if (!writeUnderFormat(value, text, format, kind) || (hasAsterisk(written) && !hasAsterisk(format))) {
     markFailure(text, routine);
     return;
   }
-  if (kind == NumberKind::Real) useLocaleDecimal(text);
+  if (kind == WrittenKind::Real) useLocaleDecimal(text);
 }
 
 // yyrea2st and yydbl2st: the value under a real format, left-justified.
 void writeLeftJustified(double value, std::span<char> text, std::string_view format, std::string_view routine) {
-  if (!writeUnderFormat(value, text, format, NumberKind::Real)) {
+  if (!writeUnderFormat(value, text, format, WrittenKind::Real)) {
     markFailure(text, routine);
     return;
   }
@@ -77,22 +77,22 @@ void writeLeftJustified(double value, std::span<char> text, std::string_view for
 }  // namespace
 
 void IntegerToString(std::int32_t value, std::span<char> text, std::string_view format) {
-  writeChecked(value, text, format, NumberKind::Integer, "IntegerToString");
+  writeChecked(value, text, format, WrittenKind::Integer, "IntegerToString");
 }
 
 void IRealToString(float value, std::span<char> text, std::string_view format) {
-  writeChecked(value, text, format, NumberKind::Real, "IRealToString");
+  writeChecked(value, text, format, WrittenKind::Real, "IRealToString");
 }
 
 void IDoubleToString(double value, std::span<char> text, std::string_view format) {
-  writeChecked(value, text, format, NumberKind::Real, "IDoubleToString");
+  writeChecked(value, text, format, WrittenKind::Real, "IDoubleToString");
 }
 
 void yyint2st(std::int32_t value, std::span<char> text) {
   const int length = static_cast<int>(text.size());
   const int width = length <= kLongestIntegerField ? length - 1 : kLongestIntegerField;
   const std::string format = "(I" + std::to_string(width) + ")";
-  if (!writeUnderFormat(value, text, format, NumberKind::Integer)) {
+  if (!writeUnderFormat(value, text, format, WrittenKind::Integer)) {
     std::fill(text.begin(), text.end(), kBlank);
     std::fill_n(text.begin(), std::clamp(width, 0, length), '*');
     WErrorReport(kErrorNumberToString, "yyint2st");

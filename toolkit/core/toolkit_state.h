@@ -63,4 +63,11 @@ struct ToolkitState {
 
 ToolkitState& toolkitState();
 
+// The decimal point of the numeric fields and their editors: the locale's character while the
+// fields take it (localeDecimalInFields), else ".".
+inline char numericFieldDecimal() {
+  const ToolkitState& state = toolkitState();
+  return state.localeDecimalInFields != 0 ? state.decimalCharacter : '.';
+}
+
 }  // namespace orva

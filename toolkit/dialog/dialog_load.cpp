@@ -192,8 +192,7 @@ void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
   platform::NativeDialog::Options options;
   options.dialogTemplate = &dialog->spec;
   options.tag = dialogId;
-  const ToolkitState& state = toolkitState();
-  options.numericDecimal = state.localeDecimalInFields != 0 ? state.decimalCharacter : '.';
+  options.numericDecimal = numericFieldDecimal();
   const OwnerRef owner = window == kDialogOwnerNow ? YYOwnerWindow() : OwnerRef{0, window};
   if (const LoadedDialog* ownerDialog = loadedDialog(owner.dialog)) {
     options.owner = ownerDialog->native.get();

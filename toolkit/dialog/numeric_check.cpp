@@ -8,6 +8,8 @@
 #include "toolkit/core/startup.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
+#include "toolkit/dialog/numeric_fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,6 +58,16 @@ LoadedDialog* takeRefused(NumericCheckState& state, int& index) {
   state.refused = state.refusedByTab = FieldRef{};
   index = field.index;
   return loadedDialog(field.dialog);
+}
+
+// OK refused for a field: the user is told why, naming the field and what it holds.
+void tellRefusedNumber(const LoadedDialog& dialog, int index) {
+  double value = 0.0;
+  NumberReading reading;
+  reading.kind = numberKindOf(dialog.native->fieldTemplate(index).controlClass);
+  if (const std::optional<NumberRefusal> refusal = fieldNumberRefusal(dialog, index, reading, value)) {
+    tellNumberRefusal(*refusal);
+  }
 }
 
 }  // namespace
@@ -136,6 +148,8 @@ void YYNumericRefocus(const FocusPeer& peer, LoadedDialog& dialog, int index) {
 
 bool numericCheckBeforeCommand(LoadedDialog& dialog, int button) {
   NumericCheckState& state = numericCheckState();
+  state.restored = FieldRef{};
+  state.restoredText.clear();
   int tag = 0;
   int index = -1;
   if (dialog.native->focusInWindow(tag, index)) {
@@ -152,9 +166,13 @@ bool numericCheckBeforeCommand(LoadedDialog& dialog, int button) {
   if (refused == nullptr) return true;
   if (button == kDialogButtonOk) {
     YYBeep();
+    tellRefusedNumber(*refused, field.index);
     giveFocusBack(*refused, field.index);
     return false;
   }
+  state.restored = field;
+  state.restoredText = refused->native->fieldText(field.index);
+  state.restoredTo = state.lastValidText;
   refused->native->setFieldText(field.index, state.lastValidText);
   refused->fields.at(static_cast<std::size_t>(field.index)).value = state.lastValidValue;
   state.saveNext = true;
@@ -193,6 +211,7 @@ void forgetNumericFieldsOf(int dialogId) {
   NumericCheckState& state = numericCheckState();
   if (state.refused.dialog == dialogId) state.refused = FieldRef{};
   if (state.refusedByTab.dialog == dialogId) state.refusedByTab = FieldRef{};
+  if (state.restored.dialog == dialogId) state.restored = FieldRef{};
 }
 
 }  // namespace orva

@@ -4,7 +4,9 @@
 // it comes back with a beep and the whole text selected. A push button other than OK, reached
 // with the mouse, and a tab field may take the focus from such a field: the field is then
 // "refused", and the button's command restores the text and value the field had when it was
-// entered (OK beeps and returns the focus instead), and a tab change is undone. The push buttons
+// entered (OK beeps and returns the focus instead), and a tab change is undone. A command that
+// reads the restored field's number reads what was typed, and refuses it by the rule of number
+// fields (field_numbers.h). The push buttons
 // check the field that has the focus before their command, malformed numbers included.
 
 #include "platform/qt/native_dialog.h"
@@ -29,6 +31,12 @@ struct NumericCheckState {
   bool saveNext = true;       // the next numeric field entered saves its text and value
   bool guard = false;         // set while the toolkit moves the focus itself: no check (nor while a
                               // grid lays out its cell area)
+  // The field a push button other than OK restored, the text it held and the text it was given:
+  // while it still shows that text, the button's command reads what was typed, not the restored
+  // number (field_numbers.h). Forgotten at the next push button and when its dialog goes.
+  FieldRef restored;
+  std::string restoredText;
+  std::string restoredTo;
 };
 NumericCheckState& numericCheckState();
 
@@ -73,8 +81,10 @@ int YYNumericCheck(LoadedDialog& dialog, int index, const FocusPeer& peer, int s
 void YYNumericRefocus(const FocusPeer& peer, LoadedDialog& dialog, int index);
 
 // Before a push button's command: checks the field that has the focus in the dialog's window;
-// false when the command must not go on (OK with a refused field, whose focus comes back).
-// Any other button restores a refused field's last valid text and value and goes on.
+// false when the command must not go on (OK with a refused field, whose focus comes back after a
+// message naming the field and what it holds: field_numbers.h).
+// Any other button restores a refused field's last valid text and value and goes on; the text it
+// held is kept as the restored field's (NumericCheckState::restored).
 bool numericCheckBeforeCommand(LoadedDialog& dialog, int button);
 // Whether a tab change of the dialog's tab field (position tabIndex) is refused because of a bad
 // number; then the refused field has the focus back and the caller undoes the change.
@@ -83,7 +93,7 @@ bool numericCheckRefusesTabChange(LoadedDialog& dialog, int tabIndex);
 // itself without a command: the refused field takes the focus back.
 void refocusRefusedField(const FocusPeer& peer);
 
-// Forgets the refused fields of a dialog that goes.
+// Forgets the refused and restored fields of a dialog that goes.
 void forgetNumericFieldsOf(int dialogId);
 
 }  // namespace orva

@@ -5,6 +5,7 @@
 #include "base/fixed_text.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/number_text.h"
+#include "toolkit/core/number_text_rule.h"
 #include "toolkit/core/quiet_number_text.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/numeric_check.h"
@@ -49,7 +50,19 @@ std::string doubleText(double value, std::string_view format) {
   return std::string(trimmedText(std::string_view(written.data(), written.size())));
 }
 
+// Whether the text is one number the field's kind holds (number_text_rule.h); a text that is not
+// stays as it was typed when the field is left, so that reading the field refuses it by name.
+bool holdsOneNumber(std::string_view text, ControlClass kind) {
+  double value = 0.0;
+  return numberTextFault(text, numberKindOf(kind), value, numericFieldDecimal()) == NumberTextFault::None;
+}
+
 }  // namespace
+
+NumberKind numberKindOf(ControlClass kind) {
+  if (isIntegerClass(kind)) return NumberKind::Integer;
+  return isRealClass(kind) ? NumberKind::Real : NumberKind::Double;
+}
 
 void initialiseNumericField(LoadedDialog& dialog, int index) {
   std::string text = dialog.native->fieldText(index);
@@ -87,6 +100,8 @@ void numericFieldLeft(LoadedDialog& dialog, int index, const platform::DialogNot
   std::string text = dialog.native->fieldText(index);
   if (trimmedText(text).empty()) {
     field.value = 0.0;
+  } else if (!holdsOneNumber(text, kind)) {
+    return;
   } else {
     field.defined = 1;
     if (integer) {
@@ -129,8 +144,13 @@ std::string spinStep(FieldRecord& field, ControlClass kind, std::string_view typ
 }
 
 void stepSpinField(LoadedDialog& dialog, int index, int delta) {
-  const std::string text = spinStep(recordOf(dialog, index), dialog.native->fieldTemplate(index).controlClass,
-                                    dialog.native->fieldText(index), dialog.native->isFieldModified(index), delta);
+  const ControlClass kind = dialog.native->fieldTemplate(index).controlClass;
+  const std::string typed = dialog.native->fieldText(index);
+  if (!trimmedText(typed).empty() && !holdsOneNumber(typed, kind)) {
+    YYBeep();
+    return;
+  }
+  const std::string text = spinStep(recordOf(dialog, index), kind, typed, dialog.native->isFieldModified(index), delta);
   rewrite(dialog, index, text);
 }
 

@@ -44,10 +44,7 @@ platform::ControlTemplate editorTemplate(const GridWindow& grid, const GridColum
 }
 
 // Numeric editors take the locale's decimal character where the numeric fields do.
-char editorDecimal() {
-  const ToolkitState& state = toolkitState();
-  return state.localeDecimalInFields != 0 ? state.decimalCharacter : '.';
-}
+char editorDecimal() { return numericFieldDecimal(); }
 
 int cellColour(const CellColours& colours, std::uint8_t flag, int offset) {
   if ((colours[0] & flag) == 0) return -1;

@@ -9,6 +9,7 @@
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/dialog/semi_modeless_loop.h"
 #include "toolkit/grid/grid_cells.h"
 #include "toolkit/grid/grid_clipboard.h"
@@ -117,17 +118,20 @@ void fillGridEdPrintDialog() {
   WDialogPutInteger(kGridEdPrintScale, s.scale);
 }
 
-void readGridEdPrintDialog() {
+// OK in the print dialog: false after a scale that holds no number was told; else the settings
+// are read.
+bool readGridEdPrintDialog() {
   std::array<int, 5> options{};
   int scale = 100;
   YYGridPrintOptionsGet(options, scale, kGridPrintEditorRecord);
+  if (!FieldNumbers().integer(kGridEdPrintScale, scale, NumberNeed::Positive).store()) return false;
   options[0] = gridEdChecked(kGridEdPrintRuled);
   options[1] = gridEdChecked(kGridEdPrintVertical);
   options[2] = gridEdChecked(kGridEdPrintHeadingsRepeat);
   options[3] = gridEdChecked(kGridEdPrintNoColours) == 1 ? 0 : 1;
   options[4] = gridEdChecked(kGridEdPrintBackgrounds);
-  WDialogGetInteger(kGridEdPrintScale, scale);
   YYGridPrintOptionsSet(options, scale, kGridPrintEditorRecord);
+  return true;
 }
 
 // The column names of the sort list: headings, or "Column i" for columns without one.
@@ -201,10 +205,9 @@ int YYGridPrintCommand(GridEditorRecord& record, int firstRow, int lastRow, int 
       WDialogSelect(kGridEdPrintDialog);
       return false;
     }
-    printing = event.Value1 == kDialogButtonOk;
-    return event.Value1 == kDialogButtonOk || event.Value1 == kDialogButtonCancel;
+    printing = event.Value1 == kDialogButtonOk && readGridEdPrintDialog();
+    return printing || event.Value1 == kDialogButtonCancel;
   });
-  if (printing) readGridEdPrintDialog();
   unloadGridEdDialog(kGridEdPrintDialog);
   GridWindow* grid = gridEditorGrid(record);
   if (!printing || grid == nullptr) return 0;
@@ -307,14 +310,21 @@ void YYGridGotoCommand(GridEditorRecord& record, int mode) {
     WDialogPutInteger(kGridEdGotoLineField, mode == 2 ? row : column);
     WDialogRangeInteger(kGridEdGotoLineField, 1, mode == 2 ? rows : columns);
   }
-  if (gridEdModalButton(dialog) == kDialogButtonOk) {
+  // A cell that is no number of the grid's is refused and the dialog shown again as it was left.
+  int focus = 0;
+  while (gridEdModalButton(dialog, focus) == kDialogButtonOk) {
+    FieldNumbers numbers;
     if (mode == 1) {
-      WDialogGetInteger(kGridEdGotoColumnField, column);
-      WDialogGetInteger(kGridEdGotoRowField, row);
+      numbers.integer(kGridEdGotoColumnField, column).integer(kGridEdGotoRowField, row);
     } else {
-      WDialogGetInteger(kGridEdGotoLineField, mode == 2 ? row : column);
+      numbers.integer(kGridEdGotoLineField, mode == 2 ? row : column);
+    }
+    if (!numbers.store()) {
+      focus = numbers.refusedField();
+      continue;
     }
     if (column >= 1 && column <= columns && row >= 1 && row <= rows) GridCellSelect(*grid, column - 1, row - 1, std::nullopt);
+    break;
   }
   unloadGridEdDialog(dialog);
 }

@@ -8,6 +8,7 @@
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/dialog/field_queries.h"
 #include "toolkit/dialog/semi_modeless_loop.h"
 #include "toolkit/grid/grid_editor_settings.h"
@@ -110,8 +111,8 @@ void fillHtmlDialog(const GridEditorRecord& record, bool selection) {
   WDialogFieldState(kGridEdHtmlSelection, selection ? 1 : 0);
 }
 
-// OK in the HTML dialog: false while the name is missing or an existing file is not to be
-// replaced (the name field gets the focus); else the settings are read.
+// OK in the HTML dialog: false while the name is missing, an existing file is not to be replaced
+// (the name field gets the focus) or the border holds no number (told); else the settings are read.
 bool htmlChoiceAccepted(const std::string& browsed, bool& wholeGrid) {
   const std::string name = htmlDialogText(kGridEdHtmlFile);
   if (name.empty()) {
@@ -129,13 +130,13 @@ bool htmlChoiceAccepted(const std::string& browsed, bool& wholeGrid) {
     }
   }
   GridEditorSettings& s = gridEditorSettings();
+  if (!FieldNumbers().integer(kGridEdHtmlBorder, s.htmlBorder, NumberNeed::NotNegative).store()) return false;
   wholeGrid = htmlDialogCheck(kGridEdHtmlSelection) == 0;
   s.htmlTableOnly = htmlDialogCheck(kGridEdHtmlTableOnly);
   s.htmlLetters = htmlDialogCheck(kGridEdHtmlLetters);
   s.htmlCentred = htmlDialogCheck(kGridEdHtmlCentred);
   s.htmlColours = htmlDialogCheck(kGridEdHtmlColours);
   s.htmlTitle = htmlDialogText(kGridEdHtmlTitle);
-  WDialogGetInteger(kGridEdHtmlBorder, s.htmlBorder);
   return true;
 }
 

@@ -21,6 +21,16 @@ platform::PixelRect cellFrame(const GridRecord& record, int column, int row) {
   return {left, top, left + record.columns[static_cast<std::size_t>(column)].width, top + record.rowHeight};
 }
 
+int runStartEndingAt(const GridRecord& record, int last, int width) {
+  int sum = 1;
+  int k = last;
+  while (k >= 0 && runFits(sum + record.columns[static_cast<std::size_t>(k)].width - 1, width)) {
+    sum += record.columns[static_cast<std::size_t>(k)].width - 1;
+    --k;
+  }
+  return k + 1;
+}
+
 int widestColumn(const GridRecord& record) {
   int widest = 0;
   for (const GridColumn& column : record.columns) widest = std::max(widest, column.width);

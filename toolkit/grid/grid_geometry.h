@@ -18,6 +18,10 @@ platform::PixelRect cellFrame(const GridRecord& record, int column, int row);
 // Whether columns whose (width - 1) add up to sum, counted from 1, fit whole into width pixels.
 inline bool runFits(int sum, int width) { return sum <= width; }
 
+// The first column of the longest run of whole columns that ends with the column last and fits into
+// width pixels (the column after last when even last alone does not fit).
+int runStartEndingAt(const GridRecord& record, int last, int width);
+
 // The widest column, 0 without columns.
 int widestColumn(const GridRecord& record);
 

@@ -17,18 +17,6 @@ constexpr int kLargestScrollRange = 65536;
 
 int widthOf(const GridRecord& r, int column) { return r.columns[static_cast<std::size_t>(column)].width; }
 
-// The first column of the longest run of whole columns that ends with the column (the column
-// after it when even the column alone does not fit).
-int runStartEndingAt(const GridRecord& r, int last, int width) {
-  int sum = 1;
-  int k = last;
-  while (k >= 0 && runFits(sum + widthOf(r, k) - 1, width)) {
-    sum += widthOf(r, k) - 1;
-    --k;
-  }
-  return k + 1;
-}
-
 // The last column that fits whole from the first visible one on (the one before it when none).
 int lastWholeColumn(const GridRecord& r, int width) {
   int sum = 1;

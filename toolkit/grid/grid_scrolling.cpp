@@ -19,25 +19,12 @@ using platform::ScrollAction;
 
 constexpr int kWheelNotch = 120;
 
-int widthOf(const GridRecord& r, int column) { return r.columns[static_cast<std::size_t>(column)].width; }
-
-// The first column of the longest run of whole columns that ends just before the first visible one.
-int pageLeftStart(const GridRecord& r, int width) {
-  int sum = 1;
-  int k = r.firstVisibleColumn - 1;
-  while (k >= 0 && runFits(sum + widthOf(r, k) - 1, width)) {
-    sum += widthOf(r, k) - 1;
-    --k;
-  }
-  return k + 1;
-}
-
 int columnsAmount(const GridWindow& grid, ScrollAction action, int thumb) {
   const GridRecord& r = grid.record;
   switch (action) {
     case ScrollAction::LineBack: return -1;
     case ScrollAction::LineForward: return 1;
-    case ScrollAction::PageBack: return pageLeftStart(r, grid.cellAreaWidth) - r.firstVisibleColumn;
+    case ScrollAction::PageBack: return runStartEndingAt(r, r.firstVisibleColumn - 1, grid.cellAreaWidth) - r.firstVisibleColumn;
     case ScrollAction::PageForward: return r.lastVisibleColumn - r.firstVisibleColumn;
     case ScrollAction::ThumbPosition: return thumb - r.firstVisibleColumn;
     default: return 0;

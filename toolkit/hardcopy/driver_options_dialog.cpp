@@ -2,6 +2,7 @@
 
 #include "base/fixed_format.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/dialog/field_queries.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/hardcopy_dialog_support.h"
@@ -92,20 +93,43 @@ void showOption(int dialog, int option, int units) {
   }
 }
 
-// The option as the field shows it now; nullopt when it cannot be read (the field then leaves it).
+// The numbers of the options shown, read by the rule of number fields: 0, or the first field that
+// does not hold one (a length above 0 whose points a whole number holds, a size in pixels above 0,
+// a whole number for an integer option), told and given the focus. An empty field leaves its
+// option as it is (one whose value its field could not show is empty).
+int refusedOptionField(int dialog, const std::vector<int>& shown, int units) {
+  FieldNumbers numbers;
+  double length = 0.0;
+  int whole = 0;
+  for (const int option : shown) {
+    switch (shownAs(dialog, option)) {
+      case Shown::Length:
+        numbers.numberOrEmpty(fieldOf(option), length, 1.0, NumberNeed::Positive, lengthBounds(units));
+        break;
+      case Shown::Pixels: numbers.integerOrEmpty(fieldOf(option), whole, 1, NumberNeed::Positive); break;
+      case Shown::Integer: numbers.integerOrEmpty(fieldOf(option), whole, 0); break;
+      default: break;
+    }
+  }
+  numbers.store();
+  return numbers.refusedField();
+}
+
+// The option as the field shows it now (its number taken by refusedOptionField); nullopt when it
+// cannot be read (the field then leaves it).
 std::optional<int> readOption(int dialog, int option, int units) {
   const int field = fieldOf(option);
   switch (shownAs(dialog, option)) {
     case Shown::Length: {
       double value = 0.0;
-      if (!readNumberField(field, value)) return std::nullopt;
+      if (!FieldNumbers().number(field, value).storeWhenTaken()) return std::nullopt;
       return unitsToPoints(value, units);
     }
     case Shown::Pixels:
     case Shown::Integer: {
-      double value = 0.0;
-      if (!readNumberField(field, value)) return std::nullopt;
-      return static_cast<int>(value);
+      int value = 0;
+      if (!FieldNumbers().integer(field, value).storeWhenTaken()) return std::nullopt;
+      return value;
     }
     case Shown::Resolution: return chosenMenuEntry(field);
     case Shown::Check: {
@@ -196,8 +220,9 @@ void browse(int dialog) {
   }
 }
 
-// The dialog's own loop (mode 3): destination and format rules; true after OK.
-bool runWithDestination(int dialog) {
+// The dialog's own loop (mode 3): destination and format rules; true after an OK that numbersTaken
+// answers true for (false leaves the dialog open).
+bool runWithDestination(int dialog, FunctionRef<bool()> numbersTaken) {
   const int formatOption = dialog == kBitImageDialog ? kImageFormatOption : kMetafileFormatOption;
   const bool hasFormat = (dialog == kBitImageDialog || dialog == kMetafileDialog) && dialogHasField(fieldOf(formatOption));
   int format = hasFormat ? chosenMenuEntry(fieldOf(formatOption)) : 0;
@@ -240,8 +265,8 @@ bool runWithDestination(int dialog) {
       return false;
     }
     if (kind == EvButton && event.Value1 == kDialogButtonOk) {
-      accepted = true;
-      return true;
+      accepted = numbersTaken();
+      return accepted;
     }
     return (kind == EvButton && event.Value1 == kDialogButtonCancel) || kind == EvClose;
   });
@@ -282,10 +307,16 @@ int YYDriverOptionsDialog(int units, std::string& name, int dialog, int mode, in
 
   bool accepted = false;
   if (mode == 3) {
-    accepted = runWithDestination(dialog);
+    accepted = runWithDestination(dialog, [&] { return refusedOptionField(dialog, shown, units) == 0; });
   } else {
-    YYDialogShowAt(0, kDialogModal);
-    accepted = WDialogInfo(1) == kDialogButtonOk;
+    // A number refused shows the dialog again as it was left, the field focused.
+    int focus = 0;
+    do {
+      YYDialogShowAt(focus, kDialogModal);
+      accepted = WDialogInfo(1) == kDialogButtonOk;
+      WDialogSelect(dialog);
+      focus = accepted ? refusedOptionField(dialog, shown, units) : 0;
+    } while (focus != 0);
   }
   WDialogSelect(dialog);
   if (accepted) {

@@ -2,10 +2,10 @@
 
 #include "toolkit/hardcopy/hardcopy_dialog_support.h"
 
-#include "toolkit/core/quiet_number_text.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/dialog/field_queries.h"
 #include "toolkit/dialog/semi_modeless_loop.h"
 #include "toolkit/hardcopy/hardcopy_dialogs.h"
@@ -17,6 +17,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace orva {
 
@@ -37,7 +38,14 @@ double pointsToUnits(int points, int units) { return points * kUnitFactors[unitI
 
 int unitsToPoints(double value, int units) {
   const double points = value / kUnitFactors[unitIndex(units)];
-  return static_cast<int>(points >= 0.0 ? points + 0.5 : points - 0.5);
+  const double rounded = points >= 0.0 ? points + 0.5 : points - 0.5;
+  constexpr double kMost = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(rounded, -kMost, kMost));
+}
+
+NumberBounds lengthBounds(int units) {
+  const double most = std::floor(pointsToUnits(std::numeric_limits<int>::max() - 1, units));
+  return {-most, most};
 }
 
 std::string_view unitName(int units) { return kUnitNames[unitIndex(units)]; }
@@ -77,11 +85,7 @@ void putLengthField(int field, int points, int units) {
   WDialogPutReal(field, static_cast<float>(pointsToUnits(points, units)), kLengthFormat);
 }
 
-bool readNumberField(int field, double& value) {
-  int success = 0;
-  YYTextToDoubleChecked(value, success, dialogFieldText(field));
-  return success == 1;
-}
+bool readNumberField(int field, double& value) { return FieldNumbers().number(field, value).storeWhenTaken(); }
 
 void YYDialogShowAt(int field, int mode, int /*window*/) { WDialogShow(-1, -1, field, mode); }
 

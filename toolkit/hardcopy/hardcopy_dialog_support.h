@@ -4,6 +4,7 @@
 
 #include "base/function_ref.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/dialog/field_numbers.h"
 
 #include <string>
 #include <string_view>
@@ -24,7 +25,11 @@ bool loadHardcopyDialog(int dialog);
 void reselectDialog(int dialog);
 // A length field: the value in points shown in the units with "(F10.2)"; read back in points.
 void putLengthField(int field, int points, int units);
-// The field read as a number; false when its text is none.
+// The lengths in the units a length field takes: those whose points a whole number holds, within
+// whole numbers of the units.
+NumberBounds lengthBounds(int units);
+// The field read as a number; false, nothing told, when its text is not one number
+// (toolkit/core/number_text_rule.h).
 bool readNumberField(int field, double& value);
 
 // Shows the loaded dialog semi-modeless with the focus on focusField and field-change and

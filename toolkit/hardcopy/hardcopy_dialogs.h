@@ -19,7 +19,8 @@ inline constexpr int kUnitLabelBase = 2000;    // field 2000 + k: the unit of le
 
 enum HardcopyUnits : int { kUnitPoints = 0, kUnitInches = 1, kUnitCentimetres = 2, kUnitMillimetres = 3 };
 
-// A length in points shown in the units, and back: value / factor rounded half away from 0.
+// A length in points shown in the units, and back: value / factor rounded half away from 0 (a
+// length beyond the points a whole number holds gives the largest of them).
 double pointsToUnits(int points, int units);
 int unitsToPoints(double value, int units);
 // "points", "inches", "cm", "mm" (the master dialog) and "pts", "ins", "cm", "mm" (driver dialogs).

@@ -3,6 +3,7 @@
 
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/device_types.h"
 #include "toolkit/hardcopy/driver_table.h"
@@ -113,23 +114,27 @@ void fillLengths(int units) {
   for (int k = 0; k < kLengths; ++k) putLengthField(kFirstLength + k, hardcopyOption(k + 1), units);
 }
 
-// The four lengths checked as the options check them: page sides 1..the largest page, positions
-// any number. The first field refused gets the focus after a message; false then.
+// The four lengths checked as the options check them: each one number whose points a whole number
+// holds, page sides 1..the largest page, positions any such number. The first field refused gets
+// the focus after a message; false then.
 bool lengthsAccepted(int units, std::array<int, kLengths>& points) {
+  std::array<double, kLengths> values{};
+  FieldNumbers numbers;
+  for (int k = 0; k < kLengths; ++k) {
+    numbers.number(kFirstLength + k, values[static_cast<std::size_t>(k)], NumberNeed::Any, lengthBounds(units));
+  }
+  if (!numbers.store()) return false;
   for (int k = 0; k < kLengths; ++k) {
     const int field = kFirstLength + k;
-    double value = 0.0;
-    const bool number = readNumberField(field, value);
-    if (number) points[static_cast<std::size_t>(k)] = unitsToPoints(value, units);
+    points[static_cast<std::size_t>(k)] = unitsToPoints(values[static_cast<std::size_t>(k)], units);
     const int p = points[static_cast<std::size_t>(k)];
     const bool side = k < 2;
-    if (number && (!side || (p >= 1 && p <= kLargestPageSize))) continue;
+    if (!side || (p >= 1 && p <= kLargestPageSize)) continue;
     char largest[32];
     std::snprintf(largest, sizeof largest, "%.2f", pointsToUnits(kLargestPageSize, units));
     WMessageBox(0, 3, 1,
-                side ? "The width and height must be numbers above 0 and at most " + std::string(largest) + " " +
-                           std::string(unitName(units)) + "."
-                     : std::string("The position must be a number."),
+                "The width and height must be numbers above 0 and at most " + std::string(largest) + " " +
+                    std::string(unitName(units)) + ".",
                 "Size/Position");
     WDialogSetField(field);
     return false;

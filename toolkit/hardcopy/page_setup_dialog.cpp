@@ -2,6 +2,7 @@
 
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_numbers.h"
 #include "toolkit/dialog/field_queries.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/colours.h"
@@ -107,27 +108,38 @@ void storePaperAndSource(const PageSetupState& state) {
   YYPaperSet(paperCode, sourceCode);
 }
 
-// The margins left, right, top, bottom as shown.
-std::array<double, 4> readMargins() {
+constexpr std::array<int, 4> kMarginFields{kLeftMarginField, kRightMarginField, kTopMarginField, kBottomMarginField};
+
+// The margins left, right, top, bottom as shown, by the rule of number fields, each 0 or more:
+// false when one is not, told when tell is set.
+bool readMargins(std::array<double, 4>& margins, bool tell) {
+  FieldNumbers numbers;
+  for (std::size_t k = 0; k < kMarginFields.size(); ++k) numbers.number(kMarginFields[k], margins[k], NumberNeed::NotNegative);
+  return tell ? numbers.store() : numbers.storeWhenTaken();
+}
+
+// The margins as the preview draws them: a margin being typed that is none yet counts 0.
+std::array<double, 4> previewMargins() {
   std::array<double, 4> margins{};
-  constexpr std::array<int, 4> kFields{kLeftMarginField, kRightMarginField, kTopMarginField, kBottomMarginField};
-  for (std::size_t k = 0; k < kFields.size(); ++k) {
-    if (!readNumberField(kFields[k], margins[k])) margins[k] = 0.0;
+  for (std::size_t k = 0; k < kMarginFields.size(); ++k) {
+    if (!readNumberField(kMarginFields[k], margins[k])) margins[k] = 0.0;
   }
   return margins;
 }
 
 void putMargins(const std::array<double, 4>& margins) {
-  constexpr std::array<int, 4> kFields{kLeftMarginField, kRightMarginField, kTopMarginField, kBottomMarginField};
-  for (std::size_t k = 0; k < kFields.size(); ++k) {
-    WDialogPutReal(kFields[k], static_cast<float>(std::max(margins[k], 0.0)), kMarginFormat);
+  for (std::size_t k = 0; k < kMarginFields.size(); ++k) {
+    WDialogPutReal(kMarginFields[k], static_cast<float>(std::max(margins[k], 0.0)), kMarginFormat);
   }
 }
 
 // The margins turn with the page: to landscape the left takes the bottom, the right the top, the
-// top the left and the bottom the right; back to portrait the other way round.
+// top the left and the bottom the right; back to portrait the other way round. Margins of which one
+// holds no number stay as typed (OK tells it).
 void turnMargins(int landscape) {
-  const auto [left, right, top, bottom] = readMargins();
+  std::array<double, 4> margins{};
+  if (!readMargins(margins, false)) return;
+  const auto [left, right, top, bottom] = margins;
   if (landscape != 0) {
     putMargins({bottom, top, left, right});
   } else {
@@ -156,7 +168,7 @@ void YYPageSetupLists(PageSetupState& state) {
 // meanwhile so an open hardcopy receives nothing.
 void YYPageSetupPreview(const PageSetupState& state) {
   if (state.bitmap == 0) return;
-  const auto [left, right, top, bottom] = readMargins();
+  const auto [left, right, top, bottom] = previewMargins();
   const bool turned = chosenOrientation(kPortraitButton) != 0;
   const float width = static_cast<float>(turned ? state.longer : state.shorter);
   const float height = static_cast<float>(turned ? state.shorter : state.longer);
@@ -230,10 +242,13 @@ void choosePrinter(PageSetupState& state, PageGeometry& page) {
   YYPageSetupPreview(state);
 }
 
-void acceptPage(PageSetupState& state, PageGeometry& page) {
+// False, nothing taken, after a margin that is no number of 0 or more was told.
+bool acceptPage(PageSetupState& state, PageGeometry& page) {
+  std::array<double, 4> margins{};
+  if (!readMargins(margins, true)) return false;
   storePaperAndSource(state);
   lookUpPaper(state);
-  const auto [left, right, top, bottom] = readMargins();
+  const auto [left, right, top, bottom] = margins;
   page.landscape = chosenOrientation(kPortraitButton);
   page.paperWidth = page.landscape != 0 ? state.longer : state.shorter;
   page.paperHeight = page.landscape != 0 ? state.shorter : state.longer;
@@ -242,6 +257,7 @@ void acceptPage(PageSetupState& state, PageGeometry& page) {
   page.top = inUnits(top);
   page.pageWidth = page.paperWidth - inUnits(left + right);
   page.pageHeight = page.paperHeight - inUnits(top + bottom);
+  return true;
 }
 
 }  // namespace
@@ -291,7 +307,7 @@ void YYPageSetupHook(PageGeometry& page, int units, int& result) {
       return false;
     }
     if (kind == EvButton && event.Value1 == kDialogButtonOk) {
-      acceptPage(state, chosen);
+      if (!acceptPage(state, chosen)) return false;
       page = chosen;
       result = 1;
       return true;
