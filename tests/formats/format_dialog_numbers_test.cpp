@@ -227,7 +227,8 @@ TEST_F(FormatDialogNumbers, TheRealOfTheHexConversionIsHeldToTheRule) {
     std::array<char, 16> hex{};
     WDialogGetString(kHexField, hex);
     std::uint32_t bits = 0;
-    EXPECT_TRUE(readHexWord(std::string_view(hex.data()), bits)) << hex.data();
+    const std::string_view digits(hex.data(), hex.size());  // filled with blanks, no closing NUL
+    EXPECT_TRUE(readHexWord(digits, bits)) << digits;
     return static_cast<double>(std::bit_cast<float>(bits));
   };
   const NumberDialogCase hexConversion{
