@@ -63,6 +63,7 @@ void commitCellEdit(benchmark::State& state, MakeSounding make) {
   WDialogSelect(kModelDialog);
   WGridRows(kModelGrid, kModelGridRows);
   ModelToGrid(kModelGrid, pair.sounding);
+  WDialogPutReal(kSurfaceElevationField, pair.sounding.Elevation);  // as the model dialog shows it
   SavedSoftLimits saved = saveSoftLimits(pair.sounding);
   float value = 150.0f;
   int status = 0;
